@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# ./dev.sh run [snowfield args]   build (debug) and start the game
+# ./dev.sh test                   build (asan) and run every test through CTest
+# ./dev.sh build [preset]         build only (debug, release, asan, tsan)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev fonts-wqy-microhei libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build pkg-config g++ ccache)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "dev.sh: installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  local preset=$1
+  local extra=()
+  [ "${CI:-}" = "true" ] && extra+=(-DSNOWFIELD_WERROR=ON)
+  cmake --preset "$preset" "${extra[@]}" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+cmd=${1:-run}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+  run)
+    install_missing
+    build debug
+    exec ./build/debug/snowfield "$@"
+    ;;
+  test)
+    install_missing
+    build asan
+    cd build/asan
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+    set +e
+    ctest --output-on-failure -j "$(nproc)" --timeout 300 >ctest.log 2>&1
+    rc=$?
+    set -e
+    grep -v -E '^ +Start |Passed +[0-9.]+ sec$' ctest.log
+    exit $rc
+    ;;
+  build)
+    install_missing
+    build "${1:-debug}"
+    ;;
+  *)
+    echo "usage: ./dev.sh run [args] | test | build [preset]" >&2
+    exit 2
+    ;;
+esac
