@@ -124,7 +124,10 @@ void Routines::StopAll(const Component& host) {
 
 bool Routines::IsRunning(RoutineHandle handle) {
     for (auto& r : S().list)
-        if (r->id == handle.id) return !r->ended;
+        if (r->id == handle.id) {
+            const Component* host = r->host.Get();
+            return !r->ended && host && host->isActiveAndEnabled();
+        }
     return false;
 }
 
