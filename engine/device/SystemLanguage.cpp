@@ -69,10 +69,11 @@ std::string FromSdl() {
     return tag;
 }
 
+// The message-language order of POSIX and gettext; LANGUAGE holds a priority list "zh_TW:zh:en".
 std::string FromEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value) return value;
+        if (value && *value) return std::string(value).substr(0, std::string(value).find(':'));
     }
     return {};
 }
@@ -88,8 +89,9 @@ std::string SystemLanguage::FromLocale(const std::string& locale) {
 }
 
 std::string SystemLanguage::Name() {
-    std::string locale = FromSdl();
-    if (locale.empty()) locale = FromEnvironment();
+    // SDL on Linux reads LANG and LANGUAGE only, so an LC_ALL override would be missed: it comes second.
+    std::string locale = FromEnvironment();
+    if (locale.empty()) locale = FromSdl();
     return FromLocale(locale);
 }
 

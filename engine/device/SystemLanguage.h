@@ -7,7 +7,7 @@ namespace eng {
 // with no script or region), "English", "French", ... and "Unknown" when nothing can be told.
 class SystemLanguage {
 public:
-    // From SDL's preferred locales, else LC_ALL, LC_MESSAGES, LANG.
+    // From LANGUAGE, LC_ALL, LC_MESSAGES or LANG, else SDL's preferred locales.
     static std::string Name();
     // One locale tag such as "zh_CN.UTF-8", "zh-Hant-HK", "en_US" or "pt-BR".
     static std::string FromLocale(const std::string& locale);
