@@ -6,15 +6,21 @@
 
 namespace eng {
 
-JavaBridge& JavaBridge::Instance() { return SingletonInstance<JavaBridge>(); }
+JavaBridge& JavaBridge::Instance() {
+    return SingletonInstance<JavaBridge>();
+}
 
-JavaBridge::JavaBridge() { Register(VemraSdkStandIn::kClassName, std::make_shared<VemraSdkStandIn>()); }
+JavaBridge::JavaBridge() {
+    Register(VemraSdkStandIn::kClassName, std::make_shared<VemraSdkStandIn>());
+}
 
 void JavaBridge::Register(const std::string& className, std::shared_ptr<JavaStandIn> standIn) {
     standIns_[className] = std::move(standIn);
 }
 
-void JavaBridge::Unregister(const std::string& className) { standIns_.erase(className); }
+void JavaBridge::Unregister(const std::string& className) {
+    standIns_.erase(className);
+}
 
 std::shared_ptr<JavaStandIn> JavaBridge::Find(const std::string& className) const {
     auto it = standIns_.find(className);

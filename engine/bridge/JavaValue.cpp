@@ -13,6 +13,8 @@ struct TextOf {
 };
 }  // namespace
 
-std::string JavaValue::ToText() const { return std::visit(TextOf{}, value_); }
+std::string JavaValue::ToText() const {
+    return std::visit(TextOf{}, value_);
+}
 
 }  // namespace eng

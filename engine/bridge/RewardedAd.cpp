@@ -42,11 +42,15 @@ using Callbacks = RewardedAd::Callbacks;
 void FinishLoad(const std::shared_ptr<Shared>& shared, int generation, AdOutcome outcome, double expireSeconds) {
     if (outcome == AdOutcome::LoadFails) {
         shared->SetState(Shared::State::Idle);
-        shared->Fire([](Callbacks& c) { if (c.failedToLoad) c.failedToLoad("no ad to show"); });
+        shared->Fire([](Callbacks& c) {
+            if (c.failedToLoad) c.failedToLoad("no ad to show");
+        });
         return;
     }
     shared->SetState(Shared::State::Loaded);
-    shared->Fire([](Callbacks& c) { if (c.loaded) c.loaded(); });
+    shared->Fire([](Callbacks& c) {
+        if (c.loaded) c.loaded();
+    });
     if (outcome != AdOutcome::Expires) return;
     shared->sdk->Schedule(expireSeconds, [shared, generation] {
         std::lock_guard<std::mutex> lock(shared->stateMutex);
@@ -57,7 +61,9 @@ void FinishLoad(const std::shared_ptr<Shared>& shared, int generation, AdOutcome
 
 void ScheduleFailedToShow(const std::shared_ptr<Shared>& shared, double delay, const std::string& error) {
     shared->sdk->Schedule(delay, [shared, error] {
-        shared->Fire([&](Callbacks& c) { if (c.failedToShow) c.failedToShow(error); });
+        shared->Fire([&](Callbacks& c) {
+            if (c.failedToShow) c.failedToShow(error);
+        });
     });
 }
 
@@ -65,7 +71,9 @@ void ScheduleClose(const std::shared_ptr<Shared>& shared, double delay) {
     shared->sdk->Schedule(delay, [shared] {
         shared->SetState(Shared::State::Done);
         shared->sdk->EndShowing(shared.get());
-        shared->Fire([](Callbacks& c) { if (c.closed) c.closed(); });
+        shared->Fire([](Callbacks& c) {
+            if (c.closed) c.closed();
+        });
     });
 }
 
@@ -131,10 +139,17 @@ void RewardedAd::Show() {
     std::shared_ptr<Shared> shared = shared_;
     const double closeAt = rewarded ? t.open + t.watch + t.close : t.open + t.watch / 2;
     shared->sdk->BeginShowing(shared.get(), closeAt);
-    shared->sdk->Schedule(t.open, [shared] { shared->Fire([](Callbacks& c) { if (c.opening) c.opening(); }); });
+    shared->sdk->Schedule(t.open, [shared] {
+        shared->Fire([](Callbacks& c) {
+            if (c.opening) c.opening();
+        });
+    });
     if (rewarded)
-        shared->sdk->Schedule(t.open + t.watch,
-                              [shared] { shared->Fire([](Callbacks& c) { if (c.earnedReward) c.earnedReward(); }); });
+        shared->sdk->Schedule(t.open + t.watch, [shared] {
+            shared->Fire([](Callbacks& c) {
+                if (c.earnedReward) c.earnedReward();
+            });
+        });
     ScheduleClose(shared, closeAt);
 }
 

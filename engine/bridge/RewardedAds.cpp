@@ -9,7 +9,9 @@
 
 namespace eng {
 
-RewardedAds& RewardedAds::Instance() { return SingletonInstance<RewardedAds>(); }
+RewardedAds& RewardedAds::Instance() {
+    return SingletonInstance<RewardedAds>();
+}
 
 RewardedAds::RewardedAds() {
     const char* env = std::getenv("SNOWFIELD_ADS");
@@ -85,7 +87,8 @@ void RewardedAds::Schedule(double delaySeconds, std::function<void()> action) {
 
 void RewardedAds::BeginShowing(const void* ad, double seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
-    showingUntil_[ad] = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    showingUntil_[ad] =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 void RewardedAds::EndShowing(const void* ad) {

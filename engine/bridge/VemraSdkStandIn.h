@@ -9,7 +9,7 @@ namespace eng {
 
 // Desktop stand-in for the publisher's SDK class. Logs and records every call. "IsInitComplete" answers true once
 // the ready delay has passed since "InitSdkWhenGameIsReady" (false before that call); "HasUserCenter" answers the
-// user-centre setting. Every other method is void.
+// user-centre setting. Every other method is void; a name the SDK does not have is logged as a warning.
 class VemraSdkStandIn : public JavaStandIn {
 public:
     static constexpr const char* kClassName = "com.pelrun.tobraskel.vemrasdk.VemraSdkMgr";

@@ -11,7 +11,9 @@ namespace {
 std::mutex g_mutex;
 std::string g_text;
 
-bool VideoIsUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool VideoIsUp() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 }  // namespace
 
 void Clipboard::SetText(const std::string& text) {

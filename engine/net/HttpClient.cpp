@@ -36,14 +36,18 @@ struct HttpClient::Transfer {
 
 namespace {
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 
 size_t AppendReply(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
     return size * count;
 }
 
-bool IsAbsolute(const std::string& url) { return url.find("://") != std::string::npos; }
+bool IsAbsolute(const std::string& url) {
+    return url.find("://") != std::string::npos;
+}
 
 std::string JoinUrl(const std::string& base, const std::string& path) {
     if (path.empty()) return base;
@@ -70,7 +74,9 @@ HttpResult ResultOf(CURLcode code, CURL* easy, std::string reply, const char* er
 
 }  // namespace
 
-HttpClient& HttpClient::Instance() { return SingletonInstance<HttpClient>(); }
+HttpClient& HttpClient::Instance() {
+    return SingletonInstance<HttpClient>();
+}
 
 HttpClient::HttpClient() {
     static std::once_flag globalInit;
@@ -230,6 +236,8 @@ void HttpClient::AbandonAll(const std::string& error) {
     running_.clear();
 }
 
-size_t HttpClient::InFlight() const { return running_.size(); }
+size_t HttpClient::InFlight() const {
+    return running_.size();
+}
 
 }  // namespace eng

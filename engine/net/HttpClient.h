@@ -62,7 +62,7 @@ private:
     std::string baseUrl_;
     std::deque<std::unique_ptr<Request>> queued_;
 
-    void* multi_ = nullptr;  // CURLM*
+    void* multi_ = nullptr;                               // CURLM*
     std::map<void*, std::unique_ptr<Transfer>> running_;  // by CURL*
     std::vector<std::pair<Callback, HttpResult>> finished_;
 };

@@ -14,11 +14,17 @@ std::shared_ptr<eng::VemraSdkStandIn> SdkStandIn() {
 
 TEST(JavaBridge, PublisherStandInRecordsCallsInOrderWithArguments) {
     eng::Log::SetOutputEnabled(false);
+    std::vector<std::string> warnings;
+    int token = eng::Log::AddListener([&](const std::string& text, const std::string&, eng::LogLevel level) {
+        if (level == eng::LogLevel::Warning) warnings.push_back(text);
+    });
     eng::JavaClass sdk(kSdk);
     sdk.CallStatic("VemraSdkReportLoadComplete");
     sdk.CallStatic("ReportUserWhenEnterGame", std::string("123"), "4", "2147483647");
     sdk.CallStatic("VemraSdkReportCompleteTutorial", 3, "Newer1");
     sdk.CallStatic("VemraSdkReportRetained", 2);
+    sdk.CallStatic("ReportRetained", 3);
+    eng::Log::RemoveListener(token);
 
     ASSERT_NE(SdkStandIn(), nullptr);
     std::vector<eng::JavaCall> expected = {
@@ -26,8 +32,11 @@ TEST(JavaBridge, PublisherStandInRecordsCallsInOrderWithArguments) {
         {"ReportUserWhenEnterGame", {"123", "4", "2147483647"}},
         {"VemraSdkReportCompleteTutorial", {3, "Newer1"}},
         {"VemraSdkReportRetained", {2}},
+        {"ReportRetained", {3}},
     };
     EXPECT_EQ(SdkStandIn()->Calls(), expected);
+    ASSERT_EQ(warnings.size(), 1u) << "only the misspelt method warns";
+    EXPECT_NE(warnings[0].find("ReportRetained(3)"), std::string::npos);
 }
 
 TEST(JavaBridge, ReadinessFollowsTheInitRequestAfterTheDelayOnTheInjectedClock) {

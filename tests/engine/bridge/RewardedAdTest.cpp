@@ -54,12 +54,9 @@ private:
 
 eng::RewardedAd::Callbacks RecordTo(Recorder& r) {
     return {
-        [&r] { r.Add("loaded"); },
-        [&r](const std::string&) { r.Add("failedToLoad"); },
-        [&r] { r.Add("opening"); },
-        [&r](const std::string&) { r.Add("failedToShow"); },
-        [&r] { r.Add("earnedReward"); },
-        [&r] { r.Add("closed"); },
+        [&r] { r.Add("loaded"); },       [&r](const std::string&) { r.Add("failedToLoad"); },
+        [&r] { r.Add("opening"); },      [&r](const std::string&) { r.Add("failedToShow"); },
+        [&r] { r.Add("earnedReward"); }, [&r] { r.Add("closed"); },
     };
 }
 
@@ -116,9 +113,9 @@ TEST(RewardedAd, CallbacksHandedOverReachTheMainThreadNoneLost) {
     UseShortTimings();
     Recorder onMain;
     std::vector<std::unique_ptr<eng::RewardedAd>> ads;
-    auto handOver = [&onMain](const char* name) { return [&onMain, name] {
-        eng::MainThreadQueue::Post([&onMain, name] { onMain.Add(name); });
-    }; };
+    auto handOver = [&onMain](const char* name) {
+        return [&onMain, name] { eng::MainThreadQueue::Post([&onMain, name] { onMain.Add(name); }); };
+    };
     const size_t count = 20;
     for (size_t i = 0; i < count; ++i) {
         auto ad = std::make_unique<eng::RewardedAd>("unit");

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -13,11 +12,21 @@ namespace {
 
 TEST(SystemLanguage, LocaleTagsMapToLanguageNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh_CN", "ChineseSimplified"},   {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh-Hans-HK", "ChineseSimplified"},
-        {"zh_TW", "ChineseTraditional"},  {"zh_HK.UTF-8", "ChineseTraditional"}, {"zh-Hant", "ChineseTraditional"},
-        {"zh", "Chinese"},                {"en_US", "English"},                 {"en_US.UTF-8@euro", "English"},
-        {"EN-gb", "English"},             {"pt_BR", "Portuguese"},              {"ja_JP", "Japanese"},
-        {"C", "Unknown"},                 {"", "Unknown"},                      {"xx_YY", "Unknown"},
+        {"zh_CN", "ChineseSimplified"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh-Hans-HK", "ChineseSimplified"},
+        {"zh_TW", "ChineseTraditional"},
+        {"zh_HK.UTF-8", "ChineseTraditional"},
+        {"zh-Hant", "ChineseTraditional"},
+        {"zh", "Chinese"},
+        {"en_US", "English"},
+        {"en_US.UTF-8@euro", "English"},
+        {"EN-gb", "English"},
+        {"pt_BR", "Portuguese"},
+        {"ja_JP", "Japanese"},
+        {"C", "Unknown"},
+        {"", "Unknown"},
+        {"xx_YY", "Unknown"},
     };
     for (const auto& [locale, name] : cases) EXPECT_EQ(eng::SystemLanguage::FromLocale(locale), name) << locale;
 }
