@@ -24,8 +24,9 @@ void BM_TweenFrame(benchmark::State& state) {
                     .SetEase(eng::Ease::OutSine);
                 break;
             case 2:
-                eng::Tweens::Path(get, set, {{3, 0, 0}, {3, 4, 0}, {8, 4, 1}}, 6)->SetLoops(-1).OnWaypointChange(
-                    [](int) {});
+                eng::Tweens::Path(get, set, {{3, 0, 0}, {3, 4, 0}, {8, 4, 1}}, 6)
+                    ->OnWaypointChange([](int) {})
+                    .SetLoops(-1);
                 break;
             default: {
                 auto sequence = eng::Tweens::NewSequence();
