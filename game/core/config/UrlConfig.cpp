@@ -1,0 +1,40 @@
+#include "game/core/config/UrlConfig.h"
+
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+std::string WithSlash(const std::string& url) { return url.empty() || url.back() == '/' ? url : url + "/"; }
+
+std::string& Base() {
+    static std::string base = [] {
+        const char* env = std::getenv("SNOWFIELD_BACKEND");
+        return WithSlash(env ? env : "");
+    }();
+    return base;
+}
+
+std::string& OldBase() {
+    static std::string base;
+    return base;
+}
+
+std::string Join(const std::string& base, const std::string& path) { return base.empty() ? std::string() : base + path; }
+
+const std::string kOldPrefix = "2016-08-15/proxy/rimehold/";
+
+}  // namespace
+
+void UrlConfig::SetBaseUrl(const std::string& url) { Base() = WithSlash(url); }
+void UrlConfig::SetOldBaseUrl(const std::string& url) { OldBase() = WithSlash(url); }
+
+std::string UrlConfig::AWS_BASE_URL() { return Base(); }
+std::string UrlConfig::AWS_LOGIN() { return Join(Base(), "users/login"); }
+std::string UrlConfig::AWS_REFRESH_DATA() { return Join(Base(), "users/refresh_data"); }
+std::string UrlConfig::AWS_REPORT_ERR() { return Join(Base(), "users/report_err"); }
+std::string UrlConfig::LOGIN() { return Join(OldBase(), kOldPrefix + "login/"); }
+std::string UrlConfig::REFRESH_DATA() { return Join(OldBase(), kOldPrefix + "refresh_data/"); }
+std::string UrlConfig::REPORT_ERR() { return Join(OldBase(), kOldPrefix + "report_err/"); }
+
+}  // namespace game

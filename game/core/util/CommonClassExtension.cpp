@@ -1,0 +1,113 @@
+#include "game/core/util/CommonClassExtension.h"
+
+#include "game/core/util/PropertyIdEnum.h"
+#include "game/core/util/parkObjIdEnum.h"
+
+namespace game {
+namespace {
+
+// Guest behaviour kinds these tests look at.
+constexpr int kTicketOffice = 1;
+constexpr int kLeasingOffice = 2;
+constexpr int kSkiLow = 8;
+constexpr int kSkiHigh = 9;
+constexpr int kDoSkiingLow = 10;
+constexpr int kLeavePark = 11;
+constexpr int kFinalLeaveAndComplete = 13;
+constexpr int kSnowSculpture = 14;
+constexpr int kEasyPlay = 15;
+constexpr int kSnowRing = 16;
+constexpr int kFall = 100;
+
+}  // namespace
+
+bool CommonClassExtension::ShouldStoreCoin(int deviceId) {
+    switch (static_cast<parkObjIdEnum>(deviceId)) {
+        case parkObjIdEnum::BuildingSkiLowBelt:
+        case parkObjIdEnum::BuildingSkiHigh:
+        case parkObjIdEnum::BuildingSnowSculpture:
+        case parkObjIdEnum::WestFoodShop:
+        case parkObjIdEnum::ChineseFoodShop:
+        case parkObjIdEnum::DrinkShop:
+        case parkObjIdEnum::DessertsShop:
+        case parkObjIdEnum::VendingMachine1:
+        case parkObjIdEnum::VendingMachine2: return true;
+        default: return false;
+    }
+}
+
+bool CommonClassExtension::IsRandomEvent(int behaviorType) {
+    return behaviorType != kTicketOffice && behaviorType != kLeasingOffice && behaviorType != kLeavePark &&
+           behaviorType != kFinalLeaveAndComplete;
+}
+
+bool CommonClassExtension::IsOnSnow(int behaviorEnum) {
+    switch (behaviorEnum) {
+        case kSkiLow:
+        case kSkiHigh:
+        case kDoSkiingLow:
+        case kSnowSculpture:
+        case kEasyPlay:
+        case kSnowRing:
+        case kFall: return true;
+        default: return false;
+    }
+}
+
+bool CommonClassExtension::IsSkiEvent(int behaviorEnum) { return behaviorEnum == kSkiLow || behaviorEnum == kSkiHigh; }
+
+std::string CommonClassExtension::GetPropertyIconName(int propertyId) {
+    using P = PropertyIdEnum;
+    switch (static_cast<P>(propertyId)) {
+        case P::LineDuration:
+        case P::LeaseDuration:
+        case P::PublicGenGuestSpeed:
+        case P::CommonUseDuration: return "queue_speed";
+        case P::LineNum:
+        case P::LeaseLineNum: return "queue";
+        case P::ParkContainNum:
+        case P::SnowSculptureGuestNum:
+        case P::PlaySnowZoneSkiRingNum:
+        case P::PublicParkContainGuestNum: return "number";
+        case P::BeltSpeed: return "conveyor_speed";
+        case P::BeltGuestNum: return "conveyor";
+        case P::BeltGuestUnitPrice:
+        case P::CableGuestUnitPrice:
+        case P::SnowSculptureTickedPrice:
+        case P::PlaySnowZonePrice:
+        case P::TicketPriceIncreasePercent:
+        case P::SellPrice:
+        case P::IncreaseLeasePrice:
+        case P::ZoneProvideTicketPrice:
+        case P::PublicTicketPrice:
+        case P::PublicLeasePrice: return "unit_price";
+        case P::BeltGuestMaxStoreCoin:
+        case P::CableMaxStoreCoin:
+        case P::SnowSculptureStoreCoin:
+        case P::MaxStoreCoin:
+        case P::MaxStorePraiseValue:
+        case P::DeviceNum: return "storage";
+        case P::CableCarSpeed: return "cable car_speed";
+        case P::CableNum: return "cable_car";
+        case P::NeedExp: return "prompt";
+        case P::EnoughExp: return "prompt2";
+        case P::GetExp: return "experience";
+        default: return "ceiling";
+    }
+}
+
+std::string CommonClassExtension::GetZoneIconName(int zoneId) {
+    switch (static_cast<parkObjIdEnum>(zoneId)) {
+        case parkObjIdEnum::InitZone: return "ticket";
+        case parkObjIdEnum::SkiLowZone: return "primary_Ski";
+        case parkObjIdEnum::SkiHighZone: return "senior_Ski";
+        case parkObjIdEnum::FoodZone: return "catering";
+        case parkObjIdEnum::PlayZone: return "video_games";
+        case parkObjIdEnum::ShoppingZone: return "shopping";
+        case parkObjIdEnum::SnowSculptureZone: return "sculpture1";
+        case parkObjIdEnum::PlaySnowZone: return "Snowmen";
+        default: return "";
+    }
+}
+
+}  // namespace game
