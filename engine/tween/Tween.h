@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
 namespace eng {
@@ -42,6 +43,14 @@ public:
     // Checked before every step: once it says false the tween is killed without completing and without
     // touching its target again.
     Tween& SetAliveCheck(std::function<bool()> alive);
+    // Ties the tween to a scene object or component: it becomes the target, and the tween is killed once the
+    // object is destroyed (the object being inactive does not stop it).
+    template <class T>
+    Tween& SetLink(T& object) {
+        target_ = &object;
+        alive_ = [ref = Ref<T>(&object)] { return ref.Get() != nullptr; };
+        return *this;
+    }
 
     Tween& OnStart(Callback callback);
     Tween& OnUpdate(Callback callback);

@@ -1,10 +1,10 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Sequence.h"
@@ -40,19 +40,48 @@ public:
     static std::shared_ptr<ShapeTween> Punch(Vector3Getter getter, Vector3Setter setter, Vector3 punch,
                                              float duration, int vibrato = 10, float elasticity = 1);
     // Visits `vibrato` random offsets within ±strength on each axis, fading out, and returns to the start. The
-    // offsets come from `seed`, so the same seed shakes the same way.
+    // offsets are drawn from eng::Random when the tween is created, so a seeded run shakes the same way.
     static std::shared_ptr<ShapeTween> Shake(Vector3Getter getter, Vector3Setter setter, float duration,
-                                             Vector3 strength, int vibrato = 10, uint32_t seed = 0);
+                                             Vector3 strength, int vibrato = 10);
     // Goes to `end` in `jumps` parabolic hops of `height` along y.
     static std::shared_ptr<ShapeTween> Jump(Vector3Getter getter, Vector3Setter setter, Vector3 end, float height,
                                             int jumps, float duration);
 
     static std::shared_ptr<Sequence> NewSequence();
 
+    // Transform shortcuts: linked to the transform (Kill(&transform) ends them; destroying its object kills
+    // them). Rotations are Euler angles in degrees, tweened angle by angle (no wrap to the shortest way).
+    static std::shared_ptr<Tweener<Vector3>> Move(Transform& transform, Vector3 end, float duration);
+    static std::shared_ptr<Tweener<Vector3>> MoveLocal(Transform& transform, Vector3 end, float duration);
+    static std::shared_ptr<Tweener<Vector3>> Scale(Transform& transform, Vector3 end, float duration);
+    static std::shared_ptr<Tweener<Vector3>> Rotate(Transform& transform, Vector3 endEuler, float duration);
+    static std::shared_ptr<Tweener<Vector3>> RotateLocal(Transform& transform, Vector3 endEuler, float duration);
+    static std::shared_ptr<PathTween> Path(Transform& transform, std::vector<Vector3> points, float duration,
+                                           PathType type = PathType::Linear, int resolution = 10);
+    static std::shared_ptr<PathTween> PathLocal(Transform& transform, std::vector<Vector3> points, float duration,
+                                                PathType type = PathType::Linear, int resolution = 10);
+    static std::shared_ptr<ShapeTween> PunchPosition(Transform& transform, Vector3 punch, float duration,
+                                                     int vibrato = 10, float elasticity = 1);
+    static std::shared_ptr<ShapeTween> PunchScale(Transform& transform, Vector3 punch, float duration,
+                                                  int vibrato = 10, float elasticity = 1);
+    static std::shared_ptr<ShapeTween> PunchRotation(Transform& transform, Vector3 punch, float duration,
+                                                     int vibrato = 10, float elasticity = 1);
+    static std::shared_ptr<ShapeTween> ShakePosition(Transform& transform, float duration, Vector3 strength,
+                                                     int vibrato = 10);
+    static std::shared_ptr<ShapeTween> Jump(Transform& transform, Vector3 end, float height, int jumps,
+                                            float duration);
+    static std::shared_ptr<ShapeTween> JumpLocal(Transform& transform, Vector3 end, float height, int jumps,
+                                                 float duration);
+
 private:
     template <class T>
     static std::shared_ptr<T> Register(std::shared_ptr<T> tween) {
         TweenManager::Add(tween);
+        return tween;
+    }
+    template <class T>
+    static std::shared_ptr<T> Linked(Transform& transform, std::shared_ptr<T> tween) {
+        tween->SetLink(transform);
         return tween;
     }
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/tween/Tweens.h"
 
@@ -257,7 +258,8 @@ TEST_F(Tween, PunchShakeAndJumpEndAtTheirRest) {
     std::vector<Vector3> runs[2];
     for (auto& run : runs) {
         p = {1, 1, 0};
-        Tweens::Shake(get, set, 1, {2, 2, 0}, 10, 7)->OnUpdate([&] { run.push_back(p); });
+        eng::Random::InitState(7);
+        Tweens::Shake(get, set, 1, {2, 2, 0}, 10)->OnUpdate([&] { run.push_back(p); });
         Frames(1);
         EXPECT_EQ(p, (Vector3{1, 1, 0}));
     }
