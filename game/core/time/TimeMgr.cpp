@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/time/DelayUtil.h"
 #include "game/core/util/LogUtil.h"
 
@@ -87,10 +88,9 @@ void TimeMgr::RemoveCountDownTimer(const IReduceTime* timer) {
 
 void TimeMgr::HandleInMainThread(Action action) { eng::MainThreadQueue::Post(std::move(action)); }
 
-void TimeMgr::SetTweenDriver(TweenDriver driver) { tweenDriver = std::move(driver); }
 
 void TimeMgr::DriveTweens(float scaledDt, float unscaledDt) {
-    if (tweenDriver) tweenDriver(scaledDt, unscaledDt);
+    eng::TweenManager::Update(scaledDt, unscaledDt);
 }
 
 }  // namespace game

@@ -15,7 +15,6 @@ namespace game {
 class TimeMgr : public eng::Component {
 public:
     using Action = std::function<void()>;
-    using TweenDriver = std::function<void(float scaledDt, float unscaledDt)>;
 
     static inline TimeMgr* instance = nullptr;
 
@@ -40,8 +39,7 @@ public:
     // Safe from any thread: runs at the start of the next frame, after every action handed over before it.
     static void HandleInMainThread(Action action);
 
-    // The one place tweens advance. The tween manager plugs in here.
-    static void SetTweenDriver(TweenDriver driver);
+    // The one place tweens advance.
     static void DriveTweens(float scaledDt, float unscaledDt);
 
 private:
@@ -54,7 +52,6 @@ private:
     TimerList normalTimerlist;
     TimerList noPauseCountDownTimerList;
     TimerList walk;
-    static inline TweenDriver tweenDriver;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/time/TimeMgr.h"
 #include "tests/core/util/LogCapture.h"
 
@@ -26,7 +28,6 @@ protected:
         mgr = eng::GameObject::Create("TimeMgr")->AddComponent<TimeMgr>();
     }
     void TearDown() override {
-        TimeMgr::SetTweenDriver(nullptr);
         eng::Engine::Shutdown();
     }
     void Frames(int count, float dt) {
@@ -108,26 +109,28 @@ TEST_F(TimeMgrTest, StopLeavesPausedTimersRegistered) {
 }
 
 TEST_F(TimeMgrTest, CallbackExceptionsNeverEndTheProcess) {
-    int tweens = 0;
-    TimeMgr::SetTweenDriver([&](float, float) { ++tweens; });
+    // A one-second-per-unit tween counts the frames in which tweens were driven.
+    float tweened = 0;
+    eng::Tweens::To<float>([&] { return tweened; }, [&](float v) { tweened = v; }, 100.f, 100.f);
+    auto tweens = [&] { return static_cast<int>(std::lround(tweened / 0.25f)); };
     mgr->IntervalByTimer(0.5f, Note("older interval"));
     auto thrower = mgr->IntervalByTimer(0.5f, [] { throw std::runtime_error("interval failed"); });
     mgr->DelayDoByTimer(0.25f, [] { throw std::runtime_error("completion failed"); }, nullptr);
     Frames(1, 0.25f);
     EXPECT_TRUE(logs.Contains("completion failed"));
     EXPECT_EQ(logs.Count(eng::LogLevel::Error), 1) << "a completion is guarded and logged as an error";
-    EXPECT_EQ(tweens, 1);
+    EXPECT_EQ(tweens(), 1);
 
     Frames(2, 0.25f);
     EXPECT_TRUE(logs.Contains("interval failed"));
     EXPECT_EQ(logs.Count(eng::LogLevel::Exception), 1) << "the engine's guard logged the escaped exception";
     EXPECT_TRUE(log.empty()) << "the walk ended at the throwing interval";
-    EXPECT_EQ(tweens, 2) << "no tween drive in the frame the walk ended";
+    EXPECT_EQ(tweens(), 2) << "no tween drive in the frame the walk ended";
 
     thrower->Stop();
     Frames(1, 0.25f);
     EXPECT_EQ(log, (std::vector<std::string>{"4:older interval"}));
-    EXPECT_EQ(tweens, 3);
+    EXPECT_EQ(tweens(), 3);
 }
 
 TEST_F(TimeMgrTest, EveryHandOverArrivesInOrderAtTheStartOfTheFrame) {
