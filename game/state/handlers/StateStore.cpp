@@ -17,24 +17,36 @@ std::filesystem::path DefaultRoot() {
     return std::filesystem::path(home ? home : ".") / ".local" / "share" / "snowfield" / "Storage";
 }
 
-std::optional<std::filesystem::path>& RootOverride() {
-    static std::optional<std::filesystem::path> root;
+}  // namespace
+
+struct StateStore::Settings {
+    std::optional<std::filesystem::path> root;
+    bool writeBlocked = false;
+};
+
+StateStore::Settings& StateStore::Get() {
+    static Settings settings;
     static bool registered = false;
     if (!registered) {
         registered = true;
-        eng::Registry::Add([] { root.reset(); });
+        eng::Registry::Add([] { settings = {}; });
     }
-    return root;
+    return settings;
 }
 
-}  // namespace
-
 std::filesystem::path StateStore::GetRoot() {
-    auto& root = RootOverride();
+    auto& root = Get().root;
     return root ? *root : DefaultRoot();
 }
 
-void StateStore::SetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
+void StateStore::SetRoot(std::filesystem::path root) { Get().root = std::move(root); }
+
+bool StateStore::RemoveDirForReset(const std::string& path) {
+    Get().writeBlocked = true;
+    return eng::Files::DeleteFolder(GetFullPath(path));
+}
+
+bool StateStore::IsWriteBlocked() { return Get().writeBlocked; }
 
 bool StateStore::IsBlankOrNull(const std::string& text) {
     size_t first = text.find_first_not_of(" \t\r\n");

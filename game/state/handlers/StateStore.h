@@ -30,16 +30,22 @@ public:
     }
 
     // Replaces the file whole (through a temporary file); false when it could not be written.
+    // Refused after the data reset, so nothing written later in the run brings the files back.
     template <class T>
     static bool Save(const std::string& path, const T& data) {
+        if (IsWriteBlocked()) return false;
         return eng::Files::WriteAtomic(GetFullPath(path), eng::ToJson(data), true);
     }
 
-    static bool RemoveDir(const std::string& path) { return eng::Files::DeleteFolder(GetFullPath(path)); }
+    // The data reset: deletes the folder and blocks every later write of this run.
+    static bool RemoveDirForReset(const std::string& path);
+    static bool IsWriteBlocked();
 
 private:
     static bool IsBlankOrNull(const std::string& text);
     static void KeepAside(const std::filesystem::path& full);
+    struct Settings;
+    static Settings& Get();
 };
 
 }  // namespace game
