@@ -24,9 +24,9 @@ install_missing() {
 
 build() {
   local preset=$1
-  local extra=()
-  [ "${CI:-}" = "true" ] && extra+=(-DSNOWFIELD_WERROR=ON)
-  cmake --preset "$preset" "${extra[@]}" >/dev/null
+  local werror=OFF
+  [ "${CI:-}" = "true" ] && werror=ON
+  cmake --preset "$preset" -DSNOWFIELD_WERROR=$werror >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)"
 }
 

@@ -6,6 +6,26 @@
 #include "engine/data/JsonField.h"
 #include "engine/data/JsonText.h"
 
+// JSON for records that list their fields once, in declaration order:
+//
+//     struct Device {
+//         int id = 0;
+//         std::shared_ptr<Task> task;              // nullable: written and read as null
+//         std::optional<std::string> userId;       // nullable text
+//         std::vector<Pair> levels;                // lists, std::map<std::string, T> text-keyed maps
+//         double Total() const;
+//         template <class V> void Reflect(V& v) {
+//             v("id", id);
+//             v("task", task);
+//             v("userId", userId);
+//             v("levels", levels);
+//             v.Property("total", [this] { return Total(); });   // written after all fields, never read
+//         }
+//     };
+//
+// Field kinds are bool, whole numbers, float, double, std::string, enumerations (as integers), records, vectors,
+// text-keyed maps, std::optional and std::shared_ptr; more kinds are added by specialising eng::JsonField
+// (JsonField.h). A record made through a constructor with arguments declares a static FromJsonArgs (JsonArgs.h).
 namespace eng {
 
 // Decodes text as a T. nullopt when the text is not JSON or does not fit T (one error log line naming T and the

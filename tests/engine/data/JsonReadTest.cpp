@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <locale>
 #include <memory>
 #include <optional>
@@ -114,30 +118,45 @@ TEST(JsonRead, ANestedRecordPresentAlreadyIsFilledInPlace) {
     EXPECT_EQ(park.task->phase, 4);
 }
 
-// A numpunct that writes decimals with a comma, for when no comma locale is installed.
+// A numpunct that writes decimals with a comma, for the C++ global locale.
 class CommaDecimals : public std::numpunct<char> {
 protected:
     char do_decimal_point() const override { return ','; }
 };
 
+// Switches the C numeric locale to one with a decimal comma, compiling de_DE into a temporary folder when the
+// machine has none installed. False when neither works.
+bool UseCommaCLocale() {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) return true;
+    std::string folder = std::filesystem::temp_directory_path() / ("snowfield_locale_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    // localedef exits non-zero for mere warnings; whether setlocale then succeeds is what counts.
+    std::string command = "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+    [[maybe_unused]] int status = std::system(command.c_str());
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    std::filesystem::remove_all(folder);  // the locale stays loaded
+    return ok;
+}
+
 TEST(JsonRead, NumbersUseAPointWhateverTheLocale) {
     std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
-    bool commaCLocale = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            commaCLocale = true;
-            break;
-        }
+    bool commaCLocale = UseCommaCLocale();
+    if (commaCLocale) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     }
     auto amount = eng::FromJson<Amount>(R"({"value":12.5})");
+    auto small = eng::FromJson<Amount>(R"({"value":-1.25E-7})");
     std::string written = eng::ToJson(Amount{0.25});
     std::setlocale(LC_NUMERIC, "C");
     std::locale::global(previous);
 
     ASSERT_TRUE(amount.has_value());
     EXPECT_EQ(amount->value, 12.5);
+    ASSERT_TRUE(small.has_value());
+    EXPECT_EQ(small->value, -1.25e-7);
     EXPECT_EQ(written, R"({"value":0.25})");
-    if (!commaCLocale) std::printf("no comma C locale installed; only the C++ global locale was changed\n");
+    if (!commaCLocale) std::printf("no comma C locale available; only the C++ global locale was changed\n");
 }
 
 TEST(JsonRead, TextThatDoesNotFitFailsTheWholeDecodeWithOneErrorNamingTheType) {
