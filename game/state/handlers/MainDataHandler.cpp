@@ -7,8 +7,8 @@
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/AdDataHandler.h"
 #include "game/state/handlers/BuildingDataHandler.h"
-#include "game/state/handlers/CurlFormPoster.h"
 #include "game/state/handlers/DeviceDataHandler.h"
+#include "game/state/handlers/EngineFormPoster.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
@@ -116,7 +116,7 @@ void MainDataHandler::ReportRemoteData(bool isReportToOldServer) {
 void MainDataHandler::DeleteAllData() { StateStore::RemoveDirForReset(StoragePathConfig::PREFIX); }
 
 IFormPoster& MainDataHandler::GetPoster() {
-    if (!poster_) poster_ = std::make_shared<CurlFormPoster>();
+    if (!poster_) poster_ = std::make_shared<EngineFormPoster>();
     return *poster_;
 }
 

@@ -34,7 +34,7 @@ public:
     // Deletes the save folder; nothing is written again in this run.
     void DeleteAllData();
 
-    // The back-end transport; a libcurl poster unless one is set.
+    // The back-end transport; the engine's HTTP client unless one is set.
     IFormPoster& GetPoster();
     void SetPoster(std::shared_ptr<IFormPoster> poster) { poster_ = std::move(poster); }
     // Where the report reads the counters of the park events, collections and rating; the park record's own

@@ -1,8 +1,7 @@
 #include "game/state/handlers/UserDataHandler.h"
 
-#include <cstdlib>
-
 #include "engine/core/Singleton.h"
+#include "engine/device/SystemLanguage.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/UrlConfig.h"
 #include "game/core/util/LanguageUtil.h"
@@ -32,7 +31,7 @@ void UserDataHandler::SaveLocalData() {
 
 void UserDataHandler::FirstInit() {
     storage = UserStorageModel{};
-    storage.curLanguage = LanguageUtil::IsSystemChinese(SystemLanguageName()) ? LanguageEnum::cn : LanguageEnum::en;
+    storage.curLanguage = LanguageUtil::IsSystemChinese(eng::SystemLanguage::Name()) ? LanguageEnum::cn : LanguageEnum::en;
 }
 
 void UserDataHandler::TryLogin() {
@@ -60,18 +59,6 @@ bool UserDataHandler::IsFirstLogin() const { return !TutorialDataHandler::Instan
 void UserDataHandler::SetCurLanguage(LanguageEnum language) {
     storage.curLanguage = language;
     SaveLocalData();
-}
-
-std::string UserDataHandler::SystemLanguageName() {
-    const char* names[] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
-    for (const char* name : names) {
-        if (!name || !*name) continue;
-        std::string locale(name);
-        if (locale.rfind("zh_TW", 0) == 0 || locale.rfind("zh_HK", 0) == 0) return "ChineseTraditional";
-        if (locale.rfind("zh", 0) == 0) return "ChineseSimplified";
-        return "English";
-    }
-    return "English";
 }
 
 }  // namespace game

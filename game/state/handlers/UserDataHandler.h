@@ -37,9 +37,6 @@ public:
     LanguageEnum GetCurLanguage() const { return storage.curLanguage; }
     // Stores the language and writes the user file alone.
     void SetCurLanguage(LanguageEnum language);
-
-    // The device language's name as the language test expects it ("ChineseSimplified", "English", ...).
-    static std::string SystemLanguageName();
 };
 
 }  // namespace game
