@@ -16,6 +16,9 @@ public:
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
+    // Names the player in its log lines.
+    void SetLabel(std::string label) { label_ = std::move(label); }
+
     std::shared_ptr<AudioClip> clip;
     // Plays through the music stream (one at a time) instead of a sound channel.
     bool stream = false;
