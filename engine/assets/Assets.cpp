@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Registry.h"
+#include "engine/data/Template.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -24,6 +25,8 @@ struct AssetsState {
         {".json", LoadTextAsset},
         {".txt", LoadTextAsset},
         {".png", [](const std::string& address) -> std::shared_ptr<Asset> { return Sprite::Load(address); }},
+        {".prefab", Template::LoadAsset},
+        {".scene", Template::LoadAsset},
     };
     std::map<std::string, std::shared_ptr<Asset>> cache;
     std::deque<std::function<void()>> completions;
