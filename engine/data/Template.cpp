@@ -121,7 +121,8 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
         Log::Error("Template " + address + ": " + e.what());
         return nullptr;
     }
-    for (auto& root : result->roots) root.scopeRoot = true;
+    // A prefab's references start at its root; a scene file's at the list of roots (nested templates keep theirs).
+    if (!result->isScene) result->roots.front().scopeRoot = true;
     return result;
 }
 
