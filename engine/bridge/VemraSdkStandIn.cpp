@@ -1,0 +1,51 @@
+#include "engine/bridge/VemraSdkStandIn.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/device/WallClock.h"
+
+namespace eng {
+namespace {
+bool IsKnownMethod(const std::string& method) {
+    static const std::set<std::string> methods = {
+        "IsInitComplete",
+        "InitSdkWhenGameIsReady",
+        "VemraSdkReportLoadComplete",
+        "VemraSdkReportEnterGame",
+        "ReportUserWhenEnterGame",
+        "ReportUserWhenUpgrade",
+        "VemraSdkReportStartTutorial",
+        "VemraSdkReportCompleteTutorial",
+        "VemraSdkReportRetained",
+        "LogEvent",
+        "HasUserCenter",
+        "ShowUserCenter",
+        "VemraSdkReportRegisterComplete",
+    };
+    return methods.count(method) > 0;
+}
+}  // namespace
+
+VemraSdkStandIn::VemraSdkStandIn() : clock_(WallClock::Seconds) {}
+
+JavaValue VemraSdkStandIn::CallStatic(const JavaCall& call) {
+    calls_.push_back(call);
+    if (IsKnownMethod(call.method))
+        Log::Info("publisher sdk: " + call.ToText());
+    else
+        Log::Warning("publisher sdk: no method " + call.ToText());
+    if (call.method == "InitSdkWhenGameIsReady" && !initRequested_) {
+        initRequested_ = true;
+        initRequestedAt_ = clock_();
+    }
+    if (call.method == "IsInitComplete") return IsInitComplete();
+    if (call.method == "HasUserCenter") return hasUserCenter_;
+    return {};
+}
+
+bool VemraSdkStandIn::IsInitComplete() const {
+    return initRequested_ && clock_() - initRequestedAt_ >= readyDelay_;
+}
+
+}  // namespace eng

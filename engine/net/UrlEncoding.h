@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "engine/net/FormFields.h"
+
+namespace eng {
+
+// Percent-encoding of UTF-8 text for URLs and application/x-www-form-urlencoded bodies.
+class UrlEncoding {
+public:
+    // Every byte except A-Z a-z 0-9 - _ . ~ becomes %XX (upper-case hex); a space becomes "%20".
+    static std::string Escape(const std::string& text);
+    // "k1=v1&k2=v2" in the given order, keys and values escaped.
+    static std::string Form(const FormFields& fields);
+};
+
+}  // namespace eng
