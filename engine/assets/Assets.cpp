@@ -1,10 +1,9 @@
 #include "engine/assets/Assets.h"
 
-#include <deque>
-#include <exception>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/CompletionQueue.h"
 #include "engine/core/Registry.h"
 #include "engine/data/Template.h"
 #include "engine/render/Sprite.h"
@@ -29,7 +28,6 @@ struct AssetsState {
         {".scene", Template::LoadAsset},
     };
     std::map<std::string, std::shared_ptr<Asset>> cache;
-    std::deque<std::function<void()>> completions;
 };
 
 AssetsState& State() {
@@ -72,14 +70,14 @@ std::shared_ptr<Asset> Assets::LoadNow(const std::string& address) {
 }
 
 void Assets::Load(const std::string& address, Done done) {
-    State().completions.push_back([address, done = std::move(done)] {
+    CompletionQueue::Post([address, done = std::move(done)] {
         auto asset = LoadNow(address);
         if (done) done(asset);
     });
 }
 
 void Assets::LoadByLabel(const std::string& label, DoneList done) {
-    State().completions.push_back([label, done = std::move(done)] {
+    CompletionQueue::Post([label, done = std::move(done)] {
         std::vector<std::shared_ptr<Asset>> assets;
         for (const auto& address : AssetCatalog::AddressesWithLabel(label))
             if (FindKind(address))
@@ -87,20 +85,5 @@ void Assets::LoadByLabel(const std::string& label, DoneList done) {
         if (done) done(std::move(assets));
     });
 }
-
-void Assets::DeliverCompletions() {
-    auto& queue = State().completions;
-    for (size_t count = queue.size(); count > 0 && !queue.empty(); --count) {
-        auto completion = std::move(queue.front());
-        queue.pop_front();
-        try {
-            completion();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("Asset completion failed: ") + e.what());
-        }
-    }
-}
-
-size_t Assets::PendingCompletions() { return State().completions.size(); }
 
 }  // namespace eng

@@ -10,8 +10,9 @@
 
 namespace eng {
 
-// Loads by address or label. Completions never run inside the call: they are delivered at the start of a later
-// frame, first in first out, with null (and a log line) when the address cannot be loaded.
+// Loads by address or label. Completions never run inside the call: they go through the engine's completion queue
+// and arrive at the start of the next frame, first in first out, with null (and a log line) when the address
+// cannot be loaded.
 class Assets {
 public:
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& address)>;
@@ -36,10 +37,6 @@ public:
 
     // Loads now, within the call; for the delivery step and for tools. Cached after the first success.
     static std::shared_ptr<Asset> LoadNow(const std::string& address);
-
-    // Runs the completions queued before the call; ones queued meanwhile wait for the next delivery.
-    static void DeliverCompletions();
-    static size_t PendingCompletions();
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/data/EngineTypes.h"
 
+#include "engine/data/SceneSwitch.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/PolygonCollider2D.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Camera>("Camera");
     TypeRegistry::Register<BoxCollider2D>("BoxCollider2D");
     TypeRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
+    TypeRegistry::Register<SceneSwitch>("SceneSwitch");
 }
 
 }  // namespace eng

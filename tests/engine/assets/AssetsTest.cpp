@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/CompletionQueue.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -59,9 +60,9 @@ TEST_F(AssetsTest, LoadsArriveAtTheNextDeliveryInRequestOrder) {
         order.push_back("address:" + text->text);
     });
     EXPECT_TRUE(order.empty());
-    eng::Assets::DeliverCompletions();
+    eng::CompletionQueue::Deliver();
     EXPECT_EQ(order, (std::vector<std::string>{"label", "address:[2]"}));
-    eng::Assets::DeliverCompletions();
+    eng::CompletionQueue::Deliver();
     EXPECT_EQ(order.back(), "nested");
 }
 
@@ -73,8 +74,8 @@ TEST_F(AssetsTest, MissingAddressGivesNullOnceWithAnErrorLine) {
         got = asset;
     });
     eng::Assets::Load("../outside.json", [&](std::shared_ptr<eng::Asset> asset) { EXPECT_EQ(asset, nullptr); });
-    eng::Assets::DeliverCompletions();
-    eng::Assets::DeliverCompletions();
+    eng::CompletionQueue::Deliver();
+    eng::CompletionQueue::Deliver();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
     ASSERT_EQ(errors_.size(), 2u);
@@ -87,7 +88,7 @@ TEST_F(AssetsTest, UnknownLabelGivesAnEmptyList) {
         called = true;
         EXPECT_TRUE(assets.empty());
     });
-    eng::Assets::DeliverCompletions();
+    eng::CompletionQueue::Deliver();
     EXPECT_TRUE(called);
 }
 
