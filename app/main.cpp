@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
         std::printf("snowfield: ran %d frames headless, scene %s\n", frames,
                     eng::SceneManager::GetActiveScene().name().c_str());
     } else {
+        if (args.seconds > 0)
+            eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [seconds = args.seconds] {
+                if (eng::Time::unscaledTime >= seconds) eng::Engine::RequestQuit();
+            });
         eng::Engine::Run();
     }
     int status = 0;

@@ -29,6 +29,12 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindowed(const std::string& title,
         return nullptr;
     }
     backend->videoStarted_ = true;
+    // Without a display SDL falls back to drivers that show nothing; a window there would run unseen.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "dummy" || driver == "offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Log::Error("No display for a window (video driver " + driver + ")");
+        return nullptr;
+    }
     backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(width * scale), static_cast<int>(height * scale),
                                         SDL_WINDOW_RESIZABLE);
