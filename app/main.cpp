@@ -1,108 +1,95 @@
-#include <SDL.h>
-
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/assets/AssetCatalog.h"
+#include "app/CommandLine.h"
+#include "app/EngineServices.h"
+#include "app/PlaceholderScenes.h"
+#include "app/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/data/SceneFile.h"
-#include "engine/input/Input.h"
-#include "engine/input/SdlInput.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Screen.h"
-#include "engine/render/null/NullBackend.h"
-#include "engine/render/sdl/SdlBackend.h"
 
 namespace {
 
-struct Args {
-    bool headless = false;
-    float seconds = 0;
-    std::string screenshot;
-    std::optional<uint32_t> seed;
-};
-
-bool Parse(int argc, char** argv, Args& args) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (a == "--headless") {
-            args.headless = true;
-        } else if (a == "--seconds" && hasValue) {
-            args.seconds = std::strtof(argv[++i], nullptr);
-        } else if (a == "--screenshot" && hasValue) {
-            args.screenshot = argv[++i];
-        } else if (a == "--seed" && hasValue) {
-            args.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        } else {
-            std::fprintf(stderr, "usage: snowfield [--headless] [--seconds N] [--seed S] [--screenshot FILE]\n");
-            return false;
-        }
-    }
-    return true;
+// Headless runs keep their saves out of the real data folder unless told otherwise.
+std::string TemporaryDataDir() {
+    char pattern[] = "/tmp/snowfield-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? made : "";
 }
 
-// Headless runs draw offscreen only when a screenshot is wanted.
-std::unique_ptr<eng::RenderBackend> MakeBackend(const Args& args) {
-    if (args.headless) {
-        if (args.screenshot.empty()) return std::make_unique<eng::NullBackend>();
-        return eng::SdlBackend::CreateOffscreen(eng::Screen::Width(), eng::Screen::Height());
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/snowfield";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/snowfield";
+    return "snowfield-data";
+}
+
+eng::EngineOptions EngineOptionsFrom(const app::CommandLine& cl) {
+    eng::EngineOptions o;
+    o.headless = cl.headless;
+    if (!cl.headless) {
+        o.screenWidth = cl.width;
+        o.screenHeight = cl.height;
     }
-    return eng::SdlBackend::CreateWindowed("Snowfield", eng::Screen::Width(), eng::Screen::Height(), 0.5f);
+    o.seed = cl.seed;
+    o.clockFollowsSimulation = cl.headless;
+    o.firstScene = "Init";
+    o.dataDir = !cl.dataDir.empty() ? cl.dataDir : cl.headless ? TemporaryDataDir() : DefaultDataDir();
+    o.assetsDir = !cl.assetsDir.empty() ? cl.assetsDir : SNOWFIELD_SOURCE_ASSETS;
+    o.backendUrl = cl.backendUrl;
+    o.screenshotPath = cl.screenshotPath;
+    return o;
+}
+
+int RunHeadless(const app::CommandLine& cl) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const long long frames = std::llround(cl.seconds / eng::Engine::kHeadlessStep);
+    for (long long i = 0; i < frames && !eng::Engine::QuitRequested(); ++i)
+        eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("snowfield: %d frames, %.3f simulated s, %.3f wall s, scene %s\n", eng::Time::frameCount,
+                eng::Time::unscaledTime, wall, eng::SceneManager::GetActiveScene().name().c_str());
+    return 0;
+}
+
+int RunWindow(const app::CommandLine& cl) {
+    app::SdlWindow window;
+    std::string error;
+    if (!window.Open(cl.width, cl.height, error)) {
+        std::fprintf(stderr, "snowfield: cannot open a window (%s); without a display, run snowfield --headless --seconds N\n",
+                     error.c_str());
+        return 1;
+    }
+    eng::Engine::AddHook(eng::FramePhase::Input, [&] { window.PumpEvents(); });
+    eng::Engine::AddHook(eng::FramePhase::Render, [&] { window.Present({0.86f, 0.92f, 0.97f}); });
+    eng::Engine::Run();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Args args;
-    if (!Parse(argc, argv, args)) return 2;
-    eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-    eng::RegisterEngineTypes();
-    eng::SceneFile::RegisterAll();
-
-    eng::EngineOptions options;
-    options.headless = args.headless;
-    options.seed = args.seed;
-    options.firstScene = "Init";
-    options.screenshotPath = args.screenshot;
-    options.screenWidth = eng::Screen::kDefaultWidth;
-    options.screenHeight = eng::Screen::kDefaultHeight;
+    app::CommandLine cl;
+    std::string error;
+    if (!cl.Parse(argc, argv, error)) {
+        std::fprintf(stderr, "snowfield: %s\n%s", error.c_str(), app::CommandLine::Usage());
+        return 2;
+    }
+    if (cl.help) {
+        std::printf("%s", app::CommandLine::Usage());
+        return 0;
+    }
+    if (!cl.screenshotPath.empty())
+        std::fprintf(stderr, "snowfield: --screenshot is noted, but nothing is drawn yet, so no file is written\n");
+    app::PlaceholderScenes::Register();
+    const eng::EngineOptions options = EngineOptionsFrom(cl);
     eng::Engine::Init(options);
-    eng::Screen::SetSize(options.screenWidth, options.screenHeight);
-
-    auto backend = MakeBackend(args);
-    if (!backend) {
-        std::fprintf(stderr, "snowfield: no display for a window; try --headless\n");
-        return 1;
-    }
-    eng::Graphics::Install(std::move(backend));
-    eng::Engine::AddHook(eng::FramePhase::Input, [headless = args.headless] {
-        if (!headless && eng::SdlInput::PumpEvents()) eng::Engine::RequestQuit();
-        eng::Input::Update();
-    });
-
-    if (args.headless) {
-        int frames = static_cast<int>(args.seconds / eng::Engine::kHeadlessStep + 0.5f);
-        for (int i = 0; i < frames; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
-        std::printf("snowfield: ran %d frames headless, scene %s\n", frames,
-                    eng::SceneManager::GetActiveScene().name().c_str());
-    } else {
-        if (args.seconds > 0)
-            eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [seconds = args.seconds] {
-                if (eng::Time::unscaledTime >= seconds) eng::Engine::RequestQuit();
-            });
-        eng::Engine::Run();
-    }
-    int status = 0;
-    if (!args.screenshot.empty() && !eng::Graphics::SaveScreenshot(args.screenshot)) status = 1;
+    app::EngineServices::Install(options);
+    const int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
+    app::EngineServices::Shutdown();
     eng::Engine::Shutdown();
-    return status;
+    return rc;
 }

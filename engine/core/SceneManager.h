@@ -10,7 +10,9 @@ namespace eng {
 
 // Loads scenes by name. A scene's contents come from its registered builder, which creates the objects; their
 // Awakes and OnEnables run once all of them exist, their Starts before the first Update. Loads replace the
-// active scene at the end of a frame, one per frame; root objects marked keepAcrossLoads move across.
+// active scene at the end of a frame, one per frame, in the order asked for (a held background load keeps later
+// ones waiting); root objects marked keepAcrossLoads move across. RegisterSceneBuilder is the seam where a
+// scene-file loader plugs in.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
