@@ -1,0 +1,81 @@
+#include "game/core/windows/WindowMgr.h"
+
+#include "game/core/events/EventMgr.h"
+#include "game/core/util/LogUtil.h"
+#include "game/core/windows/MainPageOccupyMgr.h"
+#include "game/core/windows/WindowServices.h"
+
+namespace game {
+
+namespace {
+
+eng::Transform* MakeLayer(const std::string& name, eng::Transform& parent) {
+    return &eng::GameObject::Create(name, &parent)->transform();
+}
+
+}  // namespace
+
+void WindowMgr::Awake() {
+    instance = this;
+    windowParent = &transform();
+    if (!layer1) layer1 = MakeLayer("Layer1", transform());
+    if (!layer2) layer2 = MakeLayer("Layer2", transform());
+}
+
+void WindowMgr::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WindowMgr::LoadWindow(const std::string& key, std::function<void(WindowMgr&, const WindowTemplate&)> found) {
+    EventMgr::Instance().occupyMainPage.Invoke(&gameObject());
+    WindowServices::GetWindowPrefab(key, [self = eng::Ref<WindowMgr>(this), key, found](WindowTemplate windowTemplate) {
+        WindowMgr* mgr = self.Get();
+        if (!mgr) return;
+        EventMgr::Instance().releaseOccupyMainPage.Invoke(&mgr->gameObject());
+        if (!windowTemplate) {
+            LogUtil::LogErr("show window error, window prefab is not found. key: " + key);
+            return;
+        }
+        found(*mgr, windowTemplate);
+    });
+}
+
+void WindowMgr::QueueUntilPageFree(std::function<void(WindowMgr&)> open) {
+    MainPageOccupyMgr::Instance().AddActionToQueue(
+        MainPageOccupyActionType::CommonWindow,
+        [self = eng::Ref<WindowMgr>(this), open] {
+            if (WindowMgr* mgr = self.Get()) open(*mgr);
+        },
+        false);
+}
+
+eng::GameObject* WindowMgr::Instantiate(const WindowTemplate& windowTemplate, bool isShowInLayer2) {
+    eng::Transform* parent = (isShowInLayer2 ? layer2 : layer1).Get();
+    if (!parent) {
+        LogUtil::LogErr(std::string("window layer ") + (isShowInLayer2 ? "2" : "1") + " is gone; the window is not shown");
+        return nullptr;
+    }
+    return windowTemplate(*parent);
+}
+
+void WindowMgr::OnceOpened(WindowBase& window, std::function<void()> handler) {
+    const std::string token = "inAnimComplete";
+    window.onWindowInAnimComplete.AddListener(
+        PlainEvent::Listener::Lambda(&window, token, [ref = eng::Ref<WindowBase>(&window), token, handler] {
+            if (WindowBase* w = ref.Get()) w->onWindowInAnimComplete.RemoveListener(PlainEvent::Listener::Lambda(w, token, nullptr));
+            handler();
+        }));
+}
+
+void WindowMgr::PreLoadWindow(const std::string& key) { WindowServices::GetWindowPrefab(key, [](WindowTemplate) {}); }
+
+void WindowMgr::OnWindowRemove(WindowBase* window) {
+    if (!window) return;
+    eng::Ref<eng::GameObject> go(&window->gameObject());
+    auto it = std::find(showingWindowList.begin(), showingWindowList.end(), go);
+    if (it != showingWindowList.end()) showingWindowList.erase(it);
+    EventMgr::Instance().windowClose.Invoke(window);
+    windowCloseEvent.Invoke(&window->gameObject());
+}
+
+}  // namespace game
