@@ -1,0 +1,151 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Scene;
+
+// A node of a scene: name, tag, layer, active flag, a Transform, components and children in sibling order.
+// Its scene (or parent) owns it.
+class GameObject : public Object {
+public:
+    // Created as a root of the active scene, or as the last child of `parent`.
+    static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
+    // The same with a derived transform (a RectTransform for UI).
+    template <class TTransform>
+    static GameObject* CreateWith(const std::string& name, Transform* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, TTransform>);
+        return Create(std::make_unique<TTransform>(), name, parent);
+    }
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform& transform() const { return *transform_; }
+    Scene* scene() const { return scene_; }
+    GameObject* parent() const { return parent_; }
+    // Root objects with this flag move into the next scene when one is loaded.
+    bool keepAcrossLoads() const { return keepAcrossLoads_; }
+    void SetKeepAcrossLoads(bool keep) { keepAcrossLoads_ = keep; }
+
+    // Creates T (with these constructor arguments), attaches it and runs Awake/OnEnable as the object's state
+    // allows; Start follows before its first Update.
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>);
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+        return nullptr;
+    }
+    // This object first, then its descendants depth first; inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitTree(includeInactive, [&](GameObject& go) {
+            found = go.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitTree(includeInactive, [&](GameObject& go) {
+            go.CollectComponents(out);
+            return true;
+        });
+        return out;
+    }
+    std::vector<Component*> GetComponents() const;
+
+    // Queries over the active scene's active objects, in scene order (depth first, siblings in order).
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType() {
+        std::vector<T*> out;
+        ForEachActiveInScene([&](GameObject& go) {
+            go.CollectComponents(out);
+            return true;
+        });
+        return out;
+    }
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class SceneManager;
+    using Children = std::vector<std::unique_ptr<GameObject>>;
+
+    explicit GameObject(const std::string& name);
+    static GameObject* Create(std::unique_ptr<Transform> transform, const std::string& name, Transform* parent);
+    static GameObject* Insert(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, size_t index);
+    // Visits active objects of the active scene until `visit` returns false.
+    static void ForEachActiveInScene(const std::function<bool(GameObject&)>& visit);
+
+    void Attach(std::unique_ptr<Component> component);
+    void ScheduleDestroy() override;
+    void DestroyNow() override;
+    void MarkTreeDestroyed();
+    void TeardownTree();
+    friend class Component;
+    void RemoveComponentNow(Component* component);
+    // Recomputes activeInHierarchy below a parent whose state is `parentActive` and delivers the callbacks.
+    void PropagateActive(bool parentActive);
+    void SetSceneInTree(Scene* scene);
+    Children& SiblingList() const;
+    size_t IndexInSiblings() const;
+    std::unique_ptr<GameObject> Detach();
+    bool VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
+    template <class T>
+    void CollectComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool keepAcrossLoads_ = false;
+    bool tearingDown_ = false;
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    Children children_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,121 @@
+#include "engine/core/Lifecycle.h"
+
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/ExceptionGuard.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+
+namespace eng {
+namespace {
+
+struct State {
+    std::vector<Ref<Component>> all;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> pendingAwake;
+    int buildDepth = 0;
+    size_t removed = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool SurvivesSceneLoad(const GameObject& go) { return go.transform().root().gameObject().keepAcrossLoads(); }
+
+}  // namespace
+
+size_t& Lifecycle::Removed() { return S().removed; }
+
+void Lifecycle::Register(Component& component) {
+    State& s = S();
+    if (dynamic_cast<Transform*>(&component)) {
+        component.started_ = true;  // transforms have no per-frame work
+    } else {
+        s.all.emplace_back(&component);
+        s.pendingStart.emplace_back(&component);
+    }
+    if (s.buildDepth > 0) {
+        component.awaitingSceneAwake_ = true;
+        s.pendingAwake.emplace_back(&component);
+    }
+}
+
+void Lifecycle::BeginSceneBuild() { ++S().buildDepth; }
+
+void Lifecycle::EndSceneBuild() {
+    State& s = S();
+    if (--s.buildDepth > 0) return;
+    std::vector<Ref<Component>> batch;
+    batch.swap(s.pendingAwake);
+    for (const auto& ref : batch) {
+        if (Component* c = ref.Get()) {
+            c->awaitingSceneAwake_ = false;
+            c->RefreshActivation();
+        }
+    }
+}
+
+void Lifecycle::RunStarts() {
+    State& s = S();
+    std::vector<Ref<Component>> waiting;
+    // Starts may create components; those are appended and started in this same pass when active.
+    for (size_t i = 0; i < s.pendingStart.size(); ++i) {
+        Ref<Component> ref = s.pendingStart[i];
+        Component* c = ref.Get();
+        if (!c || c->started_) continue;
+        if (!c->active_) {
+            waiting.push_back(ref);
+            continue;
+        }
+        const GameObject& go = c->gameObject();
+        if (SceneManager::IsBeingReplaced(go.scene()) && !SurvivesSceneLoad(go)) continue;
+        c->started_ = true;
+        Invoke(*c, &Component::Start, "Start");
+    }
+    s.pendingStart.swap(waiting);
+}
+
+void Lifecycle::RunEveryStarted(void (Component::*callback)(), const char* name) {
+    // Components created during the pass have not started, so the count taken now covers every candidate.
+    const size_t count = S().all.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = S().all[i].Get();
+        if (c && c->started_ && c->active_) Invoke(*c, callback, name);
+    }
+}
+
+void Lifecycle::RunUpdates() { RunEveryStarted(&Component::Update, "Update"); }
+void Lifecycle::RunLateUpdates() { RunEveryStarted(&Component::LateUpdate, "LateUpdate"); }
+
+void Lifecycle::Compact() {
+    State& s = S();
+    if (s.removed == 0) return;
+    std::erase_if(s.all, [](const Ref<Component>& r) { return !r; });
+    s.removed = 0;
+}
+
+void Lifecycle::Clear() {
+    State& s = S();
+    s.all.clear();
+    s.pendingStart.clear();
+    s.pendingAwake.clear();
+    s.buildDepth = 0;
+    s.removed = 0;
+}
+
+void Lifecycle::Invoke(Component& component, void (Component::*callback)(), const char* name) {
+    const std::type_info& type = typeid(component);
+    Ref<Component> ref(&component);
+    ExceptionGuard::Run([&] { (component.*callback)(); },
+                        [&] {
+                            std::string where = Exception::Demangle(type.name());
+                            if (Component* alive = ref.Get()) where += " on '" + alive->gameObject().name() + "'";
+                            return where + "." + name;
+                        });
+}
+
+}  // namespace eng
