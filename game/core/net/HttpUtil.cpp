@@ -1,45 +1,42 @@
 #include "game/core/net/HttpUtil.h"
 
+#include "engine/core/CompletionQueue.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
-#include "engine/core/Registry.h"
-#include "engine/net/HttpClient.h"
+#include "engine/core/Ref.h"
 #include "engine/net/UrlEncoding.h"
 
 namespace game {
 namespace {
 
-std::unique_ptr<HttpUtil>& Slot() {
-    static std::unique_ptr<HttpUtil> instance;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        eng::Registry::Add([] { instance.reset(); });
-    }
+eng::Ref<HttpUtil>& Slot() {
+    static eng::Ref<HttpUtil> instance;
     return instance;
 }
 
 }  // namespace
 
-void HttpUtil::Init() {
+void HttpUtil::Init(eng::GameObject& host) {
     eng::Log::Info("HttpUtil Init");
-    if (Slot()) {
+    if (Instance()) {
         eng::Log::Info("instance not null, don't need init");
         return;
     }
-    Slot() = std::make_unique<HttpUtil>();
+    Slot() = host.AddComponent<HttpUtil>();
 }
 
 HttpUtil* HttpUtil::Instance() {
-    return Slot().get();
+    return Slot().Get();
 }
 
 void HttpUtil::Post(const std::string& url, const eng::FormFields& formFields,
                     std::shared_ptr<IWebRequestCallback> callback, int timeout) {
     eng::Log::Info("Post url=" + url);
-    if (!CheckInit(url, callback)) return;
-    eng::HttpClient::Instance().Post(
-        url, formFields, [url, callback](const eng::HttpResult& result) { Report(url, result, callback); }, timeout);
+    Start(
+        url,
+        [url, formFields, timeout](eng::HttpClient::Callback done) {
+            eng::HttpClient::Instance().Post(url, formFields, std::move(done), timeout);
+        },
+        std::move(callback));
 }
 
 void HttpUtil::Get(const std::string& url, const eng::FormFields* queryDict,
@@ -49,9 +46,12 @@ void HttpUtil::Get(const std::string& url, const eng::FormFields* queryDict,
 
 void HttpUtil::Get(const std::string& url, std::shared_ptr<IWebRequestCallback> callback, int timeout) {
     eng::Log::Info("Get url=" + url);
-    if (!CheckInit(url, callback)) return;
-    eng::HttpClient::Instance().Get(
-        url, [url, callback](const eng::HttpResult& result) { Report(url, result, callback); }, timeout);
+    Start(
+        url,
+        [url, timeout](eng::HttpClient::Callback done) {
+            eng::HttpClient::Instance().Get(url, std::move(done), timeout);
+        },
+        std::move(callback));
 }
 
 std::string HttpUtil::BuildUrl(const std::string& url, const eng::FormFields* queryDict) {
@@ -59,14 +59,42 @@ std::string HttpUtil::BuildUrl(const std::string& url, const eng::FormFields* qu
     return url + (url.find('?') != std::string::npos ? "&" : "?") + eng::UrlEncoding::Form(*queryDict);
 }
 
+void HttpUtil::Update() {
+    eng::HttpClient::Instance().Update();
+}
+
 // A request made before Init is not sent; its callback still hears of it once, in a later frame.
-bool HttpUtil::CheckInit(const std::string& url, const std::shared_ptr<IWebRequestCallback>& callback) {
-    if (Instance()) return true;
+void HttpUtil::Start(const std::string& url, Send send, std::shared_ptr<IWebRequestCallback> callback) {
+    if (HttpUtil* self = Instance()) {
+        self->RunRequest(url, std::move(send), std::move(callback));
+        return;
+    }
     eng::Log::Error("HttpUtil not initialised, request not sent, url=" + url);
-    eng::MainThreadQueue::Post([callback] {
+    eng::CompletionQueue::Post([callback] {
         if (callback) callback->OnFail(0, "HttpUtil not initialised");
     });
-    return false;
+}
+
+void HttpUtil::RunRequest(const std::string& url, Send send, std::shared_ptr<IWebRequestCallback> callback) {
+    struct Reply {
+        bool arrived = false;
+        eng::HttpResult result;
+    };
+    auto reply = std::make_shared<Reply>();
+    StartRoutine([url, send = std::move(send), callback, reply](int step) {
+        if (step == 0) return eng::Wait::EndOfFrame();
+        if (step == 1) {
+            send([reply](const eng::HttpResult& result) {
+                reply->result = result;
+                reply->arrived = true;
+            });
+            eng::HttpClient::Instance().FlushSends();
+            return eng::Wait::NextFrame();
+        }
+        if (!reply->arrived) return eng::Wait::NextFrame();
+        Report(url, reply->result, callback);
+        return eng::Wait::Done();
+    });
 }
 
 void HttpUtil::Report(const std::string& url, const eng::HttpResult& result,

@@ -1,25 +1,28 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/net/FormFields.h"
-#include "engine/net/HttpResult.h"
+#include "engine/net/HttpClient.h"
 #include "game/core/net/IWebRequestCallback.h"
 
 namespace game {
 
-// The transport under HttpMgr. Each request is sent at the end of the frame it was made in and reported to its
-// callback on the main thread in a later frame; nothing is retried. The engine's HTTP client does the waiting,
-// so a request here is only the hand-over of the outcome to the callback.
-class HttpUtil {
+// The transport under HttpMgr: a component on the start-up manager's object (kept across scene loads) that runs
+// each request as a routine: wait for the end of the frame, send, wait for the reply, report it to the callback.
+// Nothing is retried. It also pumps the engine's HTTP client once per frame.
+class HttpUtil : public eng::Component {
 public:
     static constexpr int WEB_REQUEST_TIMEOUT = 5;  // seconds
 
-    // Start-up calls this once; the other operations need it.
-    static void Init();
+    // Start-up calls this once with its own object; the other operations need it.
+    static void Init(eng::GameObject& host);
     static HttpUtil* Instance();
 
-    // Form post; timeout in whole seconds.
+    // Form post; timeout in whole seconds. Main thread only.
     static void Post(const std::string& url, const eng::FormFields& formFields,
                      std::shared_ptr<IWebRequestCallback> callback, int timeout);
     static void Get(const std::string& url, const eng::FormFields* queryDict,
@@ -28,8 +31,13 @@ public:
     // url with the pairs appended as a query ("&" when url already has "?"); no map leaves url unchanged.
     static std::string BuildUrl(const std::string& url, const eng::FormFields* queryDict);
 
+    void Update() override;
+
 private:
-    static bool CheckInit(const std::string& url, const std::shared_ptr<IWebRequestCallback>& callback);
+    using Send = std::function<void(eng::HttpClient::Callback done)>;
+
+    static void Start(const std::string& url, Send send, std::shared_ptr<IWebRequestCallback> callback);
+    void RunRequest(const std::string& url, Send send, std::shared_ptr<IWebRequestCallback> callback);
     static void Report(const std::string& url, const eng::HttpResult& result,
                        const std::shared_ptr<IWebRequestCallback>& callback);
 };

@@ -9,7 +9,8 @@
 #include <thread>
 
 #include "core/util/LogCapture.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "game/core/net/HttpMgr.h"
 #include "game/core/net/HttpNoResponseData.h"
@@ -82,37 +83,50 @@ struct Heard {
     std::string failMsg;
 };
 
-// Frames as the engine runs them: callbacks at the start, sends at the end.
-struct Frames {
-    int current = 0;
-
-    void Run() {
-        eng::HttpClient::Instance().FlushSends();
-        ++current;
-        eng::MainThreadQueue::Drain();
-        eng::HttpClient::Instance().Update();
+// A headless engine with the start-up object carrying the transport.
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetOutputEnabled(false);
+        eng::EngineOptions options;
+        options.headless = true;
+        eng::Engine::Init(options);
+        host = eng::GameObject::Create("MainMgr");
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds = 30) {
+    void TearDown() override { eng::Engine::Shutdown(); }
+
+    static int Frame() { return eng::Time::frameCount; }
+    static void RunFrame() { eng::Engine::RunFrame(eng::Engine::kHeadlessStep); }
+    // Posts from inside the next frame, as game code does; returns that frame.
+    static int PostInFrame(const std::function<void()>& post) {
+        int token = eng::Engine::AddHook(eng::FramePhase::UI, post);
+        RunFrame();
+        eng::Engine::RemoveHook(token);
+        return Frame();
+    }
+    static bool RunUntil(const std::function<bool()>& done, double seconds = 30) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
-            Run();
+            RunFrame();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
     }
+
+    eng::GameObject* host = nullptr;
 };
 
-game::WebCallBack<HttpNoResponseData> Listen(Heard& heard, const Frames& frames) {
+game::WebCallBack<HttpNoResponseData> Listen(Heard& heard) {
     game::WebCallBack<HttpNoResponseData> callback;
     callback.sucess = [&](const BaseResult<HttpNoResponseData>& r) {
         ++heard.calls;
-        heard.frame = frames.current;
+        heard.frame = eng::Time::frameCount;
         heard.result = r;
     };
     callback.fail = [&](int code, const std::string& msg) {
         ++heard.calls;
-        heard.frame = frames.current;
+        heard.frame = eng::Time::frameCount;
         heard.failCode = code;
         heard.failMsg = msg;
     };
@@ -120,72 +134,91 @@ game::WebCallBack<HttpNoResponseData> Listen(Heard& heard, const Frames& frames)
     return callback;
 }
 
-TEST(HttpMgr, RepliesReachTheCallerOnceInALaterFrame) {
+TEST_F(HttpTest, RepliesReachTheCallerOnceInALaterFrame) {
     struct Case {
         const char* path;
         BackEnd::Reply reply;
         bool success;
         int code;  // the reply's code on success, the fail code otherwise
         const char* failMsg;
-        bool decodeError;
     };
     const Case cases[] = {
-        {"/refused", {200, R"({"code":401,"msg":"no"})"}, true, 401, "", false},
-        {"/accepted", {200, R"({"code":0,"msg":"ok","data":{}})"}, true, 0, "", false},
-        {"/empty", {200, ""}, false, -1, "Request result is null", false},
-        {"/garbled", {200, "<html>"}, false, -1, "Request result is null", true},
-        {"/broken", {500, R"({"code":0,"msg":"ok"})"}, false, 500, nullptr, false},
+        {"/refused", {200, R"({"code":401,"msg":"no"})"}, true, 401, ""},
+        {"/accepted", {200, R"({"code":0,"msg":"ok","data":{}})"}, true, 0, ""},
+        {"/empty", {200, ""}, false, -1, "Request result is null"},
+        {"/garbled", {200, "<html>"}, false, -1, "Request result is null"},
+        {"/broken", {500, R"({"code":0,"msg":"ok"})"}, false, 500, "HTTP 500"},
     };
     BackEnd backEnd;
     for (const Case& c : cases) backEnd.Set(c.path, c.reply);
-    game::HttpUtil::Init();
+    game::HttpUtil::Init(*host);
     testutil::LogCapture log;
-    Frames frames;
 
     std::vector<Heard> heard(std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i)
-        game::HttpMgr::Instance().Post(backEnd.Url(cases[i].path), {{"userId", "7&8"}, {"channel", "1"}},
-                                       Listen(heard[i], frames));
-    EXPECT_EQ(backEnd.Bodies().size(), 0u) << "sent before the end of the frame";
-    ASSERT_TRUE(frames.RunUntil([&] {
+    int postFrame = PostInFrame([&] {
+        for (size_t i = 0; i < std::size(cases); ++i)
+            game::HttpMgr::Instance().Post(backEnd.Url(cases[i].path), {{"userId", "7&8"}, {"channel", "1"}},
+                                           Listen(heard[i]));
+    });
+    ASSERT_TRUE(RunUntil([&] {
         for (const Heard& h : heard)
             if (!h.calls) return false;
         return true;
     }));
-    frames.RunUntil([] { return false; }, 0.2);
+    RunUntil([] { return false; }, 0.2);
 
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const Heard& h = heard[i];
         SCOPED_TRACE(c.path);
         EXPECT_EQ(h.calls, 1);
-        EXPECT_GT(h.frame, 0);
+        EXPECT_GT(h.frame, postFrame);
         ASSERT_EQ(h.result.has_value(), c.success);
         if (c.success) {
             EXPECT_EQ(h.result->code, c.code);
             EXPECT_EQ(h.result->data != nullptr, std::string(c.path) == "/accepted");
         } else {
             EXPECT_EQ(h.failCode, c.code);
-            EXPECT_EQ(h.failMsg, c.failMsg ? c.failMsg : "HTTP 500");
+            EXPECT_EQ(h.failMsg, c.failMsg);
         }
     }
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << "only the garbled reply is a decoding error";
     EXPECT_TRUE(log.Contains("Request fail, url=" + backEnd.Url("/broken") + ", error=HTTP 500"));
     EXPECT_TRUE(log.Contains(R"(Request success, Response={"code":401,"msg":"no"})"));
+    ASSERT_EQ(backEnd.Bodies().size(), std::size(cases));
     for (const std::string& body : backEnd.Bodies()) EXPECT_EQ(body, "userId=7%268&channel=1");
 }
 
-TEST(HttpMgr, NoAnswerWithinFiveSecondsFailsOnce) {
+// Notes how many transfers the engine client runs when the frame's LateUpdate comes.
+class InFlightProbe : public eng::Component {
+public:
+    void LateUpdate() override { seen = eng::HttpClient::Instance().InFlight(); }
+    size_t seen = 99;
+};
+
+TEST_F(HttpTest, NothingLeavesBeforeTheEndOfTheFrame) {
     BackEnd backEnd;
-    game::HttpUtil::Init();
+    backEnd.Set("/login", {200, R"({"code":0})"});
+    game::HttpUtil::Init(*host);
+    auto* probe = host->AddComponent<InFlightProbe>();
+    Heard heard;
+    PostInFrame([&] { game::HttpMgr::Instance().Post(backEnd.Url("/login"), {}, Listen(heard)); });
+    EXPECT_EQ(probe->seen, 0u) << "sent before the end of the frame";
+    EXPECT_EQ(heard.calls, 0);
+    ASSERT_TRUE(RunUntil([&] { return heard.calls > 0; }));
+    EXPECT_TRUE(heard.result);
+}
+
+TEST_F(HttpTest, NoAnswerWithinFiveSecondsFailsOnce) {
+    BackEnd backEnd;
+    game::HttpUtil::Init(*host);
     testutil::LogCapture log;
-    Frames frames;
     Heard heard;
     auto start = std::chrono::steady_clock::now();
-    game::HttpMgr::Instance().Post(backEnd.Url("/silent"), {}, Listen(heard, frames));
-    ASSERT_TRUE(frames.RunUntil([&] { return heard.calls > 0; }));
+    game::HttpMgr::Instance().Post(backEnd.Url("/silent"), {}, Listen(heard));
+    ASSERT_TRUE(RunUntil([&] { return heard.calls > 0; }));
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    frames.RunUntil([] { return false; }, 0.3);
+    RunUntil([] { return false; }, 0.3);
     EXPECT_EQ(heard.calls, 1);
     EXPECT_FALSE(heard.result);
     EXPECT_EQ(heard.failCode, 0) << "no reply, no status";
@@ -194,22 +227,20 @@ TEST(HttpMgr, NoAnswerWithinFiveSecondsFailsOnce) {
     EXPECT_EQ(eng::HttpClient::Instance().InFlight(), 0u);
 }
 
-TEST(HttpUtil, InitOnceAndPostBeforeInitFailsInALaterFrame) {
+TEST_F(HttpTest, InitOnceAndPostBeforeInitFailsInALaterFrame) {
     testutil::LogCapture log;
-    Frames frames;
     Heard early;
-    game::HttpMgr::Instance().Post("http://127.0.0.1:1/users/login", {}, Listen(early, frames));
+    game::HttpMgr::Instance().Post("http://127.0.0.1:1/users/login", {}, Listen(early));
     EXPECT_EQ(early.calls, 0);
-    frames.Run();
+    RunFrame();
     EXPECT_EQ(early.calls, 1);
     EXPECT_EQ(early.failCode, 0);
     EXPECT_TRUE(log.Contains("HttpUtil not initialised"));
     EXPECT_EQ(eng::HttpClient::Instance().InFlight(), 0u);
 
-    game::HttpUtil::Init();
-    game::HttpUtil* first = game::HttpUtil::Instance();
-    game::HttpUtil::Init();
-    EXPECT_EQ(game::HttpUtil::Instance(), first);
+    game::HttpUtil::Init(*host);
+    game::HttpUtil::Init(*host);
+    EXPECT_EQ(host->GetComponents().size(), 2u) << "transform and one transport";
     EXPECT_TRUE(log.Contains("instance not null, don't need init"));
 }
 
