@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/EngineServices.h"
 #include "app/PlaceholderScenes.h"
 #include "app/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -84,8 +85,11 @@ int main(int argc, char** argv) {
     if (!cl.screenshotPath.empty())
         std::fprintf(stderr, "snowfield: --screenshot is noted, but nothing is drawn yet, so no file is written\n");
     app::PlaceholderScenes::Register();
-    eng::Engine::Init(EngineOptionsFrom(cl));
+    const eng::EngineOptions options = EngineOptionsFrom(cl);
+    eng::Engine::Init(options);
+    app::EngineServices::Install(options);
     const int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
+    app::EngineServices::Shutdown();
     eng::Engine::Shutdown();
     return rc;
 }

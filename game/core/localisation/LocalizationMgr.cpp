@@ -56,7 +56,10 @@ std::string LocalizationMgr::GetSpriteNameByKey(const std::string& key) const {
     return key + "_" + LanguageName(curLanguage);
 }
 
-void LocalizationMgr::SetLanguage(LanguageEnum language) { curLanguage = language; }
+void LocalizationMgr::SetLanguage(LanguageEnum language) {
+    curLanguage = language;
+    languageChange.Invoke();
+}
 
 const char* LocalizationMgr::LanguageName(LanguageEnum language) {
     return language == LanguageEnum::cn ? "cn" : "en";

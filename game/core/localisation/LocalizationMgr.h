@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/events/EventTypes.h"
 #include "game/core/localisation/LanguageEnum.h"
 #include "game/core/localisation/LocalizationJsonDataModel.h"
 
@@ -34,7 +35,10 @@ public:
     // key + "_" + the current language's name, the sprite that carries the writing in that language.
     std::string GetSpriteNameByKey(const std::string& key) const;
     LanguageEnum GetLanguage() const { return curLanguage; }
+    // Takes the language and raises languageChange, so bound texts and sprites redo themselves.
     void SetLanguage(LanguageEnum language);
+
+    PlainEvent languageChange;
 
     static const char* LanguageName(LanguageEnum language);
 

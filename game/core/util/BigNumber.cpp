@@ -8,7 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/data/JsonReader.h"
+#include "engine/data/JsonWriter.h"
 #include "game/core/util/BigNumberConfig.h"
 
 namespace game {
@@ -134,4 +138,26 @@ std::string BigNumber::GetShowString() const {
 
 std::string BigNumber::ToString() const { return "value:" + DoubleText(value); }
 
+BigNumber BigNumber::FromSerialized(const nlohmann::json& j) {
+    const nlohmann::json* member = j.is_object() ? eng::JsonReader::FindMember(j, "value") : nullptr;
+    if (member && member->is_number()) return BigNumber(member->get<double>());
+    std::string reason = !j.is_object() ? "not an object: " + j.dump()
+                         : !member      ? std::string("no member value")
+                                        : "value is not a number: " + member->dump();
+    eng::Log::Error("Deserialize fail, outer:" + reason);
+    return ZERO;
+}
+
 }  // namespace game
+
+void eng::JsonField<game::BigNumber, void>::Write(JsonWriter& w, const game::BigNumber& value) {
+    w.BeginObject();
+    w.Key("value");
+    w.Double(value.GetDoubleValue());
+    w.EndObject();
+}
+
+bool eng::JsonField<game::BigNumber, void>::Read(JsonReader&, const nlohmann::json& j, game::BigNumber& value) {
+    value = game::BigNumber::FromSerialized(j);
+    return true;
+}

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace game {
 
 // The amount type of the game: coins, experience, prices and incomes. One double, compared with a fixed absolute
@@ -23,6 +25,10 @@ public:
     void Reflect(V& v) {
         v("value", value);
     }
+
+    // The serialised form {"value": number}; an unreadable one gives 0 with the error log
+    // "Deserialize fail, outer:..." and never fails the record around it.
+    static BigNumber FromSerialized(const nlohmann::json& j);
 
     friend BigNumber operator+(const BigNumber& a, const BigNumber& b) { return BigNumber(a.value + b.value); }
     friend BigNumber operator-(const BigNumber& a, const BigNumber& b) { return BigNumber(a.value - b.value); }
@@ -59,6 +65,20 @@ private:
 inline const BigNumber BigNumber::ZERO{};
 
 }  // namespace game
+
+namespace eng {
+class JsonReader;
+class JsonWriter;
+template <class T, class Enable>
+struct JsonField;
+}  // namespace eng
+
+// Amounts read leniently, so one bad amount costs that amount, not the whole save file.
+template <>
+struct eng::JsonField<game::BigNumber, void> {
+    static void Write(JsonWriter& w, const game::BigNumber& value);
+    static bool Read(JsonReader& r, const nlohmann::json& j, game::BigNumber& value);
+};
 
 template <>
 struct std::hash<game::BigNumber> {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/localisation/LocalizationSpriteScript.h"
 #include "game/core/localisation/LocalizationText.h"
@@ -71,11 +73,14 @@ TEST_F(LocalizationTest, HandlerBuildsTheTextAndSpritesFollowTheLanguage) {
     EXPECT_EQ(text.Text(), "built 2");
 
     std::string address = "unset";
-    game::LocalizationSpriteScript sprite([&](const std::string& a) { address = a; });
+    auto sprite = std::make_shared<game::LocalizationSpriteScript>([&](const std::string& a) { address = a; });
+    sprite->SetKeyChangeSprite("title");
+    EXPECT_EQ(address, "Texture/LocalizationTex/title_en.png");
+    LocalizationMgr::Instance().languageChange.AddListener(
+        game::PlainEvent::Listener::Method(sprite, &game::LocalizationSpriteScript::ResetTextSprite));
     LocalizationMgr::Instance().SetLanguage(LanguageEnum::cn);
-    sprite.SetKeyChangeSprite("title");
     EXPECT_EQ(address, "Texture/LocalizationTex/title_cn.png");
-    sprite.SetKeyChangeSprite("");
+    sprite->SetKeyChangeSprite("");
     EXPECT_EQ(address, "");
 }
 

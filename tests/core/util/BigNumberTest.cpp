@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/Json.h"
 #include "game/core/util/BigNumber.h"
 #include "tests/core/util/LogCapture.h"
 
@@ -73,6 +74,35 @@ TEST(BigNumber, TextIsReadWithAPointWhateverTheLocale) {
     EXPECT_EQ(BigNumber("12,5").GetDoubleValue(), 0);
     EXPECT_EQ(BigNumber("").GetDoubleValue(), 0);
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 2);
+}
+
+struct Wallet {
+    game::BigNumber coin;
+    int gems = 0;
+    template <class V>
+    void Reflect(V& v) {
+        v("coin", coin);
+        v("gems", gems);
+    }
+};
+
+TEST(BigNumber, SerialisedFormRoundTripsAndABadAmountCostsOnlyItself) {
+    Wallet wallet{BigNumber(1234), 3};
+    std::string text = eng::ToJson(wallet);
+    EXPECT_EQ(text, "{\"coin\":{\"value\":1234.0},\"gems\":3}");
+    EXPECT_EQ(eng::FromJson<Wallet>(text)->coin, BigNumber(1234));
+    EXPECT_EQ(eng::FromJson<Wallet>("{\"coin\":{\"VALUE\":12.5}}")->coin, BigNumber(12.5));
+
+    testutil::LogCapture log;
+    for (const char* bad : {"{\"coin\":{},\"gems\":3}", "{\"coin\":{\"value\":\"abc\"},\"gems\":3}",
+                            "{\"coin\":7,\"gems\":3}"}) {
+        auto read = eng::FromJson<Wallet>(bad);
+        ASSERT_TRUE(read) << bad;
+        EXPECT_EQ(read->coin, BigNumber::ZERO) << bad;
+        EXPECT_EQ(read->gems, 3) << bad;
+    }
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains("Deserialize fail, outer:"));
 }
 
 }  // namespace

@@ -96,8 +96,11 @@ TEST(UuidUtil, NumericIdsAreDistinctSignedDecimals) {
 
 TEST(LanguageUtil, ChineseVariantsAreChinese) {
     testutil::LogCapture log;
-    EXPECT_TRUE(game::LanguageUtil::IsSystemChinese("ChineseTraditional"));
-    EXPECT_FALSE(game::LanguageUtil::IsSystemChinese("English"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+    setenv("LANG", "zh_TW.UTF-8", 1);
+    EXPECT_TRUE(game::LanguageUtil::IsSystemChinese());
+    setenv("LANG", "en_GB.UTF-8", 1);
+    EXPECT_FALSE(game::LanguageUtil::IsSystemChinese());
     EXPECT_TRUE(log.Contains("system language: English"));
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/RoutineHandle.h"
+#include "engine/core/Wait.h"
+
+namespace eng {
+class Component;
+}
+
+namespace game {
+
+// One-shot waits of scaled seconds as routines: they never end at time scale 0, and stopping or destroying the
+// host cancels them.
+class DelayUtil {
+public:
+    using Action = std::function<void()>;
+
+    // The routine: waits delayTime, then runs complete once (if any).
+    static eng::RoutineStep DelayDo(float delayTime, Action complete);
+    static eng::RoutineHandle DelayToDo(eng::Component& component, float delayTime, Action complete);
+};
+
+}  // namespace game
