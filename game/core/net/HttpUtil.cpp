@@ -59,10 +59,6 @@ std::string HttpUtil::BuildUrl(const std::string& url, const eng::FormFields* qu
     return url + (url.find('?') != std::string::npos ? "&" : "?") + eng::UrlEncoding::Form(*queryDict);
 }
 
-void HttpUtil::Update() {
-    eng::HttpClient::Instance().Update();
-}
-
 // A request made before Init is not sent; its callback still hears of it once, in a later frame.
 void HttpUtil::Start(const std::string& url, Send send, std::shared_ptr<IWebRequestCallback> callback) {
     if (HttpUtil* self = Instance()) {
@@ -88,7 +84,6 @@ void HttpUtil::RunRequest(const std::string& url, Send send, std::shared_ptr<IWe
                 reply->result = result;
                 reply->arrived = true;
             });
-            eng::HttpClient::Instance().FlushSends();
             return eng::Wait::NextFrame();
         }
         if (!reply->arrived) return eng::Wait::NextFrame();

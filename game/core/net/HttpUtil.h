@@ -12,8 +12,8 @@
 namespace game {
 
 // The transport under HttpMgr: a component on the start-up manager's object (kept across scene loads) that runs
-// each request as a routine: wait for the end of the frame, send, wait for the reply, report it to the callback.
-// Nothing is retried. It also pumps the engine's HTTP client once per frame.
+// each request as a routine: wait for the end of the frame, hand it to the engine's HTTP client (which sends what
+// it was given at the end of the frame), wait for the reply, report it to the callback. Nothing is retried.
 class HttpUtil : public eng::Component {
 public:
     static constexpr int WEB_REQUEST_TIMEOUT = 5;  // seconds
@@ -30,8 +30,6 @@ public:
     static void Get(const std::string& url, std::shared_ptr<IWebRequestCallback> callback, int timeout);
     // url with the pairs appended as a query ("&" when url already has "?"); no map leaves url unchanged.
     static std::string BuildUrl(const std::string& url, const eng::FormFields* queryDict);
-
-    void Update() override;
 
 private:
     using Send = std::function<void(eng::HttpClient::Callback done)>;

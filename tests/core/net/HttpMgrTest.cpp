@@ -91,6 +91,9 @@ protected:
         eng::EngineOptions options;
         options.headless = true;
         eng::Engine::Init(options);
+        // As the app plugs the client into the frame loop.
+        eng::Engine::AddHook(eng::FramePhase::Input, [] { eng::HttpClient::Instance().Update(); });
+        eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [] { eng::HttpClient::Instance().FlushSends(); });
         host = eng::GameObject::Create("MainMgr");
     }
     void TearDown() override { eng::Engine::Shutdown(); }
