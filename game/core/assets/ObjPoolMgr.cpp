@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TemplateInstantiator.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,16 @@ void ObjPoolMgr::Awake() {
 void ObjPoolMgr::TryCreateObjPoll(const std::string& key, ObjPool::Maker originObj, int initNum) {
     if (CheckHasObjPoolCreate(key)) return;
     keyPoolDict[key] = std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum);
+}
+
+void ObjPoolMgr::TryCreateObjPoll(const std::string& key, const std::shared_ptr<eng::Template>& originObj,
+                                  int initNum) {
+    ObjPool::Maker maker;
+    if (originObj)
+        maker = [originObj](eng::Transform* parent) {
+            return eng::TemplateInstantiator::Instantiate(*originObj, parent);
+        };
+    TryCreateObjPoll(key, std::move(maker), initNum);
 }
 
 bool ObjPoolMgr::CheckHasObjPoolCreate(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/data/Template.h"
 #include "game/core/assets/ObjPool.h"
 
 namespace game {
@@ -19,6 +20,7 @@ public:
 
     // Does nothing when key already has a pool (the given template is then ignored).
     void TryCreateObjPoll(const std::string& key, ObjPool::Maker originObj, int initNum);
+    void TryCreateObjPoll(const std::string& key, const std::shared_ptr<eng::Template>& originObj, int initNum);
     bool CheckHasObjPoolCreate(const std::string& key) const;
     // Null when key has no pool.
     eng::GameObject* GetObj(const std::string& key, eng::Transform* parent);
