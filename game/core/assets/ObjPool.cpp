@@ -1,0 +1,69 @@
+#include "game/core/assets/ObjPool.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+ObjPool::ObjPool(Maker originObj, eng::Transform* freeObjParent, int initNum)
+    : originObj(std::move(originObj)), freeObjParent(freeObjParent) {
+    for (int i = 0; i < initNum; ++i) {
+        eng::GameObject* obj = CreateObj(freeObjParent);
+        if (!obj) continue;
+        freeObjList.emplace_back(obj);
+        obj->SetActive(false);
+    }
+}
+
+eng::GameObject* ObjPool::CreateObj(eng::Transform* parent) const {
+    return originObj ? originObj(parent) : nullptr;
+}
+
+eng::GameObject* ObjPool::Get(eng::Transform* parent) {
+    eng::GameObject* obj = TakeFree();
+    if (obj)
+        obj->transform().SetParent(parent, true);
+    else
+        obj = CreateObj(parent);
+    if (!obj) return nullptr;
+    obj->transform().SetLocalScale(eng::Vector3::one());
+    obj->SetActive(true);
+    usedObjList.emplace_back(obj);
+    return obj;
+}
+
+eng::GameObject* ObjPool::TakeFree() {
+    while (!freeObjList.empty()) {
+        eng::GameObject* obj = freeObjList.back().Get();
+        freeObjList.pop_back();
+        if (obj) return obj;
+    }
+    return nullptr;
+}
+
+bool ObjPool::Free(eng::GameObject* obj) {
+    DropDead(usedObjList);
+    auto it = std::find(usedObjList.begin(), usedObjList.end(), eng::Ref<eng::GameObject>(obj));
+    if (!obj || it == usedObjList.end()) {
+        eng::Log::Warning("obj not in list!");
+        return false;
+    }
+    usedObjList.erase(it);
+    obj->SetActive(false);
+    obj->transform().SetParent(freeObjParent.Get(), true);
+    freeObjList.emplace_back(obj);
+    return true;
+}
+
+int ObjPool::Size() {
+    DropDead(usedObjList);
+    DropDead(freeObjList);
+    return static_cast<int>(usedObjList.size() + freeObjList.size());
+}
+
+void ObjPool::DropDead(List& list) {
+    std::erase_if(list, [](const eng::Ref<eng::GameObject>& ref) { return !ref; });
+}
+
+}  // namespace game

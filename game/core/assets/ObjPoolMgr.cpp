@@ -1,0 +1,59 @@
+#include "game/core/assets/ObjPoolMgr.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/data/TemplateInstantiator.h"
+
+namespace game {
+namespace {
+
+eng::Ref<ObjPoolMgr>& Slot() {
+    static eng::Ref<ObjPoolMgr> instance;
+    return instance;
+}
+
+}  // namespace
+
+ObjPoolMgr* ObjPoolMgr::Instance() {
+    return Slot().Get();
+}
+
+void ObjPoolMgr::Awake() {
+    Slot() = this;
+}
+
+void ObjPoolMgr::TryCreateObjPoll(const std::string& key, ObjPool::Maker originObj, int initNum) {
+    if (CheckHasObjPoolCreate(key)) return;
+    keyPoolDict[key] = std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum);
+}
+
+void ObjPoolMgr::TryCreateObjPoll(const std::string& key, const std::shared_ptr<eng::Template>& originObj,
+                                  int initNum) {
+    ObjPool::Maker maker;
+    if (originObj)
+        maker = [originObj](eng::Transform* parent) {
+            return eng::TemplateInstantiator::Instantiate(*originObj, parent);
+        };
+    TryCreateObjPoll(key, std::move(maker), initNum);
+}
+
+bool ObjPoolMgr::CheckHasObjPoolCreate(const std::string& key) const {
+    return keyPoolDict.count(key) > 0;
+}
+
+eng::GameObject* ObjPoolMgr::GetObj(const std::string& key, eng::Transform* parent) {
+    auto it = keyPoolDict.find(key);
+    if (it == keyPoolDict.end()) return nullptr;
+    eng::GameObject* obj = it->second->Get(parent);
+    if (obj) instanceIdPollDict.emplace(obj->instanceId(), it->second.get());
+    return obj;
+}
+
+bool ObjPoolMgr::Free(eng::GameObject* gameObj) {
+    if (!gameObj) return false;
+    auto it = instanceIdPollDict.find(gameObj->instanceId());
+    if (it == instanceIdPollDict.end()) return false;
+    return it->second->Free(gameObj);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/data/Template.h"
+#include "game/core/assets/ObjPool.h"
+
+namespace game {
+
+// One pool per asset key (a guest skin, an effect key). Objects go back to their pool by the object alone.
+// Free objects of every pool wait under this component's object.
+class ObjPoolMgr : public eng::Component {
+public:
+    static ObjPoolMgr* Instance();
+
+    void Awake() override;
+
+    // Does nothing when key already has a pool (the given template is then ignored).
+    void TryCreateObjPoll(const std::string& key, ObjPool::Maker originObj, int initNum);
+    void TryCreateObjPoll(const std::string& key, const std::shared_ptr<eng::Template>& originObj, int initNum);
+    bool CheckHasObjPoolCreate(const std::string& key) const;
+    // Null when key has no pool.
+    eng::GameObject* GetObj(const std::string& key, eng::Transform* parent);
+    // Objects no pool handed out are ignored silently (false); one already freed gives a warning (false).
+    bool Free(eng::GameObject* gameObj);
+
+private:
+    std::map<std::string, std::unique_ptr<ObjPool>> keyPoolDict;
+    std::unordered_map<int, ObjPool*> instanceIdPollDict;
+};
+
+}  // namespace game
