@@ -5,7 +5,9 @@
 
 namespace game {
 
-SdkMgr& SdkMgr::Instance() { return eng::SingletonInstance<SdkMgr>(); }
+SdkMgr& SdkMgr::Instance() {
+    return eng::SingletonInstance<SdkMgr>();
+}
 
 void SdkMgr::VemraSdkReportRetained(int day) {
     std::string call = "VemraSdkReportRetained " + std::to_string(day);

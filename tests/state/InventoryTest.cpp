@@ -13,7 +13,6 @@ class InventoryTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        ToastText::SetResolver([](const std::string& key) { return "text of " + key; });
         Start();
         MainDataHandler::SaveLocalData();
         StateEvents::coinChange().AddListener([this] { ++coinEvents; });

@@ -21,17 +21,19 @@ using StartUpTest = StateTest;
 
 TEST_F(StartUpTest, TheFirstStartUnlocksTheStartZoneWithItsBuildingsAndDefaultDevices) {
     std::vector<std::string> events;
-    auto record = [&](const char* name) { return [&, name](parkObjIdEnum id) {
-        events.push_back(std::string(name) + " " + std::to_string(static_cast<int>(id)));
-    }; };
+    auto record = [&](const char* name) {
+        return [&, name](parkObjIdEnum id) {
+            events.push_back(std::string(name) + " " + std::to_string(static_cast<int>(id)));
+        };
+    };
     StateEvents::designerZoneUnlock().AddListener(record("zone"));
     StateEvents::buildingUnlock().AddListener(record("building"));
     StateEvents::deviceUnlock().AddListener(record("deviceUnlock"));
     StateEvents::deviceUpgradeEvent().AddListener(record("deviceUpgrade"));
     Start();
 
-    EXPECT_EQ(events, (std::vector<std::string>{"building 20000", "deviceUnlock 34020", "deviceUpgrade 34020",
-                                                "zone 10000"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"building 20000", "deviceUnlock 34020", "deviceUpgrade 34020", "zone 10000"}));
     EXPECT_TRUE(ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::InitZone));
     EXPECT_FALSE(ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::SkiLowZone));
     EXPECT_TRUE(BuildingDataHandler::Instance().IsBuildingUnlock(parkObjIdEnum::BuildingTicket));
@@ -60,10 +62,10 @@ TEST_F(StartUpTest, ZoneConditionsAreCheckedBeforeTheCost) {
     ZoneDataHandler::Instance().GetZoneStorage(parkObjIdEnum::InitZone, true)->isUnlock = false;
     DataHandlerCallResult locked = zones.CheckCanZoneUnlock(parkObjIdEnum::SkiLowZone);
     EXPECT_FALSE(locked.result);
-    EXPECT_EQ(locked.msg, "showToast_NotUnlockBeforeZone");
+    EXPECT_EQ(locked.msg, "text of showToast_NotUnlockBeforeZone");
     ZoneDataHandler::Instance().GetZoneStorage(parkObjIdEnum::InitZone, true)->isUnlock = true;
     DataHandlerCallResult poor = zones.TryUnlockZone(parkObjIdEnum::SkiLowZone);
-    EXPECT_EQ(poor.msg, "ShowToast_ResourceNotEnough");
+    EXPECT_EQ(poor.msg, "text of ShowToast_ResourceNotEnough");
     EXPECT_FALSE(zones.IsZoneUnlock(parkObjIdEnum::SkiLowZone));
 
     ItemDataHandler::Instance().GainItem(BigNumItemData::COIN, 100);
@@ -79,10 +81,9 @@ TEST_F(StartUpTest, LoginAtStartAndReportEveryThirtySecondsWithEveryFifthAlsoToT
     Start();
     ASSERT_EQ(poster_->sent.size(), 1u);
     EXPECT_EQ(poster_->sent[0].url, "http://backend.test/users/login");
-    EXPECT_EQ(poster_->sent[0].fields,
-              (IFormPoster::FormFields{{"userId", UserDataHandler::Instance().GetUserId()},
-                                       {"channel", GameConfig::channel},
-                                       {"version", GameConfig::version}}));
+    EXPECT_EQ(poster_->sent[0].fields, (IFormPoster::FormFields{{"userId", UserDataHandler::Instance().GetUserId()},
+                                                                {"channel", GameConfig::channel},
+                                                                {"version", GameConfig::version}}));
 
     std::vector<size_t> postsAfterTick;
     for (int tick = 1; tick <= 10; ++tick) {

@@ -10,11 +10,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "game/core/storage/FileUtil.h"
 #include "game/state/handlers/IFormPoster.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/StateClock.h"
-#include "game/state/handlers/StateStore.h"
 #include "game/state/handlers/StateTables.h"
+#include "game/state/handlers/ToastText.h"
 
 namespace state_test {
 
@@ -42,7 +43,8 @@ public:
     void Post(const std::string& url, const FormFields& fields, Callback) override { sent.push_back({url, fields}); }
 };
 
-// A fresh game in a temporary storage folder, with the fixture tables, a fixed clock at UTC and a recording poster.
+// A fresh game in a temporary storage folder, with the fixture tables, a fixed clock at UTC, toast keys standing
+// for their texts ("text of " + key) and a recording poster.
 class StateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,9 +60,10 @@ protected:
 
     // What a process sets up before the state loads; again after every simulated restart.
     void Configure() {
-        game::StateStore::SetRoot(root_ / "Storage");
+        game::FileUtil::SetPersistentDataPath(root_);
         game::StateClock::SetUtcOffset(0);
         game::StateClock::SetNow([this] { return now_; });
+        game::ToastText::SetResolver([](const std::string& key) { return "text of " + key; });
         game::StateTables::Instance().LoadFolder(fs::path(SNOWFIELD_FIXTURES) / "state" / "config");
         poster_ = std::make_shared<RecordingPoster>();
         game::MainDataHandler::Instance().SetPoster(poster_);

@@ -10,7 +10,9 @@
 
 namespace game {
 
-AdDataHandler& AdDataHandler::Instance() { return eng::SingletonInstance<AdDataHandler>(); }
+AdDataHandler& AdDataHandler::Instance() {
+    return eng::SingletonInstance<AdDataHandler>();
+}
 
 bool AdDataHandler::CanWatchAd() {
     float count = EveryDayStorageDataHandler::Instance().GetData(EveryDayStorageKey::everyDaySeeAdMaxTime, 0).value;

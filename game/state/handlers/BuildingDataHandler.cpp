@@ -14,7 +14,9 @@
 
 namespace game {
 
-BuildingDataHandler& BuildingDataHandler::Instance() { return eng::SingletonInstance<BuildingDataHandler>(); }
+BuildingDataHandler& BuildingDataHandler::Instance() {
+    return eng::SingletonInstance<BuildingDataHandler>();
+}
 
 void BuildingDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     _storage = std::move(storage);
@@ -93,15 +95,24 @@ DataHandlerCallResult BuildingDataHandler::TryUnlockBuilding(parkObjIdEnum build
 
 std::string BuildingDataHandler::BuildingName(parkObjIdEnum id) {
     switch (id) {
-        case parkObjIdEnum::BuildingTicket: return "BuildingTicket";
-        case parkObjIdEnum::BuildingLease: return "BuildingLease";
-        case parkObjIdEnum::BuildingDressing: return "BuildingDressing";
-        case parkObjIdEnum::BuildingSkiLowBelt: return "BuildingSkiLowBelt";
-        case parkObjIdEnum::BuildingSkiHigh: return "BuildingSkiHigh";
-        case parkObjIdEnum::BuildingOrder: return "BuildingOrder";
-        case parkObjIdEnum::BuildingSnowSculpture: return "BuildingSnowSculpture";
-        case parkObjIdEnum::BuildingWaiterRestRoom: return "BuildingWaiterRestRoom";
-        default: return std::to_string(static_cast<int>(id));
+        case parkObjIdEnum::BuildingTicket:
+            return "BuildingTicket";
+        case parkObjIdEnum::BuildingLease:
+            return "BuildingLease";
+        case parkObjIdEnum::BuildingDressing:
+            return "BuildingDressing";
+        case parkObjIdEnum::BuildingSkiLowBelt:
+            return "BuildingSkiLowBelt";
+        case parkObjIdEnum::BuildingSkiHigh:
+            return "BuildingSkiHigh";
+        case parkObjIdEnum::BuildingOrder:
+            return "BuildingOrder";
+        case parkObjIdEnum::BuildingSnowSculpture:
+            return "BuildingSnowSculpture";
+        case parkObjIdEnum::BuildingWaiterRestRoom:
+            return "BuildingWaiterRestRoom";
+        default:
+            return std::to_string(static_cast<int>(id));
     }
 }
 
@@ -109,9 +120,8 @@ std::string BuildingDataHandler::GetBuildingLevelForReport() const {
     std::string text;
     if (!_storage) return text;
     for (const auto& building : _storage->buildings)
-        text += StrUtil::ReplacePlaceHolders(
-            "{0},{1},{2}|",
-            {BuildingName(building.id), std::to_string(building.phase), std::to_string(building.starNum)});
+        text += StrUtil::ReplacePlaceHolders("{0},{1},{2}|", {BuildingName(building.id), std::to_string(building.phase),
+                                                              std::to_string(building.starNum)});
     return text;
 }
 

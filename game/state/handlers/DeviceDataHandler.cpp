@@ -13,7 +13,9 @@
 
 namespace game {
 
-DeviceDataHandler& DeviceDataHandler::Instance() { return eng::SingletonInstance<DeviceDataHandler>(); }
+DeviceDataHandler& DeviceDataHandler::Instance() {
+    return eng::SingletonInstance<DeviceDataHandler>();
+}
 
 void DeviceDataHandler::TryBuildAllDeviceStorage() {
     for (parkObjIdEnum id : StateTables::Instance().GetDeviceIds())
@@ -40,8 +42,8 @@ int DeviceDataHandler::GetDeviceLevel(parkObjIdEnum deviceId) {
 bool DeviceDataHandler::IsZoneUnlocked(parkObjIdEnum deviceId) {
     const auto* first = StateTables::Instance().GetConfigByDeviceIdAndLevel(deviceId, 1);
     if (!first) return true;
-    auto zone = UnlockConditionHelper::GetTargetConditionPropertyStr(first->unlockCondition,
-                                                                     UnlockConditionHelper::ZoneUnlock);
+    auto zone =
+        UnlockConditionHelper::GetTargetConditionPropertyStr(first->unlockCondition, UnlockConditionHelper::ZoneUnlock);
     if (!zone) return true;
     return UnlockConditionHelper::CheckIfConditionMeet(std::to_string(UnlockConditionHelper::ZoneUnlock) + "," + *zone)
         .result;

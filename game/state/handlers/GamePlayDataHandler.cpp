@@ -27,7 +27,9 @@ void GainAndUse(ItemDataHandler& items, int itemId, int amount) {
 
 }  // namespace
 
-GamePlayDataHandler& GamePlayDataHandler::Instance() { return eng::SingletonInstance<GamePlayDataHandler>(); }
+GamePlayDataHandler& GamePlayDataHandler::Instance() {
+    return eng::SingletonInstance<GamePlayDataHandler>();
+}
 
 void GamePlayDataHandler::Init() {
     LoadLocalData();

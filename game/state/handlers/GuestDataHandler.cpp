@@ -5,7 +5,9 @@
 
 namespace game {
 
-GuestDataHandler& GuestDataHandler::Instance() { return eng::SingletonInstance<GuestDataHandler>(); }
+GuestDataHandler& GuestDataHandler::Instance() {
+    return eng::SingletonInstance<GuestDataHandler>();
+}
 
 void GuestDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     storage_ = std::move(storage);

@@ -13,13 +13,17 @@
 
 namespace game {
 
-ItemDataHandler& ItemDataHandler::Instance() { return eng::SingletonInstance<ItemDataHandler>(); }
+ItemDataHandler& ItemDataHandler::Instance() {
+    return eng::SingletonInstance<ItemDataHandler>();
+}
 
 void ItemDataHandler::LoadLocalData() {
     storage = StateStore::Load<ItemStorageModel>(StoragePathConfig::ITEM_DATA_SAVE_PATH).value_or(ItemStorageModel{});
 }
 
-void ItemDataHandler::SaveLocalData() { StateStore::Save(StoragePathConfig::ITEM_DATA_SAVE_PATH, storage); }
+void ItemDataHandler::SaveLocalData() {
+    StateStore::Save(StoragePathConfig::ITEM_DATA_SAVE_PATH, storage);
+}
 
 UserBigNumItemData& ItemDataHandler::GetOwnItemByItemId(int itemId) {
     for (auto& item : storage.ownItems)
@@ -32,7 +36,9 @@ UserBigNumItemData& ItemDataHandler::GainNewUserItem(int itemId, BigNumber num) 
     return storage.ownItems.emplace_back(itemId, num, uuid);
 }
 
-int ItemDataHandler::GetUUid() { return ++storage.curUUid; }
+int ItemDataHandler::GetUUid() {
+    return ++storage.curUUid;
+}
 
 std::vector<BigNumItemData> ItemDataHandler::SumPerItem(const std::vector<BigNumItemData>& itemData) {
     std::vector<BigNumItemData> sums;

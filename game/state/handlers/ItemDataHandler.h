@@ -4,9 +4,9 @@
 
 #include "game/state/handlers/IDataHandler.h"
 #include "game/state/handlers/IItemUseHandlers.h"
-#include "game/state/records/UseItemResult.h"
 #include "game/state/records/DataHandlerCallResult.h"
 #include "game/state/records/ItemStorageModel.h"
+#include "game/state/records/UseItemResult.h"
 
 namespace game {
 

@@ -27,9 +27,12 @@ namespace {
 
 const char* FunctionCardStateName(FunctionCardUseConditionEnum state) {
     switch (state) {
-        case FunctionCardUseConditionEnum::HaveButNotUsed: return "HaveButNotUsed";
-        case FunctionCardUseConditionEnum::Used: return "Used";
-        default: return "NeverHave";
+        case FunctionCardUseConditionEnum::HaveButNotUsed:
+            return "HaveButNotUsed";
+        case FunctionCardUseConditionEnum::Used:
+            return "Used";
+        default:
+            return "NeverHave";
     }
 }
 
@@ -37,13 +40,15 @@ void LogReply(const IFormPoster::Outcome& outcome, const char* successText) {
     if (outcome.success)
         LogUtil::Log(successText);
     else
-        LogUtil::Log(StrUtil::ReplacePlaceHolders("fail, code is {0}, msg is {1}",
-                                                  {std::to_string(outcome.code), outcome.msg}));
+        LogUtil::Log(
+            StrUtil::ReplacePlaceHolders("fail, code is {0}, msg is {1}", {std::to_string(outcome.code), outcome.msg}));
 }
 
 }  // namespace
 
-MainDataHandler& MainDataHandler::Instance() { return eng::SingletonInstance<MainDataHandler>(); }
+MainDataHandler& MainDataHandler::Instance() {
+    return eng::SingletonInstance<MainDataHandler>();
+}
 
 void MainDataHandler::Init() {
     auto& user = UserDataHandler::Instance();
@@ -113,7 +118,9 @@ void MainDataHandler::ReportRemoteData(bool isReportToOldServer) {
                          [](const IFormPoster::Outcome& o) { LogReply(o, "刷新旧服务器数据成功"); });
 }
 
-void MainDataHandler::DeleteAllData() { StateStore::RemoveDirForReset(StoragePathConfig::PREFIX); }
+void MainDataHandler::DeleteAllData() {
+    StateStore::RemoveDirForReset(StoragePathConfig::PREFIX);
+}
 
 IFormPoster& MainDataHandler::GetPoster() {
     if (!poster_) poster_ = std::make_shared<EngineFormPoster>();

@@ -12,7 +12,9 @@
 
 namespace game {
 
-RetainedDataHandler& RetainedDataHandler::Instance() { return eng::SingletonInstance<RetainedDataHandler>(); }
+RetainedDataHandler& RetainedDataHandler::Instance() {
+    return eng::SingletonInstance<RetainedDataHandler>();
+}
 
 void RetainedDataHandler::LoadLocalData() {
     auto loaded = StateStore::Load<RetainedStorageModel>(StoragePathConfig::RETAINED_DATA_SAVE_PATH);

@@ -35,7 +35,9 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-int64_t DayNumber(int year, int dayOfYear) { return DaysFromCivil(year, 1, 1) + dayOfYear - 1; }
+int64_t DayNumber(int year, int dayOfYear) {
+    return DaysFromCivil(year, 1, 1) + dayOfYear - 1;
+}
 
 }  // namespace
 
@@ -76,8 +78,12 @@ int64_t StateClock::CalendarDaysSince(int year, int dayOfYear) {
     return DayNumber(now.year, now.dayOfYear) - DayNumber(year, dayOfYear);
 }
 
-void StateClock::SetNow(std::function<int64_t()> now) { Settings().now = std::move(now); }
+void StateClock::SetNow(std::function<int64_t()> now) {
+    Settings().now = std::move(now);
+}
 
-void StateClock::SetUtcOffset(std::optional<int> utcOffsetSeconds) { Settings().utcOffset = utcOffsetSeconds; }
+void StateClock::SetUtcOffset(std::optional<int> utcOffsetSeconds) {
+    Settings().utcOffset = utcOffsetSeconds;
+}
 
 }  // namespace game

@@ -15,15 +15,33 @@ struct StateEvents::Channels {
     StateSignal<parkObjIdEnum> deviceUpgradeEvent;
 };
 
-StateEvents::Channels& StateEvents::Get() { return eng::SingletonInstance<Channels>(); }
+StateEvents::Channels& StateEvents::Get() {
+    return eng::SingletonInstance<Channels>();
+}
 
-StateSignal<>& StateEvents::coinChange() { return Get().coinChange; }
-StateSignal<>& StateEvents::expChange() { return Get().expChange; }
-StateSignal<int>& StateEvents::getFunctionCard() { return Get().getFunctionCard; }
-StateSignal<>& StateEvents::watchAdTotalNumberTodayArrive() { return Get().watchAdTotalNumberTodayArrive; }
-StateSignal<parkObjIdEnum>& StateEvents::designerZoneUnlock() { return Get().designerZoneUnlock; }
-StateSignal<parkObjIdEnum>& StateEvents::buildingUnlock() { return Get().buildingUnlock; }
-StateSignal<parkObjIdEnum>& StateEvents::deviceUnlock() { return Get().deviceUnlock; }
-StateSignal<parkObjIdEnum>& StateEvents::deviceUpgradeEvent() { return Get().deviceUpgradeEvent; }
+StateSignal<>& StateEvents::coinChange() {
+    return Get().coinChange;
+}
+StateSignal<>& StateEvents::expChange() {
+    return Get().expChange;
+}
+StateSignal<int>& StateEvents::getFunctionCard() {
+    return Get().getFunctionCard;
+}
+StateSignal<>& StateEvents::watchAdTotalNumberTodayArrive() {
+    return Get().watchAdTotalNumberTodayArrive;
+}
+StateSignal<parkObjIdEnum>& StateEvents::designerZoneUnlock() {
+    return Get().designerZoneUnlock;
+}
+StateSignal<parkObjIdEnum>& StateEvents::buildingUnlock() {
+    return Get().buildingUnlock;
+}
+StateSignal<parkObjIdEnum>& StateEvents::deviceUnlock() {
+    return Get().deviceUnlock;
+}
+StateSignal<parkObjIdEnum>& StateEvents::deviceUpgradeEvent() {
+    return Get().deviceUpgradeEvent;
+}
 
 }  // namespace game

@@ -16,7 +16,9 @@ public:
         return lastToken_;
     }
 
-    void RemoveListener(int token) { std::erase_if(handlers_, [token](const Entry& e) { return e.token == token; }); }
+    void RemoveListener(int token) {
+        std::erase_if(handlers_, [token](const Entry& e) { return e.token == token; });
+    }
 
     void RemoveAllListeners() { handlers_.clear(); }
 

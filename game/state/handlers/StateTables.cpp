@@ -36,7 +36,9 @@ bool StateTables::DeviceRow::IsDefaultUnlock() const {
     return std::find(unlockCondition.begin(), unlockCondition.end(), "-1") != unlockCondition.end();
 }
 
-StateTables& StateTables::Instance() { return eng::SingletonInstance<StateTables>(); }
+StateTables& StateTables::Instance() {
+    return eng::SingletonInstance<StateTables>();
+}
 
 bool StateTables::LoadFolder(const std::filesystem::path& folder) {
     bool ok = LoadTable(folder, "zone_config", zones);

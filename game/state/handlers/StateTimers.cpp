@@ -4,7 +4,9 @@
 
 namespace game {
 
-StateTimers& StateTimers::Instance() { return eng::SingletonInstance<StateTimers>(); }
+StateTimers& StateTimers::Instance() {
+    return eng::SingletonInstance<StateTimers>();
+}
 
 void StateTimers::IntervalByTimer(float period, std::function<void()> tick) {
     Instance().intervals_.push_back(std::make_shared<Interval>(Interval{period, 0.0f, std::move(tick)}));

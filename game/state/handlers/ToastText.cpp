@@ -1,6 +1,7 @@
 #include "game/state/handlers/ToastText.h"
 
 #include "engine/core/Registry.h"
+#include "game/core/localisation/LocalizationMgr.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ std::function<std::string(const std::string&)>& Resolver() {
 
 std::string ToastText::Get(const std::string& key) {
     auto& resolver = Resolver();
-    return resolver ? resolver(key) : key;
+    return resolver ? resolver(key) : LocalizationMgr::Instance().GetTextStringInScript(key);
 }
 
 void ToastText::SetResolver(std::function<std::string(const std::string&)> resolver) {

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The localised text of a toast key for the data handlers' answers. The localisation manager installs itself as
-// the resolver; until one is installed a key stands for its own text.
+// The localised text of a toast key for the data handlers' answers, from the localisation manager unless a
+// resolver is set (simulations and tests without a language table).
 class ToastText {
 public:
     static std::string Get(const std::string& key);

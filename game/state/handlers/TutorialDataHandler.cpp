@@ -12,14 +12,18 @@
 
 namespace game {
 
-TutorialDataHandler& TutorialDataHandler::Instance() { return eng::SingletonInstance<TutorialDataHandler>(); }
+TutorialDataHandler& TutorialDataHandler::Instance() {
+    return eng::SingletonInstance<TutorialDataHandler>();
+}
 
 void TutorialDataHandler::LoadLocalData() {
     storage = StateStore::Load<TutorialStorageModel>(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH)
                   .value_or(TutorialStorageModel{});
 }
 
-void TutorialDataHandler::SaveLocalData() { StateStore::Save(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH, storage); }
+void TutorialDataHandler::SaveLocalData() {
+    StateStore::Save(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH, storage);
+}
 
 bool TutorialDataHandler::CheckHasTutorialPass(const std::string& key) const {
     const auto& list = storage.passedTutorialKeyList;

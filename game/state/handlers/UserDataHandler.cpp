@@ -4,6 +4,7 @@
 #include "engine/device/SystemLanguage.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/UrlConfig.h"
+#include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/LanguageUtil.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
@@ -15,7 +16,9 @@
 
 namespace game {
 
-UserDataHandler& UserDataHandler::Instance() { return eng::SingletonInstance<UserDataHandler>(); }
+UserDataHandler& UserDataHandler::Instance() {
+    return eng::SingletonInstance<UserDataHandler>();
+}
 
 void UserDataHandler::LoadLocalData() {
     auto loaded = StateStore::Load<UserStorageModel>(StoragePathConfig::USER_DATA_SAVE_PATH);
@@ -31,7 +34,8 @@ void UserDataHandler::SaveLocalData() {
 
 void UserDataHandler::FirstInit() {
     storage = UserStorageModel{};
-    storage.curLanguage = LanguageUtil::IsSystemChinese(eng::SystemLanguage::Name()) ? LanguageEnum::cn : LanguageEnum::en;
+    storage.curLanguage =
+        LanguageUtil::IsSystemChinese(eng::SystemLanguage::Name()) ? LanguageEnum::cn : LanguageEnum::en;
 }
 
 void UserDataHandler::TryLogin() {
@@ -50,15 +54,19 @@ void UserDataHandler::Login() {
         if (o.success)
             LogUtil::Log("user -> 登录成功");
         else
-            LogUtil::Log(StrUtil::ReplacePlaceHolders("fail, code is {0}, msg is {1}", {std::to_string(o.code), o.msg}));
+            LogUtil::Log(
+                StrUtil::ReplacePlaceHolders("fail, code is {0}, msg is {1}", {std::to_string(o.code), o.msg}));
     });
 }
 
-bool UserDataHandler::IsFirstLogin() const { return !TutorialDataHandler::Instance().CheckHasTutorialPass("Newer1"); }
+bool UserDataHandler::IsFirstLogin() const {
+    return !TutorialDataHandler::Instance().CheckHasTutorialPass("Newer1");
+}
 
 void UserDataHandler::SetCurLanguage(LanguageEnum language) {
     storage.curLanguage = language;
     SaveLocalData();
+    LocalizationMgr::Instance().SetLanguage(language);
 }
 
 }  // namespace game

@@ -15,11 +15,15 @@ namespace game {
 
 namespace {
 
-std::string IdText(parkObjIdEnum id) { return std::to_string(static_cast<int>(id)); }
+std::string IdText(parkObjIdEnum id) {
+    return std::to_string(static_cast<int>(id));
+}
 
 }  // namespace
 
-ZoneDataHandler& ZoneDataHandler::Instance() { return eng::SingletonInstance<ZoneDataHandler>(); }
+ZoneDataHandler& ZoneDataHandler::Instance() {
+    return eng::SingletonInstance<ZoneDataHandler>();
+}
 
 void ZoneDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     _storage = std::move(storage);

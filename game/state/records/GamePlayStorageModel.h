@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/core/config/OrderQualityEnum.h"
+#include "game/core/localisation/LanguageEnum.h"
 #include "game/state/records/BigNumItemData.h"
 #include "game/state/records/BuildingStorageModel.h"
 #include "game/state/records/DeviceStorageModel.h"
 #include "game/state/records/FunctionCardUseConditionEnum.h"
 #include "game/state/records/GuestStorageModel.h"
-#include "game/state/records/LanguageEnum.h"
 #include "game/state/records/MainTaskStorageModel.h"
 #include "game/state/records/MascotClickCDTimeRecorder.h"
 #include "game/state/records/MaterialPitStorageModel.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "game/state/records/LanguageEnum.h"
+#include "game/core/localisation/LanguageEnum.h"
 
 namespace game {
 

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace game {
-
-enum class LanguageEnum : int { cn = 0, en = 1 };
-
-}  // namespace game
