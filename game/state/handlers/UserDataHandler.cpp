@@ -35,7 +35,7 @@ void UserDataHandler::SaveLocalData() {
 void UserDataHandler::FirstInit() {
     storage = UserStorageModel{};
     storage.curLanguage =
-        LanguageUtil::IsSystemChinese(eng::SystemLanguage::Name()) ? LanguageEnum::cn : LanguageEnum::en;
+        LanguageUtil::IsSystemChinese() ? LanguageEnum::cn : LanguageEnum::en;
 }
 
 void UserDataHandler::TryLogin() {
