@@ -52,8 +52,7 @@ int Id(PropertyIdEnum id) { return static_cast<int>(id); }
 class Checker {
 public:
     explicit Checker(const std::filesystem::path& assetsDir) : _config(assetsDir / "Config") {
-        LoadLanguage(assetsDir / "Resources" / "language.json", false);
-        LoadLanguage(_config / "language_keys.json", true);
+        LoadLanguage(assetsDir / "Resources" / "language.json");
     }
 
     std::vector<std::string> Run() {
@@ -80,10 +79,10 @@ private:
         return rows.value_or(std::vector<Record>{});
     }
 
-    void LoadLanguage(const std::filesystem::path& path, bool required) {
+    void LoadLanguage(const std::filesystem::path& path) {
         auto text = eng::Files::ReadText(path);
         if (!text) {
-            if (required) Fault(path.filename().string(), "missing text table");
+            Fault(path.filename().string(), "missing text table");
             return;
         }
         auto table = eng::FromJson<Language>(*text);
