@@ -41,7 +41,8 @@ DataHandlerCallResult BuildingUpgradeRules::CheckUpgrade(parkObjIdEnum buildingI
     if (!tables.GetBuildingPhaseConfig(buildingId, storage->phase))
         return DataHandlerCallResult::FailWithKey("showToast_FailToGetPhaseConfig");
     int level = buildings.GetBuildingPropertyLevel(static_cast<int>(buildingId), static_cast<int>(propertyId));
-    if (tables.GetPropertyMaxLevel(propertyId) < level + 1) return DataHandlerCallResult::FailWithKey("showToast_MaxLevel");
+    if (tables.GetPropertyMaxLevel(propertyId) < level + 1)
+        return DataHandlerCallResult::FailWithKey("showToast_MaxLevel");
     if (!LastLevelEntry(*storage, propertyId)) return DataHandlerCallResult::FailWithKey("showToast_FailToGetLevel");
     const BuildingConfig* building = tables.GetBuildingConfig(buildingId);
     if (!building) return DataHandlerCallResult::FailWithKey("showToast_FailToGetBuildingConfig");
@@ -143,11 +144,16 @@ std::vector<BuildingQuickUpgradeData> BuildingUpgradeRules::GetQuickUpgradeData(
         states.push_back(GetBuildingQuickUpgradeData(config));
     auto rank = [](ParkObjStateEnum state) {
         switch (state) {
-            case ParkObjStateEnum::CanBuy: return 0;
-            case ParkObjStateEnum::InsufficientCoin: return 1;
-            case ParkObjStateEnum::InsufficientExp: return 2;
-            case ParkObjStateEnum::NotUnlock: return 3;
-            default: return 4;
+            case ParkObjStateEnum::CanBuy:
+                return 0;
+            case ParkObjStateEnum::InsufficientCoin:
+                return 1;
+            case ParkObjStateEnum::InsufficientExp:
+                return 2;
+            case ParkObjStateEnum::NotUnlock:
+                return 3;
+            default:
+                return 4;
         }
     };
     std::stable_sort(states.begin(), states.end(),

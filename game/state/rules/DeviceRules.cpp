@@ -86,7 +86,8 @@ float DeviceRules::SculptureProfitOnBase(parkObjIdEnum baseId) {
 }
 
 BigNumber DeviceRules::GetDeviceSettleCoin(parkObjIdEnum deviceId) {
-    BigNumber price = GamePropertyMgr::Instance().TryGetPropertyValue(deviceId, PropertyIdEnum::SellPrice, BigNumber::ZERO);
+    BigNumber price =
+        GamePropertyMgr::Instance().TryGetPropertyValue(deviceId, PropertyIdEnum::SellPrice, BigNumber::ZERO);
     int id = static_cast<int>(deviceId);
     bool isSculptureBase = id >= static_cast<int>(parkObjIdEnum::SnowSculptureBase1) &&
                            id <= static_cast<int>(parkObjIdEnum::SnowSculptureBase5);

@@ -24,7 +24,9 @@ struct Holder {
 
 }  // namespace
 
-const IEconomySources& EconomySources::Get() { return *eng::SingletonInstance<Holder>().sources; }
+const IEconomySources& EconomySources::Get() {
+    return *eng::SingletonInstance<Holder>().sources;
+}
 
 void EconomySources::Set(std::shared_ptr<IEconomySources> sources) {
     eng::SingletonInstance<Holder>().sources = sources ? std::move(sources) : std::make_shared<PropertySources>();

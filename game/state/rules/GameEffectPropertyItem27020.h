@@ -7,7 +7,8 @@ namespace game {
 class GameEffectPropertyItem27020 : public GameEffectPropertyItem {
 public:
     explicit GameEffectPropertyItem27020(parkObjIdEnum parkObjId_)
-        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::ParkContainNum, PropertyIdEnum::PublicParkContainGuestNum, false) {}
+        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::ParkContainNum, PropertyIdEnum::PublicParkContainGuestNum,
+                                 false) {}
 
     double FilterValue(double originValue) const override { return value + originValue; }
     bool IsPutBack() const override { return false; }

@@ -7,7 +7,8 @@ namespace game {
 class GameEffectPropertyItem36001 : public GameEffectPropertyItem {
 public:
     explicit GameEffectPropertyItem36001(parkObjIdEnum parkObjId_)
-        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::TicketPriceIncreasePercent, PropertyIdEnum::PublicTicketPrice, true) {}
+        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::TicketPriceIncreasePercent,
+                                 PropertyIdEnum::PublicTicketPrice, true) {}
 
     double FilterValue(double originValue) const override { return (value / 100 + 1) * originValue; }
     bool IsPutBack() const override { return true; }

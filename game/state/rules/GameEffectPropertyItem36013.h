@@ -7,7 +7,8 @@ namespace game {
 class GameEffectPropertyItem36013 : public GameEffectPropertyItem {
 public:
     explicit GameEffectPropertyItem36013(parkObjIdEnum parkObjId_)
-        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::IncreaseLeasePrice, PropertyIdEnum::PublicLeasePrice, false) {}
+        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::IncreaseLeasePrice, PropertyIdEnum::PublicLeasePrice,
+                                 false) {}
 
     double FilterValue(double originValue) const override { return value + originValue; }
     bool IsPutBack() const override { return true; }

@@ -7,7 +7,8 @@ namespace game {
 class GameEffectPropertyItem40001 : public GameEffectPropertyItem {
 public:
     explicit GameEffectPropertyItem40001(parkObjIdEnum parkObjId_)
-        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::ZoneProvideTicketPrice, PropertyIdEnum::PublicTicketPrice, false) {}
+        : GameEffectPropertyItem(parkObjId_, PropertyIdEnum::ZoneProvideTicketPrice, PropertyIdEnum::PublicTicketPrice,
+                                 false) {}
 
     double FilterValue(double originValue) const override { return value + originValue; }
     bool IsPutBack() const override { return false; }

@@ -21,32 +21,43 @@ BigNumber Value(parkObjIdEnum parkObjId, PropertyIdEnum propertyId) {
     return GamePropertyMgr::Instance().TryGetPropertyValue(parkObjId, propertyId, BigNumber::ZERO);
 }
 
-void GainCoins(const BigNumber& coins) { ItemDataHandler::Instance().GainItem(BigNumItemData::GetCoin(coins)); }
+void GainCoins(const BigNumber& coins) {
+    ItemDataHandler::Instance().GainItem(BigNumItemData::GetCoin(coins));
+}
 
 // The price of one stored visit at each of the three store buildings.
 PropertyIdEnum StoreBuildingPrice(parkObjIdEnum id) {
     switch (id) {
-        case parkObjIdEnum::BuildingSkiLowBelt: return PropertyIdEnum::BeltGuestUnitPrice;
-        case parkObjIdEnum::BuildingSkiHigh: return PropertyIdEnum::CableGuestUnitPrice;
-        case parkObjIdEnum::BuildingSnowSculpture: return PropertyIdEnum::SnowSculptureTickedPrice;
-        default: return PropertyIdEnum::None;
+        case parkObjIdEnum::BuildingSkiLowBelt:
+            return PropertyIdEnum::BeltGuestUnitPrice;
+        case parkObjIdEnum::BuildingSkiHigh:
+            return PropertyIdEnum::CableGuestUnitPrice;
+        case parkObjIdEnum::BuildingSnowSculpture:
+            return PropertyIdEnum::SnowSculptureTickedPrice;
+        default:
+            return PropertyIdEnum::None;
     }
 }
 
 PropertyIdEnum StoreBuildingCap(parkObjIdEnum id) {
     switch (id) {
-        case parkObjIdEnum::BuildingSkiLowBelt: return PropertyIdEnum::BeltGuestMaxStoreCoin;
-        case parkObjIdEnum::BuildingSkiHigh: return PropertyIdEnum::CableMaxStoreCoin;
-        case parkObjIdEnum::BuildingSnowSculpture: return PropertyIdEnum::SnowSculptureStoreCoin;
-        default: return PropertyIdEnum::None;
+        case parkObjIdEnum::BuildingSkiLowBelt:
+            return PropertyIdEnum::BeltGuestMaxStoreCoin;
+        case parkObjIdEnum::BuildingSkiHigh:
+            return PropertyIdEnum::CableMaxStoreCoin;
+        case parkObjIdEnum::BuildingSnowSculpture:
+            return PropertyIdEnum::SnowSculptureStoreCoin;
+        default:
+            return PropertyIdEnum::None;
     }
 }
 
 }  // namespace
 
 BigNumber GamePlaySettlement::PaidValue(const BigNumber& price, int guestId, int parkObjId) {
-    float multiple = GuestProfitRules::GuestExtraProfitRate(guestId) +
-                     ParkProfitCalculateHelper::GetCurProfitRate() * GuestProfitRules::GetGuestCurProfit(guestId, parkObjId);
+    float multiple =
+        GuestProfitRules::GuestExtraProfitRate(guestId) +
+        ParkProfitCalculateHelper::GetCurProfitRate() * GuestProfitRules::GetGuestCurProfit(guestId, parkObjId);
     return price * BigNumber(multiple);
 }
 
@@ -62,7 +73,9 @@ BigNumber GamePlaySettlement::Pay(const BigNumber& price, int guestId, int parkO
     return paid;
 }
 
-BigNumber GamePlaySettlement::TicketPrice() { return Value(parkObjIdEnum::None, PropertyIdEnum::PublicTicketPrice); }
+BigNumber GamePlaySettlement::TicketPrice() {
+    return Value(parkObjIdEnum::None, PropertyIdEnum::PublicTicketPrice);
+}
 
 BigNumber GamePlaySettlement::BuyTicketCompleteAndSettle(int guestId) {
     return Pay(TicketPrice(), guestId, static_cast<int>(parkObjIdEnum::BuildingTicket));
@@ -150,15 +163,21 @@ float GamePlaySettlement::GetCurParkTotalProfitRate() {
     return PraiseDataHandler::Instance().GetCurPraiseValueParkProfitTimes();
 }
 
-BigNumber GamePlaySettlement::GetWatchAdGetCoin() { return BigNumber(StateClock::GetDayOfYear() * 1000); }
+BigNumber GamePlaySettlement::GetWatchAdGetCoin() {
+    return BigNumber(StateClock::GetDayOfYear() * 1000);
+}
 
-void GamePlaySettlement::WatchGetCoinAdComplete() { GainCoins(GetWatchAdGetCoin()); }
+void GamePlaySettlement::WatchGetCoinAdComplete() {
+    GainCoins(GetWatchAdGetCoin());
+}
 
 void GamePlaySettlement::GainCoin(const BigNumItemData& itemData, int /*gameModuleEnum*/) {
     ItemDataHandler::Instance().GainItem(itemData);
 }
 
-void GamePlaySettlement::RecordTicketPrice() { GamePlayDataHandler::Instance().ticketPriceCache = TicketPrice(); }
+void GamePlaySettlement::RecordTicketPrice() {
+    GamePlayDataHandler::Instance().ticketPriceCache = TicketPrice();
+}
 
 void GamePlaySettlement::GetLastTicketPriceAndCurTicketPrice(BigNumber& lastPrice, BigNumber& curPrice) {
     lastPrice = GamePlayDataHandler::Instance().ticketPriceCache;

@@ -22,7 +22,9 @@ namespace game {
 
 namespace {
 
-std::string Id(int id) { return std::to_string(id); }
+std::string Id(int id) {
+    return std::to_string(id);
+}
 
 // A table value; no text is 0, a text that is no number is a table fault, read as 0 with an error log.
 double ParseValue(const std::string& text) {
@@ -34,7 +36,9 @@ double ParseValue(const std::string& text) {
 
 }  // namespace
 
-GamePropertyMgr& GamePropertyMgr::Instance() { return eng::SingletonInstance<GamePropertyMgr>(); }
+GamePropertyMgr& GamePropertyMgr::Instance() {
+    return eng::SingletonInstance<GamePropertyMgr>();
+}
 
 void GamePropertyMgr::Init() {
     StateEventRelay::Install();
@@ -106,7 +110,8 @@ double GamePropertyMgr::GetBuildingBaseValue(parkObjIdEnum buildingId, PropertyI
 double GamePropertyMgr::GetDeviceBaseValue(parkObjIdEnum deviceId, PropertyIdEnum propertyId) {
     auto& devices = DeviceDataHandler::Instance();
     if (!devices.IsDeviceUnlock(deviceId)) return 0;
-    const DeviceConfig* row = DeviceConfigMgr::Instance().GetConfigByDeviceIdAndLevel(deviceId, devices.GetDeviceLevel(deviceId));
+    const DeviceConfig* row =
+        DeviceConfigMgr::Instance().GetConfigByDeviceIdAndLevel(deviceId, devices.GetDeviceLevel(deviceId));
     if (!row) return 0;
     auto text = row->GetPropertyValueStrById(propertyId);
     return text ? ParseValue(*text) : 0;
@@ -120,11 +125,16 @@ double GamePropertyMgr::GetZoneBaseValue(parkObjIdEnum zoneId) {
 
 std::shared_ptr<GamePropertyItemBase> GamePropertyMgr::MakeItem(parkObjIdEnum parkObjId, PropertyIdEnum propertyId) {
     switch (propertyId) {
-        case PropertyIdEnum::ParkContainNum: return std::make_shared<GameEffectPropertyItem27020>(parkObjId);
-        case PropertyIdEnum::TicketPriceIncreasePercent: return std::make_shared<GameEffectPropertyItem36001>(parkObjId);
-        case PropertyIdEnum::IncreaseLeasePrice: return std::make_shared<GameEffectPropertyItem36013>(parkObjId);
-        case PropertyIdEnum::ZoneProvideTicketPrice: return std::make_shared<GameEffectPropertyItem40001>(parkObjId);
-        default: return std::make_shared<GameValuePropertyItem>(parkObjId, propertyId);
+        case PropertyIdEnum::ParkContainNum:
+            return std::make_shared<GameEffectPropertyItem27020>(parkObjId);
+        case PropertyIdEnum::TicketPriceIncreasePercent:
+            return std::make_shared<GameEffectPropertyItem36001>(parkObjId);
+        case PropertyIdEnum::IncreaseLeasePrice:
+            return std::make_shared<GameEffectPropertyItem36013>(parkObjId);
+        case PropertyIdEnum::ZoneProvideTicketPrice:
+            return std::make_shared<GameEffectPropertyItem40001>(parkObjId);
+        default:
+            return std::make_shared<GameValuePropertyItem>(parkObjId, propertyId);
     }
 }
 

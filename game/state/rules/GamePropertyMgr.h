@@ -33,7 +33,9 @@ public:
     void CreateOnePropertyItem(parkObjIdEnum parkObjId, PropertyIdEnum propertyId);
 
     // Guests spawned per minute.
-    int GetEveryMinuteGuestNum() { return TryGetPropertyValue(parkObjIdEnum::Mascot, PropertyIdEnum::PublicGenGuestSpeed, 0); }
+    int GetEveryMinuteGuestNum() {
+        return TryGetPropertyValue(parkObjIdEnum::Mascot, PropertyIdEnum::PublicGenGuestSpeed, 0);
+    }
     int GetTicketPrice() { return TryGetPropertyValue(parkObjIdEnum::None, PropertyIdEnum::PublicTicketPrice, 0); }
 
 private:

@@ -24,7 +24,9 @@ constexpr int MuscleMan = 60007;
 constexpr int NoFavourite = 0;
 constexpr int UnknownObject = -1;
 
-bool In(int id, int first, int last) { return id >= first && id <= last; }
+bool In(int id, int first, int last) {
+    return id >= first && id <= last;
+}
 
 bool HasGuestRow(int guestId) {
     for (const auto& row : GuestConfigMgr::Instance().GetGuestConfigs())
@@ -34,9 +36,13 @@ bool HasGuestRow(int guestId) {
 
 }  // namespace
 
-bool GuestProfitRules::IsSchoolGuest(int guestId) { return guestId == LittleBoy || guestId == LittleGirl; }
+bool GuestProfitRules::IsSchoolGuest(int guestId) {
+    return guestId == LittleBoy || guestId == LittleGirl;
+}
 
-float GuestProfitRules::GuestExtraProfitRate(int guestId) { return IsSchoolGuest(guestId) ? SchoolGuestExtraProfitRate : 0; }
+float GuestProfitRules::GuestExtraProfitRate(int guestId) {
+    return IsSchoolGuest(guestId) ? SchoolGuestExtraProfitRate : 0;
+}
 
 float GuestProfitRules::GetAttributeProfit(int guestId) {
     const GuestStorageModel* entry = GuestDataHandler::Instance().GetGuestStorageModelById(guestId);

@@ -23,15 +23,21 @@ void OfflineProfitDataHandler::UpdateData() {
     _offlineTimeSec = _nowTimeStamp - _lastOnlineTimeStamp;
 }
 
-int OfflineProfitDataHandler::GetMaxTime() const { return GameConfig::offlineMaxProfitHourTime; }
+int OfflineProfitDataHandler::GetMaxTime() const {
+    return GameConfig::offlineMaxProfitHourTime;
+}
 
 bool OfflineProfitDataHandler::IsShowWindow() const {
     return _offlineTimeSec >= GameConfig::offlineStartShowWindowTime;
 }
 
-bool OfflineProfitDataHandler::IsShowAdButton() const { return _offlineTimeSec >= GameConfig::offlineStartShowAdTime; }
+bool OfflineProfitDataHandler::IsShowAdButton() const {
+    return _offlineTimeSec >= GameConfig::offlineStartShowAdTime;
+}
 
-bool OfflineProfitDataHandler::IsMaxTime() const { return _offlineTimeSec > GetMaxTime() * 3600; }
+bool OfflineProfitDataHandler::IsMaxTime() const {
+    return _offlineTimeSec > GetMaxTime() * 3600;
+}
 
 float OfflineProfitDataHandler::GetMoneyValue() {
     if (std::fabs(_getMoneyValue) > 0.0001f) return _getMoneyValue;

@@ -16,7 +16,9 @@ BigNumber Value(parkObjIdEnum parkObjId, PropertyIdEnum propertyId) {
 
 }  // namespace
 
-BigNumber ParkIncomeCalculator::SellPrice(parkObjIdEnum deviceId) { return Value(deviceId, PropertyIdEnum::SellPrice); }
+BigNumber ParkIncomeCalculator::SellPrice(parkObjIdEnum deviceId) {
+    return Value(deviceId, PropertyIdEnum::SellPrice);
+}
 
 BigNumber ParkIncomeCalculator::SumOfSellPrices(std::initializer_list<parkObjIdEnum> devices) {
     BigNumber sum;
@@ -37,11 +39,16 @@ BigNumber ParkIncomeCalculator::AverageOverUnlocked(std::initializer_list<parkOb
 
 float ParkIncomeCalculator::SculptureShowFactor(int n) {
     switch (n) {
-        case 2: return 1.5f;
-        case 3: return 1.9f;
-        case 4: return 2.35f;
-        case 5: return 2.75f;
-        default: return 1.0f;
+        case 2:
+            return 1.5f;
+        case 3:
+            return 1.9f;
+        case 4:
+            return 2.35f;
+        case 5:
+            return 2.75f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -59,14 +66,15 @@ BigNumber ParkIncomeCalculator::GetEveryMinuteProfit() {
     BigNumber play = AverageOverUnlocked(
         {P::PlayZoneGameMachine1, P::PlayZoneGameMachine2, P::PlayZoneGameMachine3, P::PlayZoneGameMachine4});
     BigNumber shops = SumOfSellPrices({P::ChineseFoodShop, P::WestFoodShop, P::DrinkShop, P::DessertsShop}) / 2;
-    BigNumber food = AverageOverUnlocked({P::FoodTable1, P::FoodTable2, P::FoodTable3, P::FoodTable4}) *
-                     BigNumber(IncomeFactor);
+    BigNumber food =
+        AverageOverUnlocked({P::FoodTable1, P::FoodTable2, P::FoodTable3, P::FoodTable4}) * BigNumber(IncomeFactor);
     BigNumber bar = SellPrice(P::BarTable) * BigNumber(IncomeFactor);
     BigNumber vending = SumOfSellPrices({P::VendingMachine1, P::VendingMachine2}) / 2;
-    BigNumber sum = Value(P::None, PropertyIdEnum::PublicTicketPrice) + Value(P::None, PropertyIdEnum::PublicLeasePrice) +
-                    SellPrice(P::DeviceBelt1) + Value(P::BuildingSkiLowBelt, PropertyIdEnum::BeltGuestUnitPrice) +
-                    SellPrice(P::DeviceCableCar) + Value(P::BuildingSkiHigh, PropertyIdEnum::CableGuestUnitPrice) +
-                    play + shops + food + bar + SellPrice(P::ShopShelves) + vending + SculptureTerm() +
+    BigNumber sum = Value(P::None, PropertyIdEnum::PublicTicketPrice) +
+                    Value(P::None, PropertyIdEnum::PublicLeasePrice) + SellPrice(P::DeviceBelt1) +
+                    Value(P::BuildingSkiLowBelt, PropertyIdEnum::BeltGuestUnitPrice) + SellPrice(P::DeviceCableCar) +
+                    Value(P::BuildingSkiHigh, PropertyIdEnum::CableGuestUnitPrice) + play + shops + food + bar +
+                    SellPrice(P::ShopShelves) + vending + SculptureTerm() +
                     Value(P::BuildingSnowSculpture, PropertyIdEnum::SnowSculptureTickedPrice);
     return sum * Value(P::Mascot, PropertyIdEnum::PublicGenGuestSpeed) * BigNumber(IncomeFactor);
 }

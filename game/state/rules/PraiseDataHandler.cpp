@@ -12,7 +12,9 @@
 
 namespace game {
 
-PraiseDataHandler& PraiseDataHandler::Instance() { return eng::SingletonInstance<PraiseDataHandler>(); }
+PraiseDataHandler& PraiseDataHandler::Instance() {
+    return eng::SingletonInstance<PraiseDataHandler>();
+}
 
 const PraiseValueConfig* PraiseDataHandler::CurBand() const {
     return PraiseValueConfigMgr::Instance().GetConfigByPraiseValue(GetPraiseValue());
@@ -33,7 +35,9 @@ float PraiseDataHandler::GetMaxPraiseValueParkProfitPercent() const {
     return band ? band->profitPercent : 0;
 }
 
-float PraiseDataHandler::GetPraiseRate() const { return GetPraiseValue() / GameConfig::maxPraise; }
+float PraiseDataHandler::GetPraiseRate() const {
+    return GetPraiseValue() / GameConfig::maxPraise;
+}
 
 void PraiseDataHandler::ChangeTo(float newValue) {
     float old = _storage->praiseValue;
@@ -42,9 +46,13 @@ void PraiseDataHandler::ChangeTo(float newValue) {
     EventMgr::Instance().praiseChange.Invoke(old, _storage->praiseValue);
 }
 
-void PraiseDataHandler::AddPraise(float value) { ChangeTo(GetPraiseValue() + value); }
+void PraiseDataHandler::AddPraise(float value) {
+    ChangeTo(GetPraiseValue() + value);
+}
 
-void PraiseDataHandler::ReducePraiseByBadBehaviour(float value) { ChangeTo(GetPraiseValue() - value); }
+void PraiseDataHandler::ReducePraiseByBadBehaviour(float value) {
+    ChangeTo(GetPraiseValue() - value);
+}
 
 void PraiseDataHandler::AddPraiseByGuestBubble() {
     AddPraise(static_cast<float>(GameConfig::guestBubbleFixedAddPraiseValue));
@@ -63,7 +71,7 @@ float PraiseDataHandler::GetAutoAddPraiseNumEachTime() const {
 
 float PraiseDataHandler::AddOnceMailBoxPraiseValueStorage() {
     float cap = GamePropertyMgr::Instance().TryGetPropertyValue(parkObjIdEnum::MailBox,
-                                                                 PropertyIdEnum::MaxStorePraiseValue, 0.0f);
+                                                                PropertyIdEnum::MaxStorePraiseValue, 0.0f);
     float& store = _storage->storageOfMailBoxPraiseValue;
     store += GetAutoAddPraiseNumEachTime();
     if (cap <= store) store = cap;

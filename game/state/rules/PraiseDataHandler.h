@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/core/config/PraiseValueConfig.h"
-#include "game/state/records/CongratulationGetPraiseValueWindowGuestWord.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
+#include "game/state/records/CongratulationGetPraiseValueWindowGuestWord.h"
 
 namespace game {
 

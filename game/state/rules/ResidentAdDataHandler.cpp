@@ -11,7 +11,9 @@
 
 namespace game {
 
-ResidentAdDataHandler& ResidentAdDataHandler::Instance() { return eng::SingletonInstance<ResidentAdDataHandler>(); }
+ResidentAdDataHandler& ResidentAdDataHandler::Instance() {
+    return eng::SingletonInstance<ResidentAdDataHandler>();
+}
 
 void ResidentAdDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     _storage = std::move(storage);

@@ -9,7 +9,9 @@ namespace game {
 namespace {
 
 // Looked up at each raise, so the relay never holds on to a bus that a reset has replaced.
-EventMgr& Bus() { return EventMgr::Instance(); }
+EventMgr& Bus() {
+    return EventMgr::Instance();
+}
 
 }  // namespace
 
@@ -24,6 +26,8 @@ StateEventRelay::StateEventRelay() {
     StateEvents::deviceUpgradeEvent().AddListener([](parkObjIdEnum id) { Bus().deviceUpgradeEvent.Invoke(id); });
 }
 
-void StateEventRelay::Install() { eng::SingletonInstance<StateEventRelay>(); }
+void StateEventRelay::Install() {
+    eng::SingletonInstance<StateEventRelay>();
+}
 
 }  // namespace game

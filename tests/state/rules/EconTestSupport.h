@@ -30,8 +30,12 @@ namespace fs = std::filesystem;
 using game::parkObjIdEnum;
 using game::PropertyIdEnum;
 
-inline std::string Id(parkObjIdEnum id) { return std::to_string(static_cast<int>(id)); }
-inline std::string Id(PropertyIdEnum id) { return std::to_string(static_cast<int>(id)); }
+inline std::string Id(parkObjIdEnum id) {
+    return std::to_string(static_cast<int>(id));
+}
+inline std::string Id(PropertyIdEnum id) {
+    return std::to_string(static_cast<int>(id));
+}
 
 // A fresh park on the small economy tables: a temporary storage folder, a fixed clock at UTC, toast keys standing
 // for their texts ("text of " + key) and a recording poster. The fixture park after its first start: zone 10000
@@ -80,10 +84,8 @@ protected:
 
     // Every property change from now on, as "object/property".
     void RecordPropertyChanges() {
-        game::EventMgr::Instance().propertyChangeEvent.AddListener(
-            eng::Delegate<parkObjIdEnum, PropertyIdEnum>::Static("record", [this](parkObjIdEnum o, PropertyIdEnum p) {
-                events_.push_back(Id(o) + "/" + Id(p));
-            }));
+        game::EventMgr::Instance().propertyChangeEvent.AddListener(eng::Delegate<parkObjIdEnum, PropertyIdEnum>::Static(
+            "record", [this](parkObjIdEnum o, PropertyIdEnum p) { events_.push_back(Id(o) + "/" + Id(p)); }));
     }
 
     static game::ItemDataHandler& Items() { return game::ItemDataHandler::Instance(); }

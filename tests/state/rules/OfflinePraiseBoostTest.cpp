@@ -1,9 +1,8 @@
-#include "state/rules/EconTestSupport.h"
-
 #include "game/state/rules/OfflineProfitDataHandler.h"
 #include "game/state/rules/ParkIncomeCalculator.h"
 #include "game/state/rules/PraiseDataHandler.h"
 #include "game/state/rules/ResidentAdDataHandler.h"
+#include "state/rules/EconTestSupport.h"
 
 namespace econ_test {
 

@@ -1,6 +1,5 @@
-#include "state/rules/EconTestSupport.h"
-
 #include "game/state/handlers/ZoneDataHandler.h"
+#include "state/rules/EconTestSupport.h"
 
 namespace econ_test {
 
@@ -48,7 +47,8 @@ TEST_F(EconTest, GettersAndTheirDefaults) {
     EXPECT_EQ(Properties().TryGetPropertyValue(P::BuildingSkiHigh, Prop::CableGuestUnitPrice, game::BigNumber(9)),
               game::BigNumber::ZERO);
     // No item at all: every getter gives its default.
-    EXPECT_EQ(Properties().TryGetPropertyValue(P::DeviceBelt1, Prop::SellPrice, game::BigNumber(9)), game::BigNumber(9));
+    EXPECT_EQ(Properties().TryGetPropertyValue(P::DeviceBelt1, Prop::SellPrice, game::BigNumber(9)),
+              game::BigNumber(9));
     EXPECT_FLOAT_EQ(Properties().TryGetPropertyValue(P::BuildingTicket, Prop::LineDuration, 1.0f), 3.0f);
     EXPECT_EQ(Properties().TryGetPropertyValue(P::BuildingTicket, Prop::LineDuration, 1), 3);
 }

@@ -1,9 +1,8 @@
-#include "state/rules/EconTestSupport.h"
-
+#include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/GamePlaySettlement.h"
 #include "game/state/rules/ParkIncomeCalculator.h"
-#include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/ResidentAdDataHandler.h"
+#include "state/rules/EconTestSupport.h"
 
 namespace econ_test {
 
@@ -92,8 +91,7 @@ TEST_F(EconTest, IncomeWithoutAnUnlockedFoodTableHasNoFoodTerm) {
     game::DeviceDataHandler::Instance().GetDeviceStorage(P::FoodTable1)->isUnlock = false;
     game::GamePropertyMgr::Instance().Init();
     const double f = 0.7f;
-    EXPECT_NEAR(game::ParkIncomeCalculator::GetEveryMinuteProfit().GetDoubleValue(), (150 + 7 + 6 + 20) * 10 * f,
-                1e-3);
+    EXPECT_NEAR(game::ParkIncomeCalculator::GetEveryMinuteProfit().GetDoubleValue(), (150 + 7 + 6 + 20) * 10 * f, 1e-3);
 }
 
 TEST_F(EconTest, SculptureShowFactors) {

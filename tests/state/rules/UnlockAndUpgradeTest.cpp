@@ -1,11 +1,10 @@
-#include "state/rules/EconTestSupport.h"
-
 #include "game/core/config/BuildingConfigMgr.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/BuildingUpgradeRules.h"
 #include "game/state/rules/DeviceRules.h"
 #include "game/state/rules/ParkIncomeCalculator.h"
 #include "game/state/rules/ZoneRules.h"
+#include "state/rules/EconTestSupport.h"
 
 namespace econ_test {
 
@@ -17,9 +16,8 @@ using State = game::ParkObjStateEnum;
 void RecordStateEvents(std::vector<std::string>& events) {
     auto& bus = game::EventMgr::Instance();
     auto onId = [&events](const char* name) {
-        return eng::Delegate<parkObjIdEnum>::Static(name, [&events, name](parkObjIdEnum id) {
-            events.push_back(std::string(name) + ":" + Id(id));
-        });
+        return eng::Delegate<parkObjIdEnum>::Static(
+            name, [&events, name](parkObjIdEnum id) { events.push_back(std::string(name) + ":" + Id(id)); });
     };
     bus.coinChange.AddListener(eng::Delegate<>::Static("coin", [&events] { events.push_back("coin"); }));
     bus.expChange.AddListener(eng::Delegate<>::Static("exp", [&events] { events.push_back("exp"); }));
@@ -28,16 +26,15 @@ void RecordStateEvents(std::vector<std::string>& events) {
     bus.deviceUpgradeEvent.AddListener(onId("deviceUpgrade"));
     bus.designerZoneUnlock.AddListener(onId("zoneUnlock"));
     bus.buildingUpgrade.AddListener(eng::Delegate<parkObjIdEnum, PropertyIdEnum>::Static(
-        "buildingUpgrade", [&events](parkObjIdEnum b, PropertyIdEnum p) {
-            events.push_back("buildingUpgrade:" + Id(b) + "/" + Id(p));
-        }));
+        "buildingUpgrade",
+        [&events](parkObjIdEnum b, PropertyIdEnum p) { events.push_back("buildingUpgrade:" + Id(b) + "/" + Id(p)); }));
 }
 
 TEST_F(EconTest, FirstStartUnlocksTheStartZoneInOrder) {
     RecordStateEvents(events_);
     Start();
     std::vector<std::string> expected = {"coin",  // the start zone's price of 0
-                                         "exp", "exp", "buildingUnlock:20000", "exp", "exp", "buildingUnlock:20030"};
+                                         "exp",  "exp", "buildingUnlock:20000", "exp", "exp", "buildingUnlock:20030"};
     for (const char* device : {"34000", "34020", "34130", "34001", "34003"})
         for (std::string e : {"coin", "deviceUnlock:", "exp", "deviceUpgrade:"})
             expected.push_back(e.back() == ':' ? e + device : e);
@@ -56,7 +53,7 @@ TEST_F(EconTest, ZoneUnlockRefusals) {
         parkObjIdEnum zone;
         const char* key;
     } cases[] = {
-        {P::FoodZone, "showToast_NotUnlockBeforeZone"},  // needs zone 10001
+        {P::FoodZone, "showToast_NotUnlockBeforeZone"},   // needs zone 10001
         {P::SkiLowZone, "ShowToast_NoEnoughExp"},         // needs 500
         {P::SkiHighZone, "showToast_UnknownConditions"},  // kind 1002 has no check
         {P::PlayZone, "ShowToast_ConfigError"},           // "1001" without a value
@@ -137,7 +134,9 @@ TEST_F(EconTest, ThreeStarsRaiseThePhase) {
 
 TEST_F(EconTest, BuildingUpgradeRefusalsChangeNothing) {
     Start();
-    auto upgrade = [] { return game::BuildingUpgradeRules::TryUpgrade(P::BuildingSkiLowBelt, Prop::BeltGuestUnitPrice); };
+    auto upgrade = [] {
+        return game::BuildingUpgradeRules::TryUpgrade(P::BuildingSkiLowBelt, Prop::BeltGuestUnitPrice);
+    };
     EXPECT_EQ(upgrade().msg, Toast("ShowToast_NoEnoughExp"));  // needs 50
     SetExp(50);
     EXPECT_EQ(upgrade().msg, Toast("ShowToast_ResourceNotEnough"));  // costs 100
@@ -187,7 +186,7 @@ TEST_F(EconTest, DeviceStatesByLevel) {
     EXPECT_EQ(R::GetDeviceState(P::Mascot, 1), State::Using);
     EXPECT_EQ(R::GetDeviceState(P::Mascot, 2), State::InsufficientCoin);
     EXPECT_EQ(R::GetDeviceState(P::FoodTable2, 1), State::NotUnlock);  // its zone is locked
-    EXPECT_EQ(R::GetDeviceState(P::Mascot, 0), State::NotUnlock);  // no such level
+    EXPECT_EQ(R::GetDeviceState(P::Mascot, 0), State::NotUnlock);      // no such level
     EXPECT_EQ(R::GetDeviceState(P::FoodTable3, 2), State::TargetDeviceNotUnlock);
     SetCoins(30);
     EXPECT_EQ(R::GetDeviceState(P::Mascot, 2), State::CanBuy);
