@@ -15,6 +15,9 @@
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/records/StoragePathConfig.h"
+#include "game/state/rules/OfflineProfitDataHandler.h"
+#include "game/state/rules/PraiseDataHandler.h"
+#include "game/state/rules/ResidentAdDataHandler.h"
 
 namespace game {
 
@@ -36,7 +39,10 @@ void GamePlayDataHandler::Init() {
     ZoneDataHandler::Instance().Init(gamePlayStorage_);
     BuildingDataHandler::Instance().Init(gamePlayStorage_);
     DeviceDataHandler::Instance().Init(gamePlayStorage_);
+    PraiseDataHandler::Instance().Init(gamePlayStorage_);
     GuestDataHandler::Instance().Init(gamePlayStorage_);
+    ResidentAdDataHandler::Instance().Init(gamePlayStorage_);
+    OfflineProfitDataHandler::Instance().UpdateData();
     ZoneDataHandler::Instance().DelayInit();
     MainDataHandler::SaveLocalData();
 }

@@ -41,7 +41,9 @@ void ZoneDataHandler::DelayInit() {
 
 DataHandlerCallResult ZoneDataHandler::TryUnlockZone(parkObjIdEnum zoneId) {
     LogUtil::Log("解锁区域:" + IdText(zoneId));
-    if (!GetZoneStorage(zoneId, true)) return DataHandlerCallResult::FailWithKey("showToast_Error");
+    auto* entry = GetZoneStorage(zoneId, true);
+    // A second unlock would charge the price again and grant the buildings' experience again.
+    if (!entry || entry->isUnlock) return DataHandlerCallResult::FailWithKey("showToast_Error");
     const auto* config = StateTables::Instance().GetZoneConfigById(zoneId);
     DataHandlerCallResult check = CheckCanZoneUnlock(config);
     if (!check.result) return check;

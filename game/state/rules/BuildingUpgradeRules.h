@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "game/core/config/BuildingConfig.h"
+#include "game/core/config/BuildingUpgradeConfig.h"
+#include "game/state/records/BuildingQuickUpgradeData.h"
+#include "game/state/records/BuildingStorageModel.h"
+#include "game/state/records/DataHandlerCallResult.h"
+
+namespace game {
+
+// Building property upgrades: one level per purchase, each counted as a star, a full row of stars raising the
+// building's phase; and the quick-upgrade panel's view of every building.
+class BuildingUpgradeRules {
+public:
+    // Refusals are all found before anything changes. The upgrade's experience is granted before its price is
+    // spent, so the checks see the experience owned before the upgrade.
+    static DataHandlerCallResult TryUpgrade(parkObjIdEnum buildingId, PropertyIdEnum propertyId);
+    // The row of the property's next level; null at its maximum.
+    static const BuildingUpgradeConfig* GetPropertyNextUpgradeConfig(const BuildingStorageModel& storage,
+                                                                     PropertyIdEnum propertyId);
+    static BuildingQuickUpgradeData GetBuildingQuickUpgradeData(const BuildingConfig& config);
+    // Every building, by state (can buy, short of coins, short of experience, locked, at maximum), table order
+    // within a state.
+    static std::vector<BuildingQuickUpgradeData> GetQuickUpgradeData();
+    // The affordable property with the cheapest next level; None when there is none.
+    static PropertyIdEnum GetBuildingFirstUpgradeProperty(parkObjIdEnum buildingId);
+
+private:
+    static DataHandlerCallResult CheckUpgrade(parkObjIdEnum buildingId, PropertyIdEnum propertyId);
+    static std::vector<const BuildingUpgradeConfig*> QuickUpgradeCandidates(const BuildingConfig& config,
+                                                                            const BuildingStorageModel& storage);
+    static BigNumber CoinOf(const BuildingUpgradeConfig& upgrade);
+};
+
+}  // namespace game
