@@ -36,7 +36,7 @@ public:
     void Reflect(V& v) {
         v("sprite", sprite);
         ReflectGraphic(v);
-        v("type", type);
+        v("imageType", type);  // "type" names the component in templates
         v("fillMethod", fillMethod);
         v("fillOrigin", fillOrigin);
         v("fillAmount", fillAmount);
