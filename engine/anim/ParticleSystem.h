@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/anim/ParticleSimulation.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+// Emits and moves simple coloured particles each Update by the scaled frame time. Plays when enabled if set to
+// play on activation. Sizes and speeds follow the object's scale: in local space through the transform, in world
+// or custom space by its world scale at emission.
+class ParticleSystem : public Component {
+public:
+    ParticleSettings settings;
+    // The transform particles follow in custom simulation space; world space without one.
+    Ref<Transform> customSimulationSpace;
+    std::string sortingLayerName = "Game";
+    int sortingOrder = 0;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("settings", settings);
+        v("sortingLayerName", sortingLayerName);
+        v("sortingOrder", sortingOrder);
+    }
+
+    void Play();
+    void Stop(bool clear = false) { simulation_.Stop(clear); }
+    void Clear() { simulation_.Clear(); }
+    bool isPlaying() const { return simulation_.isPlaying(); }
+    bool isEmitting() const { return simulation_.isEmitting(); }
+    float duration() const { return settings.duration; }
+    // Switches the space; particles already out keep their coordinates in the new space.
+    void SetSimulationSpace(ParticleSimulationSpace space, Transform* custom = nullptr);
+
+    const std::vector<Particle>& particles() const { return simulation_.particles(); }
+    Vector3 WorldPosition(const Particle& particle) const;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    // The space particles live in: the emitter, the custom transform, or none (the world).
+    const Transform* SpaceTransform() const;
+
+    ParticleSimulation simulation_;
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#include "engine/anim/SkeletonComponent.h"
+
+namespace eng {
+
+void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    skeleton_.reset();
+    state_.reset();
+    Initialize(true);
+}
+
+void SkeletonComponent::Initialize(bool overwrite) {
+    if (!data_ || (valid() && !overwrite)) return;
+    // The state object stays (only emptied), so a listener that re-initialises does not pull it from under the
+    // Update that called it.
+    if (!state_) state_ = std::make_unique<AnimationState>(data_);
+    state_->Reset();
+    if (!skeleton_) skeleton_ = std::make_unique<Skeleton>(data_);
+    if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
+    skeleton_->SetToSetupPose();
+    advancedSinceInit_ = false;
+    if (!animationName.empty()) state_->SetAnimation(0, animationName, loop);
+}
+
+void SkeletonComponent::Advance(float deltaTime) {
+    if (!valid()) return;
+    advancedSinceInit_ = true;
+    state_->Update(deltaTime * timeScale);
+    skeleton_->Apply(*state_);
+}
+
+void SkeletonComponent::EnsureAdvancedOnce() {
+    if (valid() && !advancedSinceInit_) Advance(0);
+}
+
+void SkeletonComponent::Rebuild() {
+    if (!valid()) return;
+    mesh_.skin = skeleton_->skinName();
+    mesh_.animation = skeleton_->poseAnimation();
+    mesh_.time = skeleton_->poseTime();
+    ++mesh_.builds;
+}
+
+}  // namespace eng

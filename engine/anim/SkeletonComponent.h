@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonMesh.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// What the world skeleton (SkeletonAnimation) and the UI skeleton (SkeletonGraphic) share: skeleton data, the
+// posed skeleton, its animation state, the starting skin and animation, and the mesh rebuilt from the pose. The
+// two differ in when they advance and rebuild.
+class SkeletonComponent : public Component {
+public:
+    std::string initialSkinName;
+    // Played looping (or once) from the start whenever the skeleton is initialised; empty for none.
+    std::string animationName;
+    bool loop = false;
+    float timeScale = 1;
+    std::string sortingLayerName = "Game";
+    int sortingOrder = 0;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("initialSkinName", initialSkinName);
+        v("animationName", animationName);
+        v("loop", loop);
+        v("timeScale", timeScale);
+        v("sortingLayerName", sortingLayerName);
+        v("sortingOrder", sortingOrder);
+    }
+
+    // Sets the data and initialises from it.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+    // Builds the skeleton again from its data: the starting skin in the setup pose, every track and state
+    // listener dropped, then the starting animation. Without overwrite an initialised skeleton is kept. Safe
+    // inside the state's own listeners.
+    void Initialize(bool overwrite);
+    bool valid() const { return state_ != nullptr; }
+
+    // Null until data is set.
+    Skeleton* skeleton() const { return skeleton_.get(); }
+    AnimationState* animationState() const { return state_.get(); }
+    const SkeletonMesh& mesh() const { return mesh_; }
+
+    void Awake() override { Initialize(false); }
+
+protected:
+    // Advances the state by deltaTime × timeScale and poses the skeleton.
+    void Advance(float deltaTime);
+    // The late step's part before a rebuild: a skeleton never advanced since it was initialised advances by 0.
+    void EnsureAdvancedOnce();
+    void Rebuild();
+
+private:
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    SkeletonMesh mesh_;
+    bool advancedSinceInit_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#include "engine/anim/SkeletonData.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+
+namespace eng {
+
+std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, const std::string& name) {
+    auto data = std::make_shared<SkeletonData>();
+    if (!FromJson(text, *data)) {
+        Log::Error("Skeleton data unreadable: " + name);
+        return nullptr;
+    }
+    data->name = name;
+    for (auto& animation : data->animations) {
+        animation.duration = std::max(animation.duration, 0.0f);
+        std::stable_sort(animation.events.begin(), animation.events.end(),
+                         [](const SkeletonEventData& a, const SkeletonEventData& b) { return a.time < b.time; });
+    }
+    return data;
+}
+
+const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animationName) const {
+    for (const auto& animation : animations)
+        if (animation.name == animationName) return &animation;
+    return nullptr;
+}
+
+const SkeletonSkinData* SkeletonData::FindSkin(std::string_view skinName) const {
+    for (const auto& skin : skins)
+        if (skin.name == skinName) return &skin;
+    return nullptr;
+}
+
+Color SkeletonData::SkinColor(std::string_view skinName) const {
+    const SkeletonSkinData* skin = FindSkin(skinName);
+    if (!skin || skin->color.size() < 3) return Color::white();
+    return {skin->color[0], skin->color[1], skin->color[2], skin->color.size() > 3 ? skin->color[3] : 1.0f};
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimationData.h"
+#include "engine/anim/SkeletonSkinData.h"
+#include "engine/core/Vector.h"
+
+namespace eng {
+
+// The shared description of a skeleton (assets/Skeleton/*.json): its animations, its skins and the size of its
+// placeholder figure. Read-only once parsed.
+class SkeletonData {
+public:
+    std::string name;
+    std::vector<SkeletonAnimationData> animations;
+    std::vector<SkeletonSkinData> skins;
+    std::string defaultSkin = "default";
+    // Size of the placeholder figure in world units.
+    float width = 0.6f;
+    float height = 1.2f;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("animations", animations);
+        v("skins", skins);
+        v("defaultSkin", defaultSkin);
+        v("width", width);
+        v("height", height);
+    }
+
+    // Null (one error line naming the skeleton) when the text does not fit; events are put in time order and a
+    // negative duration becomes 0.
+    static std::shared_ptr<SkeletonData> Parse(std::string_view text, const std::string& name);
+
+    const SkeletonAnimationData* FindAnimation(std::string_view animationName) const;
+    const SkeletonSkinData* FindSkin(std::string_view skinName) const;
+    // The skin's colour, white for an unknown skin or one without a colour.
+    Color SkinColor(std::string_view skinName) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#include "engine/data/TypeRegistry.h"
+
+#include <map>
+#include <typeindex>
+
+#include "engine/core/Registry.h"
+
+namespace eng {
+namespace {
+
+struct Types {
+    std::map<std::string, TypeRegistry::Type> byName;
+    std::map<std::type_index, std::string> nameOf;
+};
+
+Types& All() {
+    static Types types;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Registry::Add([] { All() = Types{}; });
+    }
+    return types;
+}
+
+}  // namespace
+
+void TypeRegistry::Add(Type type) {
+    auto& all = All();
+    all.nameOf[std::type_index(*type.info)] = type.name;
+    std::string name = type.name;
+    all.byName[name] = std::move(type);
+}
+
+const TypeRegistry::Type* TypeRegistry::Find(const std::string& name) {
+    auto& all = All();
+    auto it = all.byName.find(name);
+    return it == all.byName.end() ? nullptr : &it->second;
+}
+
+const TypeRegistry::Type* TypeRegistry::Of(const Component& component) {
+    auto& all = All();
+    auto it = all.nameOf.find(std::type_index(typeid(component)));
+    return it == all.nameOf.end() ? nullptr : Find(it->second);
+}
+
+std::string TypeRegistry::NameOf(const Component& component) {
+    if (const Type* type = Of(component)) return type->name;
+    return dynamic_cast<const Transform*>(&component) ? "Transform" : "";
+}
+
+}  // namespace eng

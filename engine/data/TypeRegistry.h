@@ -1,0 +1,59 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/JsonReader.h"
+#include "engine/data/JsonWriter.h"
+
+namespace eng {
+
+// Component types that templates and scene files may name, registered by explicit calls (RegisterEngineTypes,
+// RegisterGameTypes): static self-registration would be dropped by the linker from a static library. Fields come
+// from the type's Reflect list; a type without one has no fields.
+class TypeRegistry {
+public:
+    struct Type {
+        std::string name;
+        const std::type_info* info = nullptr;
+        std::function<Component*(GameObject&)> add;
+        std::function<bool(Component&, JsonReader&, const nlohmann::json&)> read;
+        // Writes the fields as members of the object being written.
+        std::function<void(Component&, JsonWriter&)> write;
+    };
+
+    template <class T>
+    static void Register(const std::string& name) {
+        Type type{name, &typeid(T), [](GameObject& go) -> Component* { return go.AddComponent<T>(); },
+                  [](Component& c, JsonReader& r, const nlohmann::json& j) { return ReadFields(static_cast<T&>(c), r, j); },
+                  [](Component& c, JsonWriter& w) { WriteFields(static_cast<T&>(c), w); }};
+        Add(std::move(type));
+    }
+
+    static const Type* Find(const std::string& name);
+    // The registered type of a component's dynamic type; null when it is not registered.
+    static const Type* Of(const Component& component);
+    // The registered name of a component's type; "Transform" for transforms; empty when unknown.
+    static std::string NameOf(const Component& component);
+
+private:
+    static void Add(Type type);
+
+    template <class T>
+    static bool ReadFields(T& value, JsonReader& r, const nlohmann::json& j) {
+        if constexpr (requires { value.Reflect(r); }) {
+            return r.Record(j, value);
+        } else {
+            return true;
+        }
+    }
+    template <class T>
+    static void WriteFields(T& value, JsonWriter& w) {
+        if constexpr (requires { value.Reflect(w); }) value.Reflect(w);
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+struct GraphicsState {
+    std::unique_ptr<RenderBackend> backend;
+    DrawList list;
+    int hook = 0;
+};
+
+GraphicsState& State() {
+    static GraphicsState state;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Registry::Add([] {
+            Engine::RemoveHook(State().hook);
+            State() = GraphicsState{};
+        });
+    }
+    return state;
+}
+
+}  // namespace
+
+void Graphics::Install(std::unique_ptr<RenderBackend> backend) {
+    auto& s = State();
+    s.backend = std::move(backend);
+    if (s.hook) Engine::RemoveHook(s.hook);
+    s.hook = Engine::AddHook(FramePhase::Render, [] { RenderFrame(); });
+}
+
+RenderBackend* Graphics::Backend() { return State().backend.get(); }
+
+void Graphics::Collect(DrawList& list) {
+    list.Clear();
+    for (Renderer* renderer : GameObject::FindObjectsOfType<Renderer>())
+        if (renderer->enabled()) list.Add(renderer->Key(), renderer);
+    list.Sort();
+}
+
+void Graphics::RenderFrame() {
+    auto& s = State();
+    if (!s.backend) return;
+    Collect(s.list);
+    Camera* camera = Camera::main();
+    s.backend->BeginFrame(camera ? camera->backgroundColor : Color::black());
+    if (camera) {
+        OrthographicView view = camera->View();
+        RenderContext context(*s.backend, view);
+        for (const auto& entry : s.list.Entries()) entry.drawable->Draw(context);
+    }
+    s.backend->EndFrame();
+}
+
+const DrawList& Graphics::LastDrawList() { return State().list; }
+
+bool Graphics::SaveScreenshot(const std::string& path) {
+    if (!State().backend) {
+        Log::Error("No screenshot without a drawing backend: " + path);
+        return false;
+    }
+    return State().backend->SaveScreenshot(path);
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+
+namespace eng {
+
+// A component that draws into the world: it sits in the draw list by its sorting layer (by name) and order.
+class Renderer : public Component, public Drawable {
+public:
+    std::string sortingLayerName = "Game";
+    int sortingOrder = 0;
+
+    // The layer's place in the drawing order; an unknown name warns once and draws on "Game".
+    int SortingLayerIndex() const;
+    DrawKey Key() const;
+
+    template <class V>
+    void ReflectSorting(V& v) {
+        v("sortingLayerName", sortingLayerName);
+        v("sortingOrder", sortingOrder);
+    }
+
+private:
+    mutable std::string resolvedName_;
+    mutable int resolvedIndex_ = -1;
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace eng {
+
+// Decoded RGBA pixels. Backends upload it on first use and find their copy by id.
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Decodes a PNG (or any format SDL_image reads); null plus an error line on failure.
+    static std::shared_ptr<Texture> FromFile(const std::string& path);
+    // Takes ownership of the surface, converting it to RGBA32.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+
+    uint64_t Id() const { return id_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    SDL_Surface* Surface() const { return surface_; }
+
+private:
+    Texture() = default;
+    uint64_t id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,101 @@
+#include "game/state/handlers/DeviceDataHandler.h"
+
+#include "engine/core/Singleton.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/util/LogUtil.h"
+#include "game/core/util/StrUtil.h"
+#include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/MainDataHandler.h"
+#include "game/state/handlers/StateEvents.h"
+#include "game/state/handlers/StateTables.h"
+#include "game/state/handlers/UnlockConditionHelper.h"
+#include "game/state/handlers/ZoneDataHandler.h"
+
+namespace game {
+
+DeviceDataHandler& DeviceDataHandler::Instance() {
+    return eng::SingletonInstance<DeviceDataHandler>();
+}
+
+void DeviceDataHandler::TryBuildAllDeviceStorage() {
+    for (parkObjIdEnum id : StateTables::Instance().GetDeviceIds())
+        if (!GetDeviceStorage(id)) _storage->devices.emplace_back(id, GameConfig::IsDev(), 1);
+}
+
+DeviceStorageModel* DeviceDataHandler::GetDeviceStorage(parkObjIdEnum deviceId) {
+    if (!_storage) return nullptr;
+    for (auto& device : _storage->devices)
+        if (device.id == deviceId) return &device;
+    return nullptr;
+}
+
+bool DeviceDataHandler::IsDeviceUnlock(parkObjIdEnum deviceId) {
+    auto* entry = GetDeviceStorage(deviceId);
+    return entry && entry->isUnlock;
+}
+
+int DeviceDataHandler::GetDeviceLevel(parkObjIdEnum deviceId) {
+    auto* entry = GetDeviceStorage(deviceId);
+    return entry ? entry->level : 1;
+}
+
+bool DeviceDataHandler::IsZoneUnlocked(parkObjIdEnum deviceId) {
+    const auto* first = StateTables::Instance().GetConfigByDeviceIdAndLevel(deviceId, 1);
+    if (!first) return true;
+    auto zone =
+        UnlockConditionHelper::GetTargetConditionPropertyStr(first->unlockCondition, UnlockConditionHelper::ZoneUnlock);
+    if (!zone) return true;
+    return UnlockConditionHelper::CheckIfConditionMeet(std::to_string(UnlockConditionHelper::ZoneUnlock) + "," + *zone)
+        .result;
+}
+
+DataHandlerCallResult DeviceDataHandler::TryUpgrade(parkObjIdEnum id, bool isNoConsume) {
+    auto* entry = GetDeviceStorage(id);
+    if (!entry) return DataHandlerCallResult::FailWithKey("showToast_Error");
+    const auto& tables = StateTables::Instance();
+    int target = TargetLevel(*entry);
+    if (tables.GetDeviceMaxLevel(id) < target)
+        return DataHandlerCallResult::FailWithKey("showToast_MaxLevel", CallResultEnum::MaxLevel);
+    const auto* row = tables.GetConfigByDeviceIdAndLevel(id, target);
+    if (!row) return DataHandlerCallResult::FailWithKey("showToast_Error");
+    bool firstUnlock = !entry->isUnlock && entry->level == 1;
+    if (firstUnlock && !UnlockConditionHelper::CheckIfConditionMeet(row->unlockCondition))
+        return DataHandlerCallResult::FailWithKey("showToast_InsufficientUnlockConditions",
+                                                  CallResultEnum::ConditionNotMeet);
+    auto spend = isNoConsume ? std::vector<BigNumItemData>{BigNumItemData::GetCoin(BigNumber(0))} : row->upgradeSpend;
+    DataHandlerCallResult spent = ItemDataHandler::Instance().SpendItem(spend);
+    if (spent.result) {
+        entry = GetDeviceStorage(id);
+        if (entry->isUnlock) {
+            ++entry->level;
+        } else {
+            entry->isUnlock = true;
+            StateEvents::deviceUnlock().Invoke(id);
+        }
+        ItemDataHandler::Instance().GainItem(BigNumItemData::EXP, BigNumber(row->getExp));
+        StateEvents::deviceUpgradeEvent().Invoke(id);
+    }
+    MainDataHandler::SaveLocalData();
+    return spent;
+}
+
+DataHandlerCallResult DeviceDataHandler::TryDefaultUnlockWhenZoneUnlock(parkObjIdEnum id) {
+    auto* entry = GetDeviceStorage(id);
+    const auto* row = entry ? StateTables::Instance().GetConfigByDeviceIdAndLevel(id, TargetLevel(*entry)) : nullptr;
+    if (!row || !row->IsDefaultUnlock() || !UnlockConditionHelper::CheckIfConditionMeet(row->unlockCondition))
+        return DataHandlerCallResult::FailWithKey("showToast_FailToDefaultUnlock");
+    DataHandlerCallResult result = TryUpgrade(id, true);
+    if (result.result)
+        LogUtil::Log(StrUtil::ReplacePlaceHolder("默认解锁设施 {0} 成功", std::to_string(static_cast<int>(id))));
+    return result;
+}
+
+std::string DeviceDataHandler::GetDeviceLevelDataForReport() const {
+    std::string text;
+    if (!_storage) return text;
+    for (const auto& device : _storage->devices)
+        text += std::to_string(static_cast<int>(device.id)) + "," + std::to_string(device.level) + "|";
+    return text;
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "game/state/records/FunctionCardUseConditionEnum.h"
+
+namespace game {
+
+// The counters the progress report and the park rating read from the park events, orders, materials,
+// collections, treasure hunt, main tasks and rating. Their handlers answer through this when they exist.
+class IParkCounters {
+public:
+    virtual ~IParkCounters() = default;
+    virtual int GetHotSellTotalSuccTimes() const = 0;
+    virtual int GetSchoolGuestSuccTime() const = 0;
+    virtual int GetAirplaneTotalSuccStartTimes() const = 0;
+    virtual int GetTreasureHuntTotalStartTimes() const = 0;
+    virtual int GetMascotTotalSuccGenerateGuestNum() const = 0;
+    virtual int GetOrderFinishedTimes() const = 0;
+    virtual int GetBiddingFinishTimes() const = 0;
+    virtual std::string GetMaterialZoneAndPirUnlockConditionToString() const = 0;
+    virtual int GetSnowSculptureCurNum() const = 0;
+    virtual FunctionCardUseConditionEnum GetFunctionCardUseCondition() const = 0;
+    virtual int GetOpenIllustratedBookWindowTimes() const = 0;
+    virtual int GetCurTaskId() const = 0;
+    virtual std::string GetCurSituationString() const = 0;
+};
+
+}  // namespace game

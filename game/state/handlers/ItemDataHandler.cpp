@@ -1,0 +1,132 @@
+#include "game/state/handlers/ItemDataHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/Singleton.h"
+#include "game/core/config/FuncCardSubType.h"
+#include "game/core/util/LogUtil.h"
+#include "game/state/handlers/MainDataHandler.h"
+#include "game/state/handlers/StateEvents.h"
+#include "game/state/handlers/StateStore.h"
+#include "game/state/handlers/StateTables.h"
+#include "game/state/records/StoragePathConfig.h"
+
+namespace game {
+
+ItemDataHandler& ItemDataHandler::Instance() {
+    return eng::SingletonInstance<ItemDataHandler>();
+}
+
+void ItemDataHandler::LoadLocalData() {
+    storage = StateStore::Load<ItemStorageModel>(StoragePathConfig::ITEM_DATA_SAVE_PATH).value_or(ItemStorageModel{});
+}
+
+void ItemDataHandler::SaveLocalData() {
+    StateStore::Save(StoragePathConfig::ITEM_DATA_SAVE_PATH, storage);
+}
+
+UserBigNumItemData& ItemDataHandler::GetOwnItemByItemId(int itemId) {
+    for (auto& item : storage.ownItems)
+        if (item.itemId == itemId) return item;
+    return GainNewUserItem(itemId, BigNumber::ZERO);
+}
+
+UserBigNumItemData& ItemDataHandler::GainNewUserItem(int itemId, BigNumber num) {
+    int uuid = GetUUid();
+    return storage.ownItems.emplace_back(itemId, num, uuid);
+}
+
+int ItemDataHandler::GetUUid() {
+    return ++storage.curUUid;
+}
+
+std::vector<BigNumItemData> ItemDataHandler::SumPerItem(const std::vector<BigNumItemData>& itemData) {
+    std::vector<BigNumItemData> sums;
+    for (const auto& entry : itemData) {
+        auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.itemId == entry.itemId; });
+        if (it == sums.end())
+            sums.push_back(entry);
+        else
+            it->num = it->num + entry.num;
+    }
+    return sums;
+}
+
+bool ItemDataHandler::CheckIsItemsEnough(const std::vector<BigNumItemData>& itemData) {
+    for (const auto& sum : SumPerItem(itemData))
+        if (!CheckIsItemEnough(sum)) return false;
+    return true;
+}
+
+void ItemDataHandler::GainItem(const BigNumItemData& itemData) {
+    auto& entry = GetOwnItemByItemId(itemData.itemId);
+    entry.num = entry.num + itemData.num;
+    TryInvokeItemChangeEvent(itemData.itemId);
+}
+
+void ItemDataHandler::GainItems(const std::vector<BigNumItemData>& itemData) {
+    for (const auto& entry : itemData) GainItem(entry);
+}
+
+bool ItemDataHandler::SpendItem(const BigNumItemData& itemData) {
+    auto& entry = GetOwnItemByItemId(itemData.itemId);
+    if (entry.num < itemData.num) return false;
+    entry.num = entry.num - itemData.num;
+    TryInvokeItemChangeEvent(itemData.itemId);
+    return true;
+}
+
+DataHandlerCallResult ItemDataHandler::SpendItem(const std::vector<BigNumItemData>& itemData) {
+    if (!CheckIsItemsEnough(itemData))
+        return DataHandlerCallResult::FailWithKey("ShowToast_ResourceNotEnough", CallResultEnum::ResNotEnough);
+    for (const auto& entry : itemData) SpendItem(entry);
+    MainDataHandler::SaveLocalData();
+    return DataHandlerCallResult::GetSucc();
+}
+
+void ItemDataHandler::TryInvokeItemChangeEvent(int itemId) {
+    if (itemId == BigNumItemData::COIN) {
+        StateEvents::coinChange().Invoke();
+        return;
+    }
+    if (itemId == BigNumItemData::EXP) {
+        StateEvents::expChange().Invoke();
+        return;
+    }
+    const auto* config = StateTables::Instance().GetItemConfig(itemId);
+    if (config && config->mainType == StateTables::ItemMainTypeFunctionCard &&
+        config->subType < FuncCardSubType::coinCardForShow)
+        StateEvents::getFunctionCard().Invoke(itemId);
+}
+
+UseItemResult ItemDataHandler::Refuse(const std::string& message) {
+    LogUtil::LogWarn(message);
+    return UseItemResult::GetFail(message);
+}
+
+UseItemResult ItemDataHandler::UseItem(const BigNumItemData& itemData) {
+    const auto* config = StateTables::Instance().GetItemConfig(itemData.itemId);
+    if (!config) return Refuse("使用物品失败: 物品不存在");
+    bool usable = config->mainType == StateTables::ItemMainTypeFunctionCard ||
+                  config->mainType == StateTables::ItemMainTypeSnowSculpture;
+    if (!usable || !useHandlers_)
+        return Refuse("使用物品失败: 该类型物品不能使用, id:" + std::to_string(itemData.itemId));
+    if (!CheckIsItemEnough(itemData)) return Refuse("使用物品失败，物品数量不足");
+    return UseWith(itemData, config->mainType);
+}
+
+UseItemResult ItemDataHandler::UseWith(const BigNumItemData& itemData, int mainType) {
+    if (mainType == StateTables::ItemMainTypeFunctionCard) {
+        DataHandlerCallResult used = useHandlers_->TryUseFunctionCard(itemData);
+        if (!used.result) return UseItemResult::GetFail(used.msg);
+        SpendItem(BigNumItemData(itemData.itemId, BigNumber(1)));
+        return UseItemResult::GetSucc(std::nullopt);
+    }
+    std::optional<std::vector<BigNumItemData>> got;
+    DataHandlerCallResult used = useHandlers_->TryUseSnowSculpture(itemData, got);
+    if (!used.result) return UseItemResult::GetFail(used.msg);
+    SpendItem(itemData);
+    return UseItemResult::GetSucc(std::move(got));
+}
+
+}  // namespace game

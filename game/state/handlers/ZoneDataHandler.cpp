@@ -1,0 +1,102 @@
+#include "game/state/handlers/ZoneDataHandler.h"
+
+#include "engine/core/Singleton.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/util/LogUtil.h"
+#include "game/state/handlers/BuildingDataHandler.h"
+#include "game/state/handlers/DeviceDataHandler.h"
+#include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/MainDataHandler.h"
+#include "game/state/handlers/StateEvents.h"
+#include "game/state/handlers/ToastText.h"
+#include "game/state/handlers/UnlockConditionHelper.h"
+
+namespace game {
+
+namespace {
+
+std::string IdText(parkObjIdEnum id) {
+    return std::to_string(static_cast<int>(id));
+}
+
+}  // namespace
+
+ZoneDataHandler& ZoneDataHandler::Instance() {
+    return eng::SingletonInstance<ZoneDataHandler>();
+}
+
+void ZoneDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
+    _storage = std::move(storage);
+    for (const auto& row : StateTables::Instance().zones)
+        if (!GetZoneStorage(row.id, false)) _storage->zones.emplace_back(row.id, GameConfig::IsDev());
+}
+
+void ZoneDataHandler::DelayInit() {
+    for (const auto& row : StateTables::Instance().zones) {
+        if (!row.IsDefaultUnlock()) continue;
+        auto* entry = GetZoneStorage(row.id, false);
+        if (!entry || !entry->isUnlock) TryUnlockZone(row.id);
+    }
+}
+
+DataHandlerCallResult ZoneDataHandler::TryUnlockZone(parkObjIdEnum zoneId) {
+    LogUtil::Log("解锁区域:" + IdText(zoneId));
+    if (!GetZoneStorage(zoneId, true)) return DataHandlerCallResult::FailWithKey("showToast_Error");
+    const auto* config = StateTables::Instance().GetZoneConfigById(zoneId);
+    DataHandlerCallResult check = CheckCanZoneUnlock(config);
+    if (!check.result) return check;
+    DataHandlerCallResult spent = ItemDataHandler::Instance().SpendItem(config->unlockCost);
+    if (!spent.result) return spent;
+    GetZoneStorage(zoneId, true)->isUnlock = true;
+    for (parkObjIdEnum building : config->containBuilding) {
+        LogUtil::Log("尝试解锁建筑:" + IdText(building));
+        BuildingDataHandler::Instance().TryUnlockBuilding(building);
+    }
+    for (parkObjIdEnum device : config->containDevices) {
+        LogUtil::Log("尝试解锁设施:" + IdText(device));
+        DeviceDataHandler::Instance().TryDefaultUnlockWhenZoneUnlock(device);
+    }
+    StateEvents::designerZoneUnlock().Invoke(zoneId);
+    MainDataHandler::SaveLocalData();
+    return DataHandlerCallResult::GetSucc();
+}
+
+DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const StateTables::ZoneRow* config) {
+    if (!config) return DataHandlerCallResult::FailWithKey("ShowToast_ConfigError");
+    for (const auto& condition : config->unlockCondition) {
+        DataHandlerCallResult met = UnlockConditionHelper::CheckIfConditionMeet(condition);
+        if (!met.result) return DataHandlerCallResult::GetFail(met.msg);
+    }
+    if (!GetZoneStorage(config->id, true)) return DataHandlerCallResult::FailWithKey("showToast_Error");
+    for (const auto& cost : config->unlockCost)
+        if (!ItemDataHandler::Instance().CheckIsItemEnough(cost))
+            return DataHandlerCallResult::FailWithKey("ShowToast_ResourceNotEnough");
+    return DataHandlerCallResult::GetSucc(ToastText::Get("ShowToast_CanUnlockZone"));
+}
+
+DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(parkObjIdEnum zoneId) {
+    return CheckCanZoneUnlock(StateTables::Instance().GetZoneConfigById(zoneId));
+}
+
+ZoneStorageModel* ZoneDataHandler::GetZoneStorage(parkObjIdEnum zoneId, bool logErr) {
+    if (_storage)
+        for (auto& zone : _storage->zones)
+            if (zone.zoneId == zoneId) return &zone;
+    if (logErr) LogUtil::LogErr("get zone storage error, zoneId: " + IdText(zoneId));
+    return nullptr;
+}
+
+bool ZoneDataHandler::IsZoneUnlock(parkObjIdEnum zoneId) {
+    auto* zone = GetZoneStorage(zoneId, true);
+    return zone && zone->isUnlock;
+}
+
+std::string ZoneDataHandler::GetUnlockZoneIdForReport() const {
+    std::string text;
+    if (!_storage) return text;
+    for (const auto& zone : _storage->zones)
+        if (zone.isUnlock) text += IdText(zone.zoneId) + "|";
+    return text;
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipEventReceiver.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using eng::GameObject;
+
+constexpr float kStep = 1.0f / 32;  // exact in binary
+
+class AnimComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetOutputEnabled(false);
+        eng::EngineOptions options;
+        options.headless = true;
+        options.seed = 1;
+        eng::Engine::Init(options);
+    }
+    void TearDown() override { eng::Engine::Shutdown(); }
+    static void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) eng::Engine::RunFrame(kStep);
+    }
+};
+
+std::shared_ptr<eng::SkeletonData> GuestData() {
+    return eng::SkeletonData::Parse(R"({"animations": [
+        {"name": "stand1", "duration": 1}, {"name": "2", "duration": 0.125}, {"name": "1", "duration": 0.5}],
+        "skins": [{"name": "default"}, {"name": "red", "color": [1, 0, 0]}]})",
+                                    "guest");
+}
+
+TEST_F(AnimComponentsTest, WorldSkeletonCompletesOnlyOnAdvancingFramesAndRebuildsFromItsPose) {
+    auto* ske = GameObject::Create("guest")->AddComponent<eng::SkeletonAnimation>();
+    ske->initialSkinName = "red";
+    ske->SetSkeletonData(GuestData());
+    auto owner = std::make_shared<int>(0);
+    std::vector<int> completeFrames;
+    int frame = 0;
+    ske->animationState()->SetAnimation(0, "2", true);  // a loop of four frames
+    ske->animationState()->OnComplete.Add(
+        eng::TrackEntryListener::Lambda(owner, "c", [&](eng::TrackEntry&) { completeFrames.push_back(frame); }));
+    for (frame = 1; frame <= 8; ++frame) Frame();
+    EXPECT_EQ(completeFrames, (std::vector<int>{4, 8}));
+    EXPECT_EQ(ske->mesh().skin, "red");
+    EXPECT_EQ(ske->mesh().animation, "2");
+    EXPECT_EQ(ske->mesh().builds, 8);
+
+    // Off screen: no completion until the advance on the 22nd frame, which carries all 22 frames.
+    completeFrames.clear();
+    ske->SetPerformanceMode(true);
+    for (frame = 1; frame <= 22; ++frame) Frame();
+    EXPECT_EQ(completeFrames, (std::vector<int>{22, 22, 22, 22, 22}));
+    EXPECT_EQ(ske->mesh().builds, 9);  // rebuilt once, in frame 21's late pass
+}
+
+TEST_F(AnimComponentsTest, OneShotOnTrackOneThenReinitialiseLoopsTheIdleOnTrackZero) {
+    auto* role = GameObject::Create("role")->AddComponent<eng::SkeletonGraphic>();
+    role->animationName = "1";
+    role->loop = true;
+    role->SetSkeletonData(GuestData());
+    auto owner = std::make_shared<int>(0);
+    auto tap = role->animationState()->SetAnimation(1, "2", false);
+    tap->OnComplete.Add(eng::TrackEntryListener::Lambda(owner, "reinit", [&](eng::TrackEntry&) {
+        role->Initialize(true);
+        role->animationState()->SetAnimation(0, "1", true);
+    }));
+    Frame(4);
+    const auto& tracks = role->animationState()->tracks();
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0]->animationName(), "1");
+    EXPECT_FLOAT_EQ(tracks[0]->trackTime(), 0.0f);
+    EXPECT_EQ(role->mesh().animation, "1");
+}
+
+// A rig that, like a ski run's, switches its clip player off at the clip's end mark.
+class Rig : public eng::Component, public eng::ClipEventReceiver {
+public:
+    bool OnClipEvent(const eng::ClipEvent& event) override {
+        calls.push_back(event.function);
+        if (event.function != "OnPlayEnd") return event.function == "OnSpeedCut";
+        GetComponent<eng::Animator>()->SetEnabled(false);
+        return true;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(AnimComponentsTest, ClipEndEventCallsItsHandlerAndTheRigStaysWhereTheClipLeftIt) {
+    GameObject* go = GameObject::Create("skier");
+    GameObject::Create("Shadow", &go->transform());
+    auto* rig = go->AddComponent<Rig>();
+    auto* animator = go->AddComponent<eng::Animator>();
+    animator->states.push_back({"ski_Low1", eng::AnimationClip::Parse(R"({
+        "curves": [{"path": "", "property": "position", "keys": [{"time": 0, "value": [18, -1, 0]}, {"time": 1, "value": [10, -9, 0]}]},
+                   {"path": "Shadow", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [2, 2, 1]}]}],
+        "events": [{"time": 0.5, "function": "OnSpeedCut"}, {"time": 1, "function": "OnPlayEnd"}]})",
+                                                                    "ski_Low1")});
+    animator->speed = 0.5f;
+    ASSERT_TRUE(animator->Play("ski_Low1"));
+    Frame(32);  // 1 s at half speed: half way
+    EXPECT_EQ(rig->calls, (std::vector<std::string>{"OnSpeedCut"}));
+    EXPECT_EQ(go->transform().localPosition(), eng::Vector3(14, -5, 0));
+    Frame(40);
+    EXPECT_EQ(rig->calls, (std::vector<std::string>{"OnSpeedCut", "OnPlayEnd"}));
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_EQ(go->transform().localPosition(), eng::Vector3(10, -9, 0));
+    EXPECT_EQ(go->transform().GetChild(0)->localScale(), eng::Vector3(2, 2, 1));
+
+    // Enabled and played again: the speed set before is kept, the clip starts over.
+    animator->SetEnabled(true);
+    EXPECT_FALSE(animator->Play("nope"));
+    ASSERT_TRUE(animator->Play("ski_Low1"));
+    Frame(1);
+    EXPECT_FLOAT_EQ(animator->player().time(), kStep * 0.5f);
+}
+
+TEST_F(AnimComponentsTest, ParticlesPlayOnActivationAndFollowTheirSimulationSpace) {
+    GameObject* canvas = GameObject::Create("canvas");
+    GameObject* local = GameObject::Create("local");
+    GameObject* world = GameObject::Create("world");
+    GameObject* custom = GameObject::Create("custom");
+    std::vector<eng::ParticleSystem*> systems;
+    for (GameObject* go : {local, world, custom}) {
+        go->SetActive(false);
+        auto* ps = go->AddComponent<eng::ParticleSystem>();
+        ps->settings.rateOverTime = 0;
+        ps->settings.startSpeed = 0;
+        ps->settings.startLifetime = 10;
+        ps->settings.bursts = {{0, 1}};
+        systems.push_back(ps);
+    }
+    systems[1]->SetSimulationSpace(eng::ParticleSimulationSpace::World);
+    systems[2]->SetSimulationSpace(eng::ParticleSimulationSpace::Custom, &canvas->transform());
+    for (GameObject* go : {local, world, custom}) go->SetActive(true);
+    Frame();
+    for (auto* ps : systems) {
+        ASSERT_EQ(ps->particles().size(), 1u);
+        ps->transform().SetPosition({5, 0, 0});
+    }
+    canvas->transform().SetPosition({0, 3, 0});
+    EXPECT_EQ(systems[0]->WorldPosition(systems[0]->particles()[0]), eng::Vector3(5, 0, 0));  // moves with its emitter
+    EXPECT_EQ(systems[1]->WorldPosition(systems[1]->particles()[0]), eng::Vector3(0, 0, 0));  // stays put
+    EXPECT_EQ(systems[2]->WorldPosition(systems[2]->particles()[0]), eng::Vector3(0, 3, 0));  // follows the canvas
+
+    systems[0]->Stop(true);
+    EXPECT_FALSE(systems[0]->isPlaying());
+    EXPECT_FLOAT_EQ(systems[0]->duration(), 5.0f);
+}
+
+}  // namespace
