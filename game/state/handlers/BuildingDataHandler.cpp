@@ -4,11 +4,11 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/CommonClassExtension.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
 #include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 
@@ -88,7 +88,7 @@ DataHandlerCallResult BuildingDataHandler::TryUnlockBuilding(parkObjIdEnum build
             else
                 LogUtil::LogErr("unlock building error upgrade config  == null");
         }
-        StateEvents::buildingUnlock().Invoke(buildingId);
+        EventMgr::Instance().buildingUnlock.Invoke(buildingId);
     }
     return DataHandlerCallResult::GetSucc();
 }

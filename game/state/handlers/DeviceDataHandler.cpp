@@ -2,11 +2,11 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
 #include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 #include "game/state/handlers/ZoneDataHandler.h"
@@ -70,10 +70,10 @@ DataHandlerCallResult DeviceDataHandler::TryUpgrade(parkObjIdEnum id, bool isNoC
             ++entry->level;
         } else {
             entry->isUnlock = true;
-            StateEvents::deviceUnlock().Invoke(id);
+            EventMgr::Instance().deviceUnlock.Invoke(id);
         }
         ItemDataHandler::Instance().GainItem(BigNumItemData::EXP, BigNumber(row->getExp));
-        StateEvents::deviceUpgradeEvent().Invoke(id);
+        EventMgr::Instance().deviceUpgradeEvent.Invoke(id);
     }
     MainDataHandler::SaveLocalData();
     return spent;

@@ -3,14 +3,14 @@
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/util/CommonClassExtension.h"
+#include "game/core/util/DateUtil.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/GuestDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateClock.h"
-#include "game/state/handlers/StateStore.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
@@ -42,18 +42,18 @@ void GamePlayDataHandler::Init() {
 }
 
 void GamePlayDataHandler::LoadLocalData() {
-    auto loaded = StateStore::Load<GamePlayStorageModel>(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH);
+    auto loaded = StoreUtil::Load<GamePlayStorageModel>(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH);
     if (loaded) {
         *gamePlayStorage_ = std::move(*loaded);
         return;
     }
     *gamePlayStorage_ = GamePlayStorageModel{};
-    gamePlayStorage_->lastOnlineTimeStamp = StateClock::GetTimestamp();
+    gamePlayStorage_->lastOnlineTimeStamp = DateUtil::GetTimestamp();
 }
 
 void GamePlayDataHandler::SaveLocalData() {
-    gamePlayStorage_->lastOnlineTimeStamp = StateClock::GetTimestamp();
-    StateStore::Save(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH, *gamePlayStorage_);
+    gamePlayStorage_->lastOnlineTimeStamp = DateUtil::GetTimestamp();
+    SaveFileWriter::Save(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH, *gamePlayStorage_);
 }
 
 StoreCoinStorage& GamePlayDataHandler::GetStoreCoinStorage(int id) {

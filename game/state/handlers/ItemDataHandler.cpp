@@ -4,10 +4,10 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/FuncCardSubType.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
-#include "game/state/handlers/StateStore.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/StateTables.h"
 #include "game/state/records/StoragePathConfig.h"
 
@@ -18,11 +18,11 @@ ItemDataHandler& ItemDataHandler::Instance() {
 }
 
 void ItemDataHandler::LoadLocalData() {
-    storage = StateStore::Load<ItemStorageModel>(StoragePathConfig::ITEM_DATA_SAVE_PATH).value_or(ItemStorageModel{});
+    storage = StoreUtil::Load<ItemStorageModel>(StoragePathConfig::ITEM_DATA_SAVE_PATH).value_or(ItemStorageModel{});
 }
 
 void ItemDataHandler::SaveLocalData() {
-    StateStore::Save(StoragePathConfig::ITEM_DATA_SAVE_PATH, storage);
+    SaveFileWriter::Save(StoragePathConfig::ITEM_DATA_SAVE_PATH, storage);
 }
 
 UserBigNumItemData& ItemDataHandler::GetOwnItemByItemId(int itemId) {
@@ -86,17 +86,17 @@ DataHandlerCallResult ItemDataHandler::SpendItem(const std::vector<BigNumItemDat
 
 void ItemDataHandler::TryInvokeItemChangeEvent(int itemId) {
     if (itemId == BigNumItemData::COIN) {
-        StateEvents::coinChange().Invoke();
+        EventMgr::Instance().coinChange.Invoke();
         return;
     }
     if (itemId == BigNumItemData::EXP) {
-        StateEvents::expChange().Invoke();
+        EventMgr::Instance().expChange.Invoke();
         return;
     }
     const auto* config = StateTables::Instance().GetItemConfig(itemId);
     if (config && config->mainType == StateTables::ItemMainTypeFunctionCard &&
         config->subType < FuncCardSubType::coinCardForShow)
-        StateEvents::getFunctionCard().Invoke(itemId);
+        EventMgr::Instance().getFunctionCard.Invoke(itemId);
 }
 
 UseItemResult ItemDataHandler::Refuse(const std::string& message) {

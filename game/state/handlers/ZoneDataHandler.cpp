@@ -2,12 +2,12 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
 #include "game/state/handlers/ToastText.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 
@@ -56,7 +56,7 @@ DataHandlerCallResult ZoneDataHandler::TryUnlockZone(parkObjIdEnum zoneId) {
         LogUtil::Log("尝试解锁设施:" + IdText(device));
         DeviceDataHandler::Instance().TryDefaultUnlockWhenZoneUnlock(device);
     }
-    StateEvents::designerZoneUnlock().Invoke(zoneId);
+    EventMgr::Instance().designerZoneUnlock.Invoke(zoneId);
     MainDataHandler::SaveLocalData();
     return DataHandlerCallResult::GetSucc();
 }
