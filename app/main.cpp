@@ -2,15 +2,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
-#include "app/PlaceholderScenes.h"
-#include "app/SdlWindow.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/data/SceneFile.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/null/NullBackend.h"
+#include "engine/render/sdl/SdlBackend.h"
 
 namespace {
 
@@ -55,16 +63,26 @@ int RunHeadless(const app::CommandLine& cl) {
     return 0;
 }
 
-int RunWindow(const app::CommandLine& cl) {
-    app::SdlWindow window;
-    std::string error;
-    if (!window.Open(cl.width, cl.height, error)) {
-        std::fprintf(stderr, "snowfield: cannot open a window (%s); without a display, run snowfield --headless --seconds N\n",
-                     error.c_str());
-        return 1;
-    }
-    eng::Engine::AddHook(eng::FramePhase::Input, [&] { window.PumpEvents(); });
-    eng::Engine::AddHook(eng::FramePhase::Render, [&] { window.Present({0.86f, 0.92f, 0.97f}); });
+// Headless runs draw offscreen only when a screenshot is wanted.
+std::unique_ptr<eng::RenderBackend> MakeBackend(const app::CommandLine& cl) {
+    if (!cl.headless) return eng::SdlBackend::CreateWindowed("Snowfield", eng::Screen::Width(), eng::Screen::Height(), 1);
+    if (cl.screenshotPath.empty()) return std::make_unique<eng::NullBackend>();
+    return eng::SdlBackend::CreateOffscreen(eng::Screen::Width(), eng::Screen::Height());
+}
+
+bool InstallDrawingAndInput(const app::CommandLine& cl) {
+    eng::Screen::SetSize(eng::Engine::options().screenWidth, eng::Engine::options().screenHeight);
+    auto backend = MakeBackend(cl);
+    if (!backend) return false;
+    eng::Graphics::Install(std::move(backend));
+    eng::Engine::AddHook(eng::FramePhase::Input, [headless = cl.headless] {
+        if (!headless && eng::SdlInput::PumpEvents()) eng::Engine::RequestQuit();
+        eng::Input::Update();
+    });
+    return true;
+}
+
+int RunWindow() {
     eng::Engine::Run();
     return 0;
 }
@@ -82,14 +100,21 @@ int main(int argc, char** argv) {
         std::printf("%s", app::CommandLine::Usage());
         return 0;
     }
-    if (!cl.screenshotPath.empty())
-        std::fprintf(stderr, "snowfield: --screenshot is noted, but nothing is drawn yet, so no file is written\n");
-    app::PlaceholderScenes::Register();
     const eng::EngineOptions options = EngineOptionsFrom(cl);
+    eng::AssetCatalog::SetRoot(options.assetsDir);
+    eng::RegisterEngineTypes();
+    eng::SceneFile::RegisterAll();
     eng::Engine::Init(options);
+    if (!InstallDrawingAndInput(cl)) {
+        std::fprintf(stderr, "snowfield: cannot open a window; without a display, run snowfield --headless --seconds N\n");
+        eng::Engine::Shutdown();
+        return 1;
+    }
     app::EngineServices::Install(options);
-    const int rc = cl.headless ? RunHeadless(cl) : RunWindow(cl);
+    int rc = cl.headless ? RunHeadless(cl) : RunWindow();
+    if (!cl.screenshotPath.empty() && !eng::Graphics::SaveScreenshot(cl.screenshotPath)) rc = 1;
     app::EngineServices::Shutdown();
+    eng::Graphics::Install(nullptr);
     eng::Engine::Shutdown();
     return rc;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace game {
+
+// The kind of a guest's behaviour: the steps of an itinerary and, from 100, the bad behaviours.
+enum class GuestBehaviorEnum : int {
+    None = 0,
+    TicketOffice = 1,
+    LeasingOffice = 2,
+    DressingEnter = 3,
+    DressingLeave = 4,
+    Play = 5,
+    Food = 6,
+    Shopping = 7,
+    SkiLow = 8,
+    SkiHigh = 9,
+    DoSkiingLow = 10,
+    LeavePark = 11,
+    VendingMachine = 12,
+    FinalLeaveAndComplete = 13,
+    SnowSculpture = 14,
+    EasyPlay = 15,
+    SnowRing = 16,
+    Fall = 100,
+    ThrowRubbish = 101,
+    Quarrel = 102,
+};
+
+}  // namespace game
