@@ -13,11 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "game/core/config/ConfigTextSource.h"
+#include "game/core/config/MainConfigMgr.h"
 #include "game/core/storage/FileUtil.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/state/handlers/IFormPoster.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/ToastText.h"
 
 namespace state_test {
@@ -74,7 +75,8 @@ protected:
         eng::Clock::SetSource([this] { return static_cast<double>(now_); });
         game::FileUtil::SetPersistentDataPath(root_);
         game::ToastText::SetResolver([](const std::string& key) { return "text of " + key; });
-        game::StateTables::Instance().LoadFolder(fs::path(SNOWFIELD_FIXTURES) / "state" / "config");
+        game::ConfigTextSource::SetFolder(fs::path(SNOWFIELD_FIXTURES) / "state" / "config");
+        game::MainConfigMgr::Init();
         poster_ = std::make_shared<RecordingPoster>();
         game::MainDataHandler::Instance().SetPoster(poster_);
     }

@@ -1,6 +1,8 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 
 #include "engine/core/Singleton.h"
+#include "game/core/config/BuildingConfigMgr.h"
+#include "game/core/config/DeviceConfigMgr.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/util/CommonClassExtension.h"
 #include "game/core/util/DateUtil.h"
@@ -11,7 +13,6 @@
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/SaveFileWriter.h"
-#include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/records/StoragePathConfig.h"
@@ -89,16 +90,15 @@ void GamePlayDataHandler::GetAllItem9999() {
 
 void GamePlayDataHandler::UnlockAllParkObj() {
     if (GameConfig::IsProd()) return;
-    const auto& tables = StateTables::Instance();
     for (auto& zone : gamePlayStorage_->zones) zone.isUnlock = true;
     for (auto& building : gamePlayStorage_->buildings) {
         building.isUnlocked = true;
         for (auto& pair : building.propertyLevelList)
-            pair.level = tables.GetPropertyMaxLevel(static_cast<PropertyIdEnum>(pair.id));
+            pair.level = BuildingConfigMgr::Instance().GetPropertyMaxLevel(static_cast<PropertyIdEnum>(pair.id));
     }
     for (auto& device : gamePlayStorage_->devices) {
         device.isUnlock = true;
-        device.level = tables.GetDeviceMaxLevel(device.id);
+        device.level = DeviceConfigMgr::Instance().GetDeviceMaxLevel(device.id);
     }
     auto& tutorials = TutorialDataHandler::Instance();
     for (const char* key : {"airPlane", "badBehaviour", "Order", "materialGather"}) tutorials.RecordTutorialPass(key);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/config/ZoneConfigMgr.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
@@ -27,12 +28,12 @@ ZoneDataHandler& ZoneDataHandler::Instance() {
 
 void ZoneDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     _storage = std::move(storage);
-    for (const auto& row : StateTables::Instance().zones)
+    for (const auto& row : ZoneConfigMgr::Instance().GetAllConfigs())
         if (!GetZoneStorage(row.id, false)) _storage->zones.emplace_back(row.id, GameConfig::IsDev());
 }
 
 void ZoneDataHandler::DelayInit() {
-    for (const auto& row : StateTables::Instance().zones) {
+    for (const auto& row : ZoneConfigMgr::Instance().GetAllConfigs()) {
         if (!row.IsDefaultUnlock()) continue;
         auto* entry = GetZoneStorage(row.id, false);
         if (!entry || !entry->isUnlock) TryUnlockZone(row.id);
@@ -42,7 +43,7 @@ void ZoneDataHandler::DelayInit() {
 DataHandlerCallResult ZoneDataHandler::TryUnlockZone(parkObjIdEnum zoneId) {
     LogUtil::Log("解锁区域:" + IdText(zoneId));
     if (!GetZoneStorage(zoneId, true)) return DataHandlerCallResult::FailWithKey("showToast_Error");
-    const auto* config = StateTables::Instance().GetZoneConfigById(zoneId);
+    const auto* config = ZoneConfigMgr::Instance().GetZoneConfigById(zoneId);
     DataHandlerCallResult check = CheckCanZoneUnlock(config);
     if (!check.result) return check;
     DataHandlerCallResult spent = ItemDataHandler::Instance().SpendItem(config->unlockCost);
@@ -61,7 +62,7 @@ DataHandlerCallResult ZoneDataHandler::TryUnlockZone(parkObjIdEnum zoneId) {
     return DataHandlerCallResult::GetSucc();
 }
 
-DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const StateTables::ZoneRow* config) {
+DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const ZoneConfig* config) {
     if (!config) return DataHandlerCallResult::FailWithKey("ShowToast_ConfigError");
     for (const auto& condition : config->unlockCondition) {
         DataHandlerCallResult met = UnlockConditionHelper::CheckIfConditionMeet(condition);
@@ -75,7 +76,7 @@ DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const StateTables::Zon
 }
 
 DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(parkObjIdEnum zoneId) {
-    return CheckCanZoneUnlock(StateTables::Instance().GetZoneConfigById(zoneId));
+    return CheckCanZoneUnlock(ZoneConfigMgr::Instance().GetZoneConfigById(zoneId));
 }
 
 ZoneStorageModel* ZoneDataHandler::GetZoneStorage(parkObjIdEnum zoneId, bool logErr) {
