@@ -59,7 +59,7 @@ public:
     T* Show(const eng::Template& windowTemplate, bool isShowInLayer2, Handler<T> windowInAnimComplete,
             bool isAddWindowCount);
 
-    // A toast with the text on layer 2 for `duration` seconds plus its fades; it is no counted window.
+    // A toast with the text on layer 2 for `duration` seconds plus its fades; never counted as an open window.
     void ShowToast(const std::string& context, float duration);
     void ShowToast(const DataHandlerCallResult& result);
     void ShowAdFailToast();
