@@ -8,7 +8,7 @@ AudioBackend::Voice NullAudioBackend::Play(const AudioClip& clip, bool stream, f
     if (stream)
         std::erase_if(voices_, [](const auto& entry) { return entry.second.stream; });
     const Voice voice = next_++;
-    voices_[voice] = VoiceState{&clip, stream, false, std::clamp(volume, 0.0f, 1.0f)};
+    voices_[voice] = VoiceState{clip.name, stream, false, std::clamp(volume, 0.0f, 1.0f)};
     return voice;
 }
 
