@@ -32,14 +32,19 @@ void ParticleSystem::OnEnable() {
 
 const Transform* ParticleSystem::SpaceTransform() const {
     switch (settings.simulationSpace) {
-        case ParticleSimulationSpace::Local: return &transform();
-        case ParticleSimulationSpace::Custom: return customSimulationSpace.Get();
-        case ParticleSimulationSpace::World: break;
+        case ParticleSimulationSpace::Local:
+            return &transform();
+        case ParticleSimulationSpace::Custom:
+            return customSimulationSpace.Get();
+        case ParticleSimulationSpace::World:
+            break;
     }
     return nullptr;
 }
 
-float ParticleSystem::ScaleOf(const Transform* space) { return space ? std::abs(space->lossyScale().x) : 1.0f; }
+float ParticleSystem::ScaleOf(const Transform* space) {
+    return space ? std::abs(space->lossyScale().x) : 1.0f;
+}
 
 void ParticleSystem::Update() {
     const Transform* space = SpaceTransform();
@@ -59,7 +64,9 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
     return space ? space->TransformPoint(particle.position) : particle.position;
 }
 
-float ParticleSystem::WorldSize(const Particle& particle) const { return particle.size * ScaleOf(SpaceTransform()); }
+float ParticleSystem::WorldSize(const Particle& particle) const {
+    return particle.size * ScaleOf(SpaceTransform());
+}
 
 void ParticleSystem::Draw(RenderContext& context) const {
     const auto& live = particles();

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kEllipseSegments = 20;
 
-Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+Color Shade(Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 
 }  // namespace
 
@@ -72,8 +74,10 @@ void SkeletonFigure::Label(const RenderContext& context, const std::string& text
     const float pad = static_cast<float>(pixels) * 0.25f;
     const Color plate{1, 1, 1, 0.8f}, ink{0.1f, 0.12f, 0.18f, 1};
     const Vector2 lo{centre.x - half.x, centre.y - half.y}, hi{centre.x + half.x, centre.y + half.y};
-    const Vertex back[4] = {{{lo.x - pad, lo.y}, plate, {}}, {{hi.x + pad, lo.y}, plate, {}},
-                            {{hi.x + pad, hi.y}, plate, {}}, {{lo.x - pad, hi.y}, plate, {}}};
+    const Vertex back[4] = {{{lo.x - pad, lo.y}, plate, {}},
+                            {{hi.x + pad, lo.y}, plate, {}},
+                            {{hi.x + pad, hi.y}, plate, {}},
+                            {{lo.x - pad, hi.y}, plate, {}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     context.backend().DrawGeometry(nullptr, back, 4, indices, 6);
     const Vertex quad[4] = {{lo, ink, {}}, {{hi.x, lo.y}, ink, {}}, {hi, ink, {}}, {{lo.x, hi.y}, ink, {}}};

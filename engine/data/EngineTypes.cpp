@@ -5,7 +5,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
-
 #include "engine/data/SceneSwitch.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/BoxCollider2D.h"

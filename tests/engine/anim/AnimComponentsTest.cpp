@@ -124,7 +124,7 @@ TEST_F(AnimComponentsTest, ClipEndEventCallsItsHandlerAndTheRigStaysWhereTheClip
         "curves": [{"path": "", "property": "position", "keys": [{"time": 0, "value": [18, -1, 0]}, {"time": 1, "value": [10, -9, 0]}]},
                    {"path": "Shadow", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [2, 2, 1]}]}],
         "events": [{"time": 0.5, "function": "OnSpeedCut"}, {"time": 1, "function": "OnPlayEnd"}]})",
-                                                                    "ski_Low1")});
+                                                                      "ski_Low1")});
     animator->speed = 0.5f;
     ASSERT_TRUE(animator->Play("ski_Low1"));
     Frame(32);  // 1 s at half speed: half way
@@ -159,7 +159,7 @@ TEST_F(AnimComponentsTest, ClipColourAndSpriteKeysReachTheSpriteRendererAndQuali
                    {"path": "", "property": "sprite", "keys": [{"time": 0, "sprite": "Texture/Coin/coin1.png"},
                                                                {"time": 0.5, "sprite": "Texture/Coin/coin2.png"}]}],
         "events": [{"time": 0.25, "function": "Trail.OnSpeedCut"}, {"time": 0.75, "function": "OnNothing"}]})",
-                                                                "spin")});
+                                                                  "spin")});
     ASSERT_TRUE(animator->Play("spin"));
     Frame(8);  // 0.25 s
     ASSERT_TRUE(renderer->sprite);
@@ -201,6 +201,20 @@ TEST_F(AnimComponentsTest, ParticlesPlayOnActivationAndFollowTheirSimulationSpac
     EXPECT_EQ(systems[0]->WorldPosition(systems[0]->particles()[0]), eng::Vector3(5, 0, 0));  // moves with its emitter
     EXPECT_EQ(systems[1]->WorldPosition(systems[1]->particles()[0]), eng::Vector3(0, 0, 0));  // stays put
     EXPECT_EQ(systems[2]->WorldPosition(systems[2]->particles()[0]), eng::Vector3(0, 3, 0));  // follows the canvas
+
+    // Sizes follow the emitter's scale in every space, measured in world units.
+    canvas->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    for (auto* ps : systems) {
+        ps->transform().SetLocalScale({-2, 2, 2});  // mirrored, as a figure facing the other way
+        ps->Clear();
+        ps->Stop();
+        ps->Play();
+    }
+    Frame();
+    for (auto* ps : systems) {
+        ASSERT_EQ(ps->particles().size(), 1u);
+        EXPECT_FLOAT_EQ(ps->WorldSize(ps->particles()[0]), 0.2f);
+    }
 
     systems[0]->Stop(true);
     EXPECT_FALSE(systems[0]->isPlaying());

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
@@ -134,7 +133,8 @@ TEST_F(AnimDrawTest, OffscreenScreenshotShowsTheTintedFiguresAndTheBurst) {
     std::set<Uint32> colours;
     for (int y = 0; y < kHeight; y += 4)
         for (int x = 0; x < kWidth; x += 4)
-            colours.insert(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4));
+            colours.insert(
+                *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4));
     // The bodies, 0.52 of the figure's 1.6 height above the feet, in their skins' colours.
     eng::Color red = pixel({-1.3f, -1.2f + 0.83f, 0}), green = pixel({1.3f, -1.2f + 0.83f, 0});
     SDL_FreeSurface(rgba);
