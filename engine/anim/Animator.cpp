@@ -49,13 +49,8 @@ void Animator::ApplyPose() {
     for (const auto& curve : clip->curves) {
         Transform* target = FindTarget(curve.path);
         if (!target) continue;
-        const ClipProperty property = *ClipCurve::PropertyOf(curve.property);
-        if (property == ClipProperty::Color || property == ClipProperty::Sprite) {
-            ApplyDrawn(curve, property, time, *target);
-            continue;
-        }
         const auto values = curve.SampleNumbers(time);
-        switch (property) {
+        switch (*ClipCurve::PropertyOf(curve.property)) {
             case ClipProperty::Position:
                 if (values.size() >= 3) target->SetLocalPosition({values[0], values[1], values[2]});
                 break;
@@ -66,22 +61,20 @@ void Animator::ApplyPose() {
                 if (!values.empty()) target->gameObject().SetActive(values[0] > 0.5f);
                 break;
             case ClipProperty::Color:
+                if (auto* renderer = target->gameObject().GetComponent<SpriteRenderer>();
+                    renderer && values.size() >= 3)
+                    renderer->color = Color(values[0], values[1], values[2], values.size() > 3 ? values[3] : 1.0f);
+                break;
             case ClipProperty::Sprite:
+                ApplySprite(curve.SampleSprite(time), *target);
                 break;
         }
     }
 }
 
-void Animator::ApplyDrawn(const ClipCurve& curve, ClipProperty property, float time, Transform& target) {
+void Animator::ApplySprite(const std::string& address, Transform& target) {
     auto* renderer = target.gameObject().GetComponent<SpriteRenderer>();
-    if (!renderer) return;
-    if (property == ClipProperty::Color) {
-        const auto c = curve.SampleNumbers(time);
-        if (c.size() >= 3) renderer->color = Color(c[0], c[1], c[2], c.size() > 3 ? c[3] : 1.0f);
-        return;
-    }
-    const std::string address = curve.SampleSprite(time);
-    if (address.empty() || (renderer->sprite && renderer->sprite->address == address)) return;
+    if (!renderer || address.empty() || (renderer->sprite && renderer->sprite->address == address)) return;
     // Loads are cached, so each key's sprite is read once; a missing image gives a placeholder.
     if (auto sprite = std::dynamic_pointer_cast<Sprite>(Assets::LoadNow(address))) renderer->sprite = sprite;
 }

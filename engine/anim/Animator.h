@@ -38,7 +38,7 @@ public:
 
 private:
     void ApplyPose();
-    static void ApplyDrawn(const ClipCurve& curve, ClipProperty property, float time, Transform& target);
+    static void ApplySprite(const std::string& address, Transform& target);
     void FireEvent(const ClipEvent& event);
     Transform* FindTarget(const std::string& path) const;
 
