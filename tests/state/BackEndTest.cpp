@@ -4,7 +4,10 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
+#include "game/core/net/HttpUtil.h"
 #include "engine/net/UrlEncoding.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/UrlConfig.h"
@@ -58,6 +61,7 @@ class BackEndTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
+        game::HttpUtil::Init(*eng::GameObject::Create("HttpHost"));
         MainDataHandler::Instance().SetPoster(std::make_shared<EngineFormPoster>());
         token_ = eng::Log::AddListener([this](const std::string& text, const std::string&, eng::LogLevel) {
             std::lock_guard lock(logMutex_);
@@ -74,6 +78,8 @@ protected:
     bool PumpUntil(Pred done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline) {
+            // A frame without game time: posts leave at its end, and no timer moves.
+            eng::Engine::RunFrame(0);
             eng::HttpClient::Instance().FlushSends();
             eng::HttpClient::Instance().Update();
             if (done()) return true;

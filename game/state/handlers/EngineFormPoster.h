@@ -3,16 +3,11 @@
 
 namespace game {
 
-// Form posts through the engine's HTTP client: sent at the end of the frame with a 5-second time-out and no extra
-// headers, the outcome delivered on the main thread in a later frame. Nothing is retried.
+// The data handlers' posts through the game's HttpMgr (end-of-frame send, 5-second time-out, outcome on the main
+// thread in a later frame; nothing is retried).
 class EngineFormPoster : public IFormPoster {
 public:
-    static constexpr double TIMEOUT_SECONDS = 5;
-
     void Post(const std::string& url, const FormFields& fields, Callback callback) override;
-
-    // A reply text as the back end's {code, msg, data}; -1 and "Request result is null" when it is not one.
-    static Outcome DecodeReply(const std::string& text);
 };
 
 }  // namespace game
