@@ -1,0 +1,107 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+namespace {
+
+float Along(Vector2 v, RectTransform::Axis a) { return a == RectTransform::Axis::Horizontal ? v.x : v.y; }
+
+}  // namespace
+
+Rect RectTransform::ParentRect() const {
+    auto* parent = dynamic_cast<const RectTransform*>(this->parent());
+    return parent ? parent->rect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& p) const {
+    return {p.x + p.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
+            p.y + p.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
+}
+
+const RectTransform& RectTransform::Fresh() const {
+    // Only the cached layout changes here; the fields the caller sees are the same before and after.
+    auto& self = const_cast<RectTransform&>(*this);
+    self.Update(ParentRect());
+    return *this;
+}
+
+void RectTransform::Update(const Rect& parentRect) {
+    const Transform* parent = this->parent();
+    if (valid_ && localPosition_.xy() != appliedLocal_) {
+        // Moved through Transform: keep where it now stands.
+        Rect basis = applied_.parent == parent ? applied_.parentRect : parentRect;
+        anchoredPosition_ = localPosition_.xy() - AnchorReference(basis);
+    }
+    Inputs now{anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, parentRect, parent};
+    if (valid_ && now == applied_) return;
+    Vector2 size{parentRect.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
+    localPosition_.x = local.x;
+    localPosition_.y = local.y;
+    appliedLocal_ = local;
+    applied_ = now;
+    valid_ = true;
+}
+
+void RectTransform::RefreshTree() {
+    Update(ParentRect());
+    for (size_t i = 0; i < childCount(); ++i)
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->RefreshTree();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    Fresh();
+    anchorMin_ = v;
+    RefreshTree();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    Fresh();
+    anchorMax_ = v;
+    RefreshTree();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Fresh();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    RefreshTree();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    Fresh();
+    pivot_ = v;
+    RefreshTree();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    Fresh();
+    anchoredPosition_ = v;
+    RefreshTree();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    Fresh();
+    sizeDelta_ = v;
+    RefreshTree();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Fresh();
+    float span = Along(applied_.parentRect.size(), axis) * Along(anchorMax_ - anchorMin_, axis);
+    (axis == Axis::Horizontal ? sizeDelta_.x : sizeDelta_.y) = size - span;
+    RefreshTree();
+}
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+    Rect r = rect();
+    corners[0] = TransformPoint({r.x, r.y, 0});
+    corners[1] = TransformPoint({r.x, r.y + r.height, 0});
+    corners[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
+    corners[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
+
+}  // namespace eng

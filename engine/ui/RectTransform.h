@@ -1,0 +1,77 @@
+#pragma once
+#include "engine/core/Transform.h"
+#include "engine/ui/Rect.h"
+
+namespace eng {
+
+// The transform of a UI element: a rectangle placed against its parent's rectangle by anchors (fractions of the
+// parent), a pivot (fraction of its own rectangle), the pivot's offset from the anchors (anchoredPosition) and the
+// amount by which it is larger than the span of its anchors (sizeDelta). Its local position follows from these and
+// is kept up to date when the parent's rectangle changes; a position set through Transform (a world move, a
+// re-parent keeping the world pose) is taken back into anchoredPosition.
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    Vector2 anchorMin() const { return Fresh().anchorMin_; }
+    Vector2 anchorMax() const { return Fresh().anchorMax_; }
+    Vector2 pivot() const { return Fresh().pivot_; }
+    Vector2 anchoredPosition() const { return Fresh().anchoredPosition_; }
+    Vector2 sizeDelta() const { return Fresh().sizeDelta_; }
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+    // Sets the size along one axis, whatever the anchors' span.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // The rectangle in local space (its origin is the pivot).
+    Rect rect() const { return Fresh().rect_; }
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 (&corners)[4]) const;
+    // Whether a local point lies inside the rectangle.
+    bool ContainsLocal(Vector2 local) const { return rect().Contains(local); }
+
+    // Brings this element and every UI element below it in line with their fields (after fields were written
+    // directly, as template reading does, or after a parent moved them through Transform).
+    void RefreshTree();
+
+    template <class V>
+    void Reflect(V& v) {
+        v("anchorMin", anchorMin_);
+        v("anchorMax", anchorMax_);
+        v("pivot", pivot_);
+        v("anchoredPosition", anchoredPosition_);
+        v("sizeDelta", sizeDelta_);
+    }
+
+private:
+    struct Inputs {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Rect parentRect;
+        const Transform* parent = nullptr;
+        bool operator==(const Inputs&) const = default;
+    };
+
+    // The parent's rectangle, or an empty one at the origin when the parent is not a UI element.
+    Rect ParentRect() const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    // Recomputes what changed since the last call; returns this for chaining.
+    const RectTransform& Fresh() const;
+    void Update(const Rect& parentRect);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100, 100};
+
+    bool valid_ = false;
+    Inputs applied_;
+    Vector2 appliedLocal_;
+    Rect rect_;
+};
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/UiPainter.h"
+
+namespace eng {
+namespace {
+
+// Column (0 left, 1 centre, 2 right) and row (0 upper, 1 middle, 2 lower) of an alignment.
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+TextLayout::Measure Text::Measurer() {
+    return [](const std::string& utf8, int size) {
+        RenderBackend* backend = Graphics::Backend();
+        return backend ? backend->MeasureText(utf8, size) : RenderBackend::ApproximateTextSize(utf8, size);
+    };
+}
+
+TextLayout Text::LayoutAt(int size, float maxWidth) const {
+    auto runs = supportRichText ? RichText::Parse(text, color, size) : RichText::Plain(text, color, size);
+    if (size != fontSize)  // best fit scales the sizes the markup asks for alike
+        for (auto& run : runs)
+            if (run.size != size) run.size = std::max(1, run.size * size / std::max(fontSize, 1));
+    return TextLayout::Build(runs, maxWidth, lineSpacing, size, Measurer());
+}
+
+float Text::WrapWidth() const {
+    RectTransform* rt = rectTransform();
+    return horizontalOverflow == HorizontalWrapMode::Wrap && rt ? std::max(rt->rect().width, 1.0f) : 0.0f;
+}
+
+int Text::FittedFontSize() const {
+    RectTransform* rt = rectTransform();
+    if (!resizeTextForBestFit || !rt) return fontSize;
+    Rect r = rt->rect();
+    float wrap = WrapWidth();
+    for (int size = resizeTextMaxSize; size > resizeTextMinSize; --size) {
+        TextLayout layout = LayoutAt(size, wrap);
+        if (layout.height() <= r.height && layout.width() <= r.width) return size;
+    }
+    return resizeTextMinSize;
+}
+
+TextLayout Text::Layout() const { return LayoutAt(FittedFontSize(), WrapWidth()); }
+
+float Text::preferredWidth() const { return LayoutAt(fontSize, 0).width(); }
+
+float Text::preferredHeight() const { return LayoutAt(fontSize, WrapWidth()).height(); }
+
+void Text::Paint(UiPainter& painter) const {
+    RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    Rect r = rt->rect();
+    TextLayout layout = Layout();
+    float top = r.y + r.height - (r.height - layout.height()) * 0.5f * static_cast<float>(Row(alignment));
+    for (const auto& line : layout.lines()) {
+        float lineTop = top - line.top;
+        if (verticalOverflow == VerticalWrapMode::Truncate && lineTop - line.height < r.y - 0.5f) break;
+        float left = r.x + (r.width - line.width) * 0.5f * static_cast<float>(Column(alignment));
+        for (const auto& piece : line.pieces) {
+            float h = Measurer()(" ", piece.size).y;
+            // Pieces of a line share its baseline region: smaller ones sit at the bottom.
+            Rect box{left + piece.x, lineTop - line.height, piece.width, h};
+            painter.TextLine(transform(), piece.text, static_cast<float>(piece.size), box, piece.color);
+        }
+    }
+}
+
+}  // namespace eng

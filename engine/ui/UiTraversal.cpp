@@ -1,0 +1,102 @@
+#include "engine/ui/UiTraversal.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace eng {
+namespace {
+
+// Folds the groups on one object into the state that comes from above it.
+void ApplyGroups(const GameObject& go, UiTraversal::State& state) {
+    for (Component* c : go.GetComponents()) {
+        auto* group = dynamic_cast<CanvasGroup*>(c);
+        if (!group || !group->enabled()) continue;
+        if (group->ignoreParentGroups) state = UiTraversal::State{1, true, true, state.clip};
+        state.alpha *= group->alpha;
+        state.interactable = state.interactable && group->interactable;
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    }
+}
+
+bool Clips(const GameObject& go) {
+    if (auto* m = go.GetComponent<RectMask2D>(); m && m->enabled()) return true;
+    if (auto* m = go.GetComponent<Mask>(); m && m->enabled()) return true;
+    return false;
+}
+
+class Walker {
+public:
+    Walker(UiTraversal::Purpose purpose, const OrthographicView& view, const UiTraversal::Visit& visit)
+        : purpose_(purpose), view_(view), visit_(visit) {}
+
+    void Node(const GameObject& go, UiTraversal::State state, bool isStart) {
+        if (!go.activeInHierarchy()) return;
+        if (!isStart && LeftToItself(go)) return;
+        ApplyGroups(go, state);
+        auto* graphic = go.GetComponent<Graphic>();
+        if (graphic && graphic->enabled() && Wanted(go, *graphic)) visit_(*graphic, state);
+        if (Clips(go))
+            if (auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+                Rect bounds = UiTraversal::ScreenBounds(*rt, view_);
+                state.clip = state.clip ? Rect::Intersect(*state.clip, bounds) : bounds;
+            }
+        const Transform& t = go.transform();
+        for (size_t i = 0; i < t.childCount(); ++i) Node(t.GetChild(i)->gameObject(), state, false);
+    }
+
+private:
+    bool Wanted(const GameObject& go, const Graphic& graphic) const {
+        if (purpose_ == UiTraversal::Purpose::Raycast) return graphic.raycastTarget;
+        auto* mask = go.GetComponent<Mask>();
+        return !mask || !mask->enabled() || mask->showMaskGraphic;
+    }
+
+    bool LeftToItself(const GameObject& go) const {
+        auto* canvas = go.GetComponent<Canvas>();
+        if (!canvas || !canvas->enabled()) return false;
+        if (purpose_ == UiTraversal::Purpose::Draw) return canvas->drawsOwnEntry();
+        auto* raycaster = go.GetComponent<GraphicRaycaster>();
+        return raycaster && raycaster->enabled();
+    }
+
+    UiTraversal::Purpose purpose_;
+    const OrthographicView& view_;
+    const UiTraversal::Visit& visit_;
+};
+
+}  // namespace
+
+UiTraversal::State UiTraversal::GroupStateOf(const GameObject& go) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* at = &go; at; at = at->parent()) chain.push_back(at);
+    State state;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) ApplyGroups(**it, state);
+    return state;
+}
+
+void UiTraversal::Walk(const Canvas& canvas, Purpose purpose, const OrthographicView& view, const Visit& visit) {
+    const GameObject& go = canvas.gameObject();
+    State above = go.parent() ? GroupStateOf(*go.parent()) : State{};
+    Walker(purpose, view, visit).Node(go, above, true);
+}
+
+Rect UiTraversal::ScreenBounds(const RectTransform& rt, const OrthographicView& view) {
+    Vector3 corners[4];
+    rt.GetWorldCorners(corners);
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const Vector3& c : corners) {
+        Vector3 s = view.WorldToScreen(c);
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+}  // namespace eng
