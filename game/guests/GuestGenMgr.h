@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/RefField.h"
 #include "game/core/startup/SceneInstance.h"
 
 namespace game {
