@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/bridge/AdCountdownOverlay.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/EngineTypes.h"
@@ -21,6 +23,8 @@
 #include "engine/render/null/NullBackend.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/startup/GameTypes.h"
+#include "game/core/startup/StartUpLog.h"
 
 namespace {
 
@@ -79,10 +83,22 @@ bool InstallDrawingAndInput(const app::CommandLine& cl) {
     eng::Graphics::Install(std::move(backend));
     eng::AdCountdownOverlay::Install();
     eng::Engine::AddHook(eng::FramePhase::Input, [headless = cl.headless] {
-        if (!headless && eng::SdlInput::PumpEvents()) eng::Engine::RequestQuit();
+        if (!headless) {
+            if (eng::SdlInput::PumpEvents()) eng::Engine::RequestQuit();
+            app::AppLifecycle::Update();
+        }
         eng::Input::Update();
     });
     return true;
+}
+
+// The game turns the engine's log output off when it boots; its start-up steps and errors still reach the console.
+void ShowStartUpSteps() {
+    eng::Log::AddListener([](const std::string& text, const std::string&, eng::LogLevel level) {
+        if (eng::Log::IsOutputEnabled()) return;
+        const bool step = text.rfind(game::StartUpLog::kPrefix, 0) == 0;
+        if (step || level >= eng::LogLevel::Error) std::fprintf(stderr, "%s\n", text.c_str());
+    });
 }
 
 int RunWindow() {
@@ -107,7 +123,9 @@ int main(int argc, char** argv) {
     eng::AssetCatalog::SetRoot(options.assetsDir);
     eng::RegisterEngineTypes();
     eng::RegisterUiTypes();
+    game::RegisterGameTypes();
     eng::SceneFile::RegisterAll();
+    ShowStartUpSteps();
     eng::Engine::Init(options);
     if (!InstallDrawingAndInput(cl)) {
         std::fprintf(stderr, "snowfield: cannot open a window; without a display, run snowfield --headless --seconds N\n");
@@ -115,7 +133,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::EngineServices::Install(options);
+    if (!cl.headless) app::AppLifecycle::Install();
     int rc = cl.headless ? RunHeadless(cl) : RunWindow();
+    app::AppLifecycle::OnQuit();
+    if (!cl.headless) app::AppLifecycle::Uninstall();
     if (!cl.screenshotPath.empty() && !eng::Graphics::SaveScreenshot(cl.screenshotPath)) rc = 1;
     app::EngineServices::Shutdown();
     eng::Graphics::Install(nullptr);

@@ -1,18 +1,65 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/core/events/EventTypes.h"
+
 namespace game {
 
-// The facade of the publisher SDK, as far as the state calls it: each call is logged and recorded in order
-// ("VemraSdkReportRetained 2"), so a run and its tests can see what reached the SDK.
+class IntervalTimer;
+
+// The game's door to the publisher SDK: the start-up handshake, the user and progress reports, the user centre
+// and the analytics sink's last step. The SDK never calls back; its readiness is polled. Every call that goes to
+// the SDK is also recorded in `calls` as its method name and arguments ("VemraSdkReportRetained 2"), so a run
+// and its tests can see what reached it.
 class SdkMgr {
 public:
+    using Action = std::function<void()>;
+    static constexpr float kReadyPollSeconds = 0.5f;
+
     std::vector<std::string> calls;
+    StringEvent nativeCallBackEvent;
 
     static SdkMgr& Instance();
 
+    // Opens the SDK class; before anything else goes through the bridge.
+    void PreInit();
+    // The callback receiver, rewarded ads and the analytics sinks.
+    void CommonInit();
+    void InitSdkWhenGameIsReady();
+    // Polls every 0.5 s of scaled time until the SDK reports ready, then runs loginComplete once.
+    void GameInitCompleteAndWaitingNativeSdkInitComplete(Action loginComplete);
+    bool IsWaitingForSdk() const { return timer_ != nullptr; }
+
+    bool HasUserCenter();
+    void ShowUserCenter();
+    // User id, park rating level and owned coins (saturated to a 32-bit whole number).
+    void ReportUserDataWhenEnterGame();
+    void ReportUserDataWhenUpgrade();
+    void VemraSdkReportRegisterComplete();
+    void VemraSdkReportLoadComplete();
+    void VemraSdkReportEnterGame();
+    void VemraSdkReportStartTutorial();
+    void VemraSdkReportCompleteTutorial(int tutorialId, const std::string& tutorialName);
     void VemraSdkReportRetained(int day);
+    void LogEvent(const std::string& eventName);
+    void OnNativeCallBack(const std::string& message);
+    void OnApplicationPause(bool paused);
+
+private:
+    void Record(const std::string& call) { calls.push_back(call); }
+    void OnReadyPoll();
+    struct UserReport {
+        std::string userId;
+        int level = 0;
+        int coins = 0;
+    };
+    static UserReport GatherUserReport();
+
+    Action nativeSdkInitCompleteHandler;
+    std::shared_ptr<IntervalTimer> timer_;
 };
 
 }  // namespace game

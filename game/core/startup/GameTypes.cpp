@@ -1,0 +1,91 @@
+#include "game/core/startup/GameTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/core/assets/GameAssetsMgr.h"
+#include "game/core/assets/ObjPoolMgr.h"
+#include "game/core/audio/AudioMgr.h"
+#include "game/core/net/HttpUtil.h"
+#include "game/core/startup/GameScene.h"
+#include "game/core/startup/InitScene.h"
+#include "game/core/startup/MainMgr.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/core/windows/WindowMgr.h"
+#include "game/features/events/ResidentAdMgr.h"
+#include "game/features/orders/MaterialGatherMgr.h"
+#include "game/features/orders/OrderSystemMgr.h"
+#include "game/guests/GuestGenMgr.h"
+#include "game/park/camera/CameraFocusMgr.h"
+#include "game/park/camera/InputTargetCamera.h"
+#include "game/park/scene/SortingOrderMgr.h"
+#include "game/park/zones/MainZoneMgr.h"
+#include "game/park/zones/mailbox/DeviceMailBox.h"
+#include "game/park/zones/mascot/DeviceMascot.h"
+#include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
+#include "game/park/zones/skihigh/SkiHighZoneMgr.h"
+#include "game/park/zones/skilow/SkiLowZoneMgr.h"
+#include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
+#include "game/park/zones/vending/VendingMachineMgr.h"
+#include "game/services/SdkCallBackHandler.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/OfflineProfitWindow.h"
+#include "game/ui/Plot.h"
+#include "game/ui/PraiseAndProfitStateMgr.h"
+#include "game/ui/QuickUpgradeBtn.h"
+#include "game/ui/RightBottomButtonMgr.h"
+#include "game/ui/TopBar.h"
+
+namespace game {
+namespace {
+
+void RegisterCoreTypes() {
+    eng::TypeRegistry::Register<MainMgr>("MainMgr");
+    eng::TypeRegistry::Register<InitScene>("InitScene");
+    eng::TypeRegistry::Register<GameScene>("GameScene");
+    eng::TypeRegistry::Register<TimeMgr>("TimeMgr");
+    eng::TypeRegistry::Register<GameAssetsMgr>("GameAssetsMgr");
+    eng::TypeRegistry::Register<ObjPoolMgr>("ObjPoolMgr");
+    eng::TypeRegistry::Register<AudioMgr>("AudioMgr");
+    eng::TypeRegistry::Register<HttpUtil>("HttpUtil");
+    eng::TypeRegistry::Register<WindowMgr>("WindowMgr");
+    eng::TypeRegistry::Register<SdkCallBackHandler>("SdkCallBackHandler");
+}
+
+void RegisterParkTypes() {
+    eng::TypeRegistry::Register<InputTargetCamera>("InputTargetCamera");
+    eng::TypeRegistry::Register<CameraFocusMgr>("CameraFocusMgr");
+    eng::TypeRegistry::Register<GuestGenMgr>("GuestGenMgr");
+    eng::TypeRegistry::Register<MainZoneMgr>("MainZoneMgr");
+    eng::TypeRegistry::Register<SortingOrderMgr>("SortingOrderMgr");
+    eng::TypeRegistry::Register<SkiLowZoneMgr>("SkiLowZoneMgr");
+    eng::TypeRegistry::Register<SkiHighZoneMgr>("SkiHighZoneMgr");
+    eng::TypeRegistry::Register<SnowSculptureZoneMgr>("SnowSculptureZoneMgr");
+    eng::TypeRegistry::Register<PlaySnowZoneMgr>("PlaySnowZoneMgr");
+    eng::TypeRegistry::Register<DeviceMascot>("DeviceMascot");
+    eng::TypeRegistry::Register<VendingMachineMgr>("VendingMachineMgr");
+    eng::TypeRegistry::Register<DeviceMailBox>("DeviceMailBox");
+    eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
+    eng::TypeRegistry::Register<MaterialGatherMgr>("MaterialGatherMgr");
+    eng::TypeRegistry::Register<OrderSystemMgr>("OrderSystemMgr");
+}
+
+void RegisterMainPageTypes() {
+    eng::TypeRegistry::Register<GameUI>("GameUI");
+    eng::TypeRegistry::Register<TopBar>("TopBar");
+    eng::TypeRegistry::Register<QuickUpgradeBtn>("QuickUpgradeBtn");
+    eng::TypeRegistry::Register<RightBottomButtonMgr>("RightBottomButtonMgr");
+    eng::TypeRegistry::Register<ResidentAdMgr>("ResidentAdMgr");
+    eng::TypeRegistry::Register<PraiseAndProfitStateMgr>("PraiseAndProfitStateMgr");
+    eng::TypeRegistry::Register<Plot>("Plot");
+    eng::TypeRegistry::Register<OfflineProfitWindow>("OfflineProfitWindow");
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+    RegisterParkTypes();
+    RegisterMainPageTypes();
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/core/startup/StartUpLog.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+void StartUpLog::Step(const std::string& step) {
+    eng::Log::Info(kPrefix + step);
+}
+
+}  // namespace game

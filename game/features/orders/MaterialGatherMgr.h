@@ -1,0 +1,12 @@
+#pragma once
+#include "game/core/startup/SceneInstance.h"
+
+namespace game {
+
+// Material gathering in the timed pits. Init will set up the sites and the pit tick once gathering exists.
+class MaterialGatherMgr : public SceneInstance<MaterialGatherMgr> {
+public:
+    void Init() {}
+};
+
+}  // namespace game

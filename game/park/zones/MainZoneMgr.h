@@ -1,0 +1,12 @@
+#pragma once
+#include "game/core/startup/SceneInstance.h"
+
+namespace game {
+
+// The park-wide zone manager (capacity, guests in the park). Init will set up the zones it owns once they exist.
+class MainZoneMgr : public SceneInstance<MainZoneMgr> {
+public:
+    void Init() {}
+};
+
+}  // namespace game

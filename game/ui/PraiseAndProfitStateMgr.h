@@ -1,0 +1,12 @@
+#pragma once
+#include "game/core/startup/SceneInstance.h"
+
+namespace game {
+
+// The main page's praise bar and profit state. Init will draw the bar and follow praise once the bar exists.
+class PraiseAndProfitStateMgr : public SceneInstance<PraiseAndProfitStateMgr> {
+public:
+    void Init() {}
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/core/startup/SceneInstance.h"
+
+namespace game {
+
+// The main page's bottom-right function buttons. Init will lay them out once the buttons exist.
+class RightBottomButtonMgr : public SceneInstance<RightBottomButtonMgr> {
+public:
+    void Init() {}
+};
+
+}  // namespace game
