@@ -9,7 +9,7 @@
 #include "game/core/startup/InitScene.h"
 #include "game/core/startup/MainMgr.h"
 #include "game/core/time/TimeMgr.h"
-#include "game/core/windows/WindowMgr.h"
+#include "game/core/windows/WindowTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/features/orders/OrderSystemMgr.h"
@@ -47,7 +47,7 @@ void RegisterCoreTypes() {
     eng::TypeRegistry::Register<ObjPoolMgr>("ObjPoolMgr");
     eng::TypeRegistry::Register<AudioMgr>("AudioMgr");
     eng::TypeRegistry::Register<HttpUtil>("HttpUtil");
-    eng::TypeRegistry::Register<WindowMgr>("WindowMgr");
+    RegisterWindowTypes();
     eng::TypeRegistry::Register<SdkCallBackHandler>("SdkCallBackHandler");
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/data/TemplateInstantiator.h"
 #include "engine/device/AppControl.h"
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/audio/AudioMgr.h"
@@ -15,7 +14,6 @@
 #include "game/core/net/HttpUtil.h"
 #include "game/core/startup/StartUpLog.h"
 #include "game/core/startup/StartUpSettings.h"
-#include "game/core/windows/WindowServices.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/ApmAgentMgr.h"
 #include "game/services/SdkMgr.h"
@@ -73,7 +71,6 @@ void MainMgr::OnStartUpAssetsLoaded() {
         audio->Init();
     else
         eng::Log::Error("start-up: no AudioMgr in scene Init");
-    ConnectWindowServices();
     StartUpLog::Step("SdkMgr.CommonInit");
     SdkMgr::Instance().CommonInit();
     StartUpLog::Step("ApmAgentMgr.Init");
@@ -88,29 +85,6 @@ void MainMgr::OnStartUpAssetsLoaded() {
         eng::Log::Info("预加载剧情");
         if (MainMgr* mgr = self.Get()) mgr->LoadGameScene();
     });
-}
-
-void MainMgr::ConnectWindowServices() {
-    WindowServices::getWindowPrefab = [](const std::string& key, WindowServices::PrefabLoaded loaded) {
-        GameAssetsMgr* assets = GameAssetsMgr::Instance();
-        if (!assets) {
-            loaded(nullptr);
-            return;
-        }
-        assets->GetWindowPrefab(key, [loaded](GameAssetsMgr::TemplatePtr prefab) {
-            if (!prefab) {
-                loaded(nullptr);
-                return;
-            }
-            loaded([prefab](eng::Transform& parent) { return eng::TemplateInstantiator::Instantiate(*prefab, &parent); });
-        });
-    };
-    WindowServices::playCommonClickSound = [] {
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayCommonClickSound();
-    };
-    WindowServices::playCloseSound = [] {
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayEffectSound(EffectSoundEnum::Close, 1);
-    };
 }
 
 void MainMgr::LoadGameScene() {

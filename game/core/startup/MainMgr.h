@@ -37,7 +37,6 @@ private:
     void OnStartUpAssetsLoaded();
     // The intro story first on a first run, then the scene load and the SDK wait.
     void LoadGameScene();
-    static void ConnectWindowServices();
     // What runs once the SDK is ready.
     static void EnterGame();
 };

@@ -6,25 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/data/SceneFile.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/sdl/SdlBackend.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTypes.h"
-#include "game/core/assets/GameAssetsMgr.h"
-#include "game/core/time/TimeMgr.h"
-#include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
-#include "game/core/windows/WindowTypes.h"
+#include "game/core/startup/GameScene.h"
+#include "tests/core/startup/BootFixture.h"
 #include "tests/core/util/LogCapture.h"
 
 namespace {
@@ -47,40 +37,26 @@ Rgb PixelAt(const std::string& path, int x, int y) {
     return out;
 }
 
-// The game scene's park with the window manager on a screen-space canvas, drawn offscreen at the default size.
-class WindowScreenshotTest : public ::testing::Test {
+// The shipped game booted headless to its park (a returning player, so no story), drawn offscreen at the default
+// size, with the scene's own window manager.
+class WindowScreenshotTest : public startup_test::BootTest {
 protected:
     void SetUp() override {
-        eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-        eng::RegisterEngineTypes();
-        eng::RegisterUiTypes();
-        game::RegisterWindowTypes();
-        eng::SceneFile::RegisterAll();
-        eng::EngineOptions options;
-        options.headless = true;
-        options.firstScene = "Game";
-        eng::Engine::Init(options);
+        BootTest::SetUp();
+        SaveNewcomerTutorialsPassed();
+        Boot();
         eng::Screen::SetSize(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
         auto backend = eng::SdlBackend::CreateOffscreen(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
         ASSERT_NE(backend, nullptr);
         eng::Graphics::Install(std::move(backend));
-        Frame();
-
-        eng::GameObject::Create("TimeMgr")->AddComponent<game::TimeMgr>();
-        eng::GameObject::Create("MainMgr")->AddComponent<game::GameAssetsMgr>();
-        game::MainPageOccupyMgr::Instance().Init();
-        eng::GameObject* ui = eng::GameObject::CreateWith<eng::RectTransform>("UI");
-        ui->AddComponent<eng::Canvas>()->sortingLayerName = "UI";
-        ui->AddComponent<eng::GraphicRaycaster>();
-        eng::GameObject* windows = eng::GameObject::CreateWith<eng::RectTransform>("WindowMgr", &ui->transform());
-        auto* rect = static_cast<eng::RectTransform*>(&windows->transform());
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        mgr = windows->AddComponent<game::WindowMgr>();
+        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+        RunFrames(10);
+        mgr = game::WindowMgr::instance;
+        ASSERT_NE(mgr, nullptr);
     }
     void TearDown() override {
         eng::Graphics::Install(nullptr);
-        eng::Engine::Shutdown();
+        BootTest::TearDown();
     }
     static void Frame() { eng::Engine::RunFrame(0.05f); }
 
