@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/null/NullBackend.h"
 #include "engine/render/sdl/SdlBackend.h"
+#include "engine/ui/UiTypes.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     const eng::EngineOptions options = EngineOptionsFrom(cl);
     eng::AssetCatalog::SetRoot(options.assetsDir);
     eng::RegisterEngineTypes();
+    eng::RegisterUiTypes();
     eng::SceneFile::RegisterAll();
     eng::Engine::Init(options);
     if (!InstallDrawingAndInput(cl)) {

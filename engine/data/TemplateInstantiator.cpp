@@ -34,7 +34,9 @@ public:
 
     bool Create(const ObjectPrototype& proto, Transform* parent, GameObject* scope, const std::string& path,
                 bool root) {
-        GameObject* go = GameObject::Create(proto.name, parent);
+        const TypeRegistry::RectKind* rectKind = proto.isRect ? TypeRegistry::GetRectKind() : nullptr;
+        if (proto.isRect && !rectKind) return Fail(path, "\"rect\" needs the UI's RectTransform, which is not registered");
+        GameObject* go = rectKind ? rectKind->create(proto.name, parent) : GameObject::Create(proto.name, parent);
         if (root) roots_.push_back(go);
         if (proto.scopeRoot) scope = go;
         go->SetTag(proto.tag);
@@ -43,7 +45,6 @@ public:
         nodes_.push_back({&proto, go, scope, path, {}});
         size_t index = nodes_.size() - 1;
         if (!proto.id.empty()) ids_[proto.id].push_back(go);
-        if (proto.isRect) return Fail(path, "\"rect\" needs the UI's RectTransform, which is not registered");
         for (size_t i = 0; i < proto.components.size(); ++i) {
             const auto& c = proto.components[i];
             const TypeRegistry::Type* type = TypeRegistry::Find(c.type);
@@ -65,6 +66,8 @@ public:
             transform.SetLocalPosition(t.position);
             transform.SetLocalEulerAngles(t.rotation);
             transform.SetLocalScale(t.scale);
+            if (node.proto->isRect && !TypeRegistry::GetRectKind()->read(transform, reader, node.proto->transform))
+                return Fail(node.path + ".rect", reader.Error());
             for (const auto& [proto, component] : node.components) {
                 TemplateReader fields(*this, node.scope);
                 if (!TypeRegistry::Find(proto->type)->read(*component, fields, proto->fields))

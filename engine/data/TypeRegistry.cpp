@@ -1,5 +1,7 @@
 #include "engine/data/TypeRegistry.h"
 
+#include <optional>
+
 #include <map>
 #include <typeindex>
 
@@ -23,7 +25,16 @@ Types& All() {
     return types;
 }
 
+std::optional<TypeRegistry::RectKind>& RectKindSlot() {
+    static std::optional<TypeRegistry::RectKind> kind;
+    return kind;
+}
+
 }  // namespace
+
+void TypeRegistry::SetRectKind(RectKind kind) { RectKindSlot() = std::move(kind); }
+
+const TypeRegistry::RectKind* TypeRegistry::GetRectKind() { return RectKindSlot() ? &*RectKindSlot() : nullptr; }
 
 void TypeRegistry::Add(Type type) {
     auto& all = All();

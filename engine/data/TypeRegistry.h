@@ -33,6 +33,14 @@ public:
         Add(std::move(type));
     }
 
+    // How "rect" objects (UI objects) are made and filled; the UI module registers it.
+    struct RectKind {
+        std::function<GameObject*(const std::string& name, Transform* parent)> create;
+        std::function<bool(Transform&, JsonReader&, const nlohmann::json&)> read;
+    };
+    static void SetRectKind(RectKind kind);
+    static const RectKind* GetRectKind();
+
     static const Type* Find(const std::string& name);
     // The registered type of a component's dynamic type; null when it is not registered.
     static const Type* Of(const Component& component);

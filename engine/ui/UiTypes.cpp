@@ -16,6 +16,7 @@
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shader.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,15 @@
 namespace eng {
 
 void RegisterUiTypes() {
+    TypeRegistry::SetRectKind({[](const std::string& name, Transform* parent) {
+                                   return GameObject::CreateWith<RectTransform>(name, parent);
+                               },
+                               [](Transform& transform, JsonReader& reader, const nlohmann::json& rect) {
+                                   auto& rt = static_cast<RectTransform&>(transform);
+                                   if (!reader.Record(rect, rt)) return false;
+                                   rt.RefreshTree();
+                                   return true;
+                               }});
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
     TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster");

@@ -10,7 +10,6 @@
 #include "game/core/config/UrlConfig.h"
 #include "game/state/handlers/EngineFormPoster.h"
 #include "game/state/handlers/ItemDataHandler.h"
-#include "game/state/handlers/StateTimers.h"
 #include "game/state/handlers/UserDataHandler.h"
 #include "tests/state/StateTestSupport.h"
 
@@ -86,9 +85,6 @@ protected:
         std::lock_guard lock(logMutex_);
         return std::count(logs_.begin(), logs_.end(), text);
     }
-    void Tick() {
-        for (int second = 0; second < 31; ++second) StateTimers::Advance(1.0f);
-    }
 
     int token_ = 0;
     std::mutex logMutex_;
@@ -109,7 +105,7 @@ TEST_F(BackEndTest, TheLoginAndTheReportsArriveAsFormPostsInTheirOrder) {
     EXPECT_EQ(backEnd.Take()[0].body, login);
 
     for (int tick = 1; tick <= 5; ++tick) {
-        Tick();
+        RunReportPeriod();
         ASSERT_TRUE(PumpUntil([&] { return CountLogs("刷新数据成功") == static_cast<size_t>(tick); })) << tick;
     }
     ASSERT_TRUE(PumpUntil([&] { return CountLogs("刷新旧服务器数据成功") == 1; }));
@@ -128,7 +124,7 @@ TEST_F(BackEndTest, AnUnreachableBackEndNeverDisturbsPlay) {
     UrlConfig::SetBaseUrl("http://127.0.0.1:1/");
     Start();
     ItemDataHandler::Instance().GainItem(BigNumItemData::COIN, 40);
-    for (int tick = 0; tick < 3; ++tick) Tick();
+    for (int tick = 0; tick < 3; ++tick) RunReportPeriod();
     ASSERT_TRUE(PumpUntil([&] {
         std::lock_guard lock(logMutex_);
         return std::count_if(logs_.begin(), logs_.end(), [](const std::string& line) {

@@ -1,8 +1,8 @@
+#include "game/core/events/EventMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/state/handlers/AdDataHandler.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/RetainedDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
 #include "game/state/records/StoragePathConfig.h"
 #include "tests/state/StateTestSupport.h"
 
@@ -15,38 +15,44 @@ using state_test::Utc;
 
 using DailyCountersTest = StateTest;
 
+// Emptied when the most recent local 07:00 before the start lies after the hour of the last write; hours are
+// whole, and a new year by itself empties nothing.
 TEST_F(DailyCountersTest, TheStoreIsEmptiedAtStartUpOnceSevenOClockHasPassedSinceItsLastWrite) {
     struct Case {
+        const char* what;
         int64_t written;
         int64_t started;
         bool emptied;
     };
     const Case cases[] = {
-        {Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 10, 6, 50), false},
-        {Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 10, 7, 0), true},
-        {Utc(2024, 3, 10, 8, 0), Utc(2024, 3, 11, 6, 59), false},
-        {Utc(2024, 3, 10, 8, 0), Utc(2024, 3, 11, 7, 0), true},
-        {Utc(2024, 3, 10, 5, 0), Utc(2024, 3, 11, 6, 0), true},
-        {Utc(2024, 3, 10, 23, 0), Utc(2024, 3, 12, 1, 0), true},
-        {Utc(2024, 12, 31, 23, 0), Utc(2025, 1, 1, 1, 0), true},
-        {Utc(2025, 1, 5, 12, 0), Utc(2024, 6, 1, 12, 0), false},
+        {"same day before seven", Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 10, 6, 50), false},
+        {"same day at seven", Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 10, 7, 0), true},
+        {"written in the seven o'clock hour", Utc(2024, 3, 10, 7, 30), Utc(2024, 3, 10, 7, 50), false},
+        {"next day before seven", Utc(2024, 3, 10, 8, 0), Utc(2024, 3, 11, 6, 59), false},
+        {"next day at seven", Utc(2024, 3, 10, 8, 0), Utc(2024, 3, 11, 7, 0), true},
+        {"written before seven, next day before seven", Utc(2024, 3, 10, 5, 0), Utc(2024, 3, 11, 6, 0), true},
+        {"two days later", Utc(2024, 3, 10, 23, 0), Utc(2024, 3, 12, 1, 0), true},
+        {"new year's night", Utc(2024, 12, 31, 23, 0), Utc(2025, 1, 1, 1, 0), false},
+        {"new year's morning", Utc(2024, 12, 31, 23, 0), Utc(2025, 1, 1, 7, 0), true},
+        {"last day of the year before seven", Utc(2024, 12, 31, 6, 0), Utc(2025, 1, 1, 1, 0), true},
+        {"same day of the year, a year later", Utc(2023, 3, 10, 12, 0), Utc(2024, 3, 10, 6, 0), true},
+        {"clock set back a year", Utc(2025, 1, 5, 12, 0), Utc(2024, 6, 1, 12, 0), false},
     };
     for (const auto& c : cases) {
-        eng::Registry::ResetAll();
+        EndProcess();
         fs::remove_all(root_);
-        Configure();
         now_ = c.written;
+        Configure();
         auto& daily = EveryDayStorageDataHandler::Instance();
         daily.LoadLocalData();
         daily.SayData("EveryDayHotSellTimes", 2);
         daily.SaveLocalData();
 
-        eng::Registry::ResetAll();
-        Configure();
+        EndProcess();
         now_ = c.started;
+        Configure();
         EveryDayStorageDataHandler::Instance().LoadLocalData();
-        EXPECT_EQ(EveryDayStorageDataHandler::Instance().storage.storageMap.empty(), c.emptied)
-            << c.written << " -> " << c.started;
+        EXPECT_EQ(EveryDayStorageDataHandler::Instance().storage.storageMap.empty(), c.emptied) << c.what;
     }
 }
 
@@ -67,7 +73,7 @@ TEST_F(DailyCountersTest, ReadingANewKeyAddsItWithoutMovingTheStamp) {
 TEST_F(DailyCountersTest, TheTwentiethAdOfADayRaisesTheCapEvent) {
     Start();
     int capEvents = 0;
-    StateEvents::watchAdTotalNumberTodayArrive().AddListener([&] { ++capEvents; });
+    EventMgr::Instance().watchAdTotalNumberTodayArrive.AddListener(eng::Delegate<>::Static("cap", [&] { ++capEvents; }));
     auto& ads = AdDataHandler::Instance();
     for (int i = 0; i < 19; ++i) ads.WatchAd();
     EXPECT_TRUE(AdDataHandler::CanWatchAdToday());

@@ -1,5 +1,5 @@
+#include "game/core/events/EventMgr.h"
 #include "game/state/handlers/ItemDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
 #include "game/state/handlers/ToastText.h"
 #include "game/state/records/StoragePathConfig.h"
 #include "tests/state/StateTestSupport.h"
@@ -15,9 +15,10 @@ protected:
         StateTest::SetUp();
         Start();
         MainDataHandler::SaveLocalData();
-        StateEvents::coinChange().AddListener([this] { ++coinEvents; });
-        StateEvents::expChange().AddListener([this] { ++expEvents; });
-        StateEvents::getFunctionCard().AddListener([this](int id) { cards.push_back(id); });
+        auto& bus = EventMgr::Instance();
+        bus.coinChange.AddListener(eng::Delegate<>::Static("coin", [this] { ++coinEvents; }));
+        bus.expChange.AddListener(eng::Delegate<>::Static("exp", [this] { ++expEvents; }));
+        bus.getFunctionCard.AddListener(eng::Delegate<int>::Static("card", [this](int id) { cards.push_back(id); }));
     }
     ItemDataHandler& Items() { return ItemDataHandler::Instance(); }
     std::string ItemFile() { return ReadBytes(StoragePathConfig::ITEM_DATA_SAVE_PATH); }

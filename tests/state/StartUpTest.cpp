@@ -1,14 +1,15 @@
+#include "engine/core/Time.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/UrlConfig.h"
+#include "game/core/events/EventMgr.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
-#include "game/state/handlers/StateTimers.h"
 #include "game/state/handlers/UserDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/records/StoragePathConfig.h"
+#include "tests/core/util/LogCapture.h"
 #include "tests/state/StateTestSupport.h"
 
 namespace {
@@ -22,14 +23,15 @@ using StartUpTest = StateTest;
 TEST_F(StartUpTest, TheFirstStartUnlocksTheStartZoneWithItsBuildingsAndDefaultDevices) {
     std::vector<std::string> events;
     auto record = [&](const char* name) {
-        return [&, name](parkObjIdEnum id) {
+        return eng::Delegate<parkObjIdEnum>::Static(name, [&, name](parkObjIdEnum id) {
             events.push_back(std::string(name) + " " + std::to_string(static_cast<int>(id)));
-        };
+        });
     };
-    StateEvents::designerZoneUnlock().AddListener(record("zone"));
-    StateEvents::buildingUnlock().AddListener(record("building"));
-    StateEvents::deviceUnlock().AddListener(record("deviceUnlock"));
-    StateEvents::deviceUpgradeEvent().AddListener(record("deviceUpgrade"));
+    auto& bus = EventMgr::Instance();
+    bus.designerZoneUnlock.AddListener(record("zone"));
+    bus.buildingUnlock.AddListener(record("building"));
+    bus.deviceUnlock.AddListener(record("deviceUnlock"));
+    bus.deviceUpgradeEvent.AddListener(record("deviceUpgrade"));
     Start();
 
     EXPECT_EQ(events,
@@ -87,7 +89,7 @@ TEST_F(StartUpTest, LoginAtStartAndReportEveryThirtySecondsWithEveryFifthAlsoToT
 
     std::vector<size_t> postsAfterTick;
     for (int tick = 1; tick <= 10; ++tick) {
-        for (int frame = 0; frame < 31; ++frame) StateTimers::Advance(1.0f);
+        RunReportPeriod();
         postsAfterTick.push_back(poster_->sent.size() - 1);
     }
     EXPECT_EQ(postsAfterTick, (std::vector<size_t>{1, 2, 3, 4, 6, 7, 8, 9, 10, 12}));
@@ -105,6 +107,24 @@ TEST_F(StartUpTest, LoginAtStartAndReportEveryThirtySecondsWithEveryFifthAlsoToT
     EXPECT_EQ(poster_->sent[1].fields[2].second, "10000|");
     EXPECT_EQ(poster_->sent[1].fields[14].second, "NeverHave");
     EXPECT_EQ(poster_->sent[1].fields[16].second, "1");
+}
+
+TEST_F(StartUpTest, TheReportWaitsWhileGameTimeStandsAndIsOffWithoutATimerService) {
+    Start();
+    eng::Time::timeScale = 0;
+    RunSeconds(120);
+    EXPECT_EQ(poster_->sent.size(), 1u);
+    eng::Time::timeScale = 1;
+    RunReportPeriod();
+    EXPECT_EQ(poster_->sent.size(), 2u);
+
+    EndProcess();
+    testutil::LogCapture logs;
+    Configure();
+    eng::Engine::Shutdown();  // no timer service in this process
+    Start();
+    EXPECT_TRUE(logs.Contains("no timer service: the progress report is not sent in this run"));
+    EXPECT_EQ(poster_->sent.size(), 1u);  // the login still goes out
 }
 
 TEST_F(StartUpTest, ExperienceAboveTheIntRangeIsReportedAtItsLimit) {

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "game/core/config/ConfigTextSource.h"
+#include "game/core/config/MainConfigMgr.h"
 #include "game/core/storage/FileUtil.h"
+#include "game/core/time/TimeMgr.h"
 #include "game/state/handlers/IFormPoster.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateClock.h"
-#include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/ToastText.h"
 
 namespace state_test {
@@ -43,8 +47,9 @@ public:
     void Post(const std::string& url, const FormFields& fields, Callback) override { sent.push_back({url, fields}); }
 };
 
-// A fresh game in a temporary storage folder, with the fixture tables, a fixed clock at UTC, toast keys standing
-// for their texts ("text of " + key) and a recording poster.
+// A fresh game in a temporary storage folder: a headless engine with the game's timer service, the fixture
+// tables, a wall clock fixed at now_ in UTC, toast keys standing for their texts ("text of " + key) and a
+// recording poster.
 class StateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,17 +59,24 @@ protected:
         Configure();
     }
     void TearDown() override {
-        eng::Registry::ResetAll();
+        EndProcess();
+        eng::Clock::Reset();
         fs::remove_all(root_);
     }
 
     // What a process sets up before the state loads; again after every simulated restart.
     void Configure() {
+        eng::EngineOptions options;
+        options.headless = true;
+        options.seed = 1;
+        eng::Engine::Init(options);
+        eng::GameObject::Create("TimeMgr")->AddComponent<game::TimeMgr>();
+        eng::Clock::SetTimeZoneOffset(0);
+        eng::Clock::SetSource([this] { return static_cast<double>(now_); });
         game::FileUtil::SetPersistentDataPath(root_);
-        game::StateClock::SetUtcOffset(0);
-        game::StateClock::SetNow([this] { return now_; });
         game::ToastText::SetResolver([](const std::string& key) { return "text of " + key; });
-        game::StateTables::Instance().LoadFolder(fs::path(SNOWFIELD_FIXTURES) / "state" / "config");
+        game::ConfigTextSource::SetFolder(fs::path(SNOWFIELD_FIXTURES) / "state" / "config");
+        game::MainConfigMgr::Init();
         poster_ = std::make_shared<RecordingPoster>();
         game::MainDataHandler::Instance().SetPoster(poster_);
     }
@@ -73,10 +85,24 @@ protected:
 
     // A new process on the same storage folder.
     void Restart() {
-        eng::Registry::ResetAll();
+        EndProcess();
         Configure();
         Start();
     }
+
+    void EndProcess() {
+        eng::Engine::Shutdown();
+        eng::Registry::ResetAll();
+    }
+
+    // Frames of a quarter second (the engine clamps longer frames) until `seconds` of game time have run.
+    void RunSeconds(float seconds) {
+        for (float run = 0; run < seconds; run += kFrame) eng::Engine::RunFrame(kFrame);
+    }
+    // Just past one period of the progress report.
+    void RunReportPeriod() { RunSeconds(game::MainDataHandler::REPORT_INTERVAL + kFrame); }
+
+    static constexpr float kFrame = 0.25f;
 
     fs::path SavePath(const std::string& relative) const { return root_ / "Storage" / relative; }
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/EveryDayStorageKey.h"
-#include "game/state/handlers/StateEvents.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void AdDataHandler::WatchAd() {
     auto& daily = EveryDayStorageDataHandler::Instance();
     float count = daily.GetData(EveryDayStorageKey::everyDaySeeAdMaxTime, 0).value + 1;
     daily.SayData(EveryDayStorageKey::everyDaySeeAdMaxTime, count);
-    if (!CanWatchAd()) StateEvents::watchAdTotalNumberTodayArrive().Invoke();
+    if (!CanWatchAd()) EventMgr::Instance().watchAdTotalNumberTodayArrive.Invoke();
     LogUtil::Log(StrUtil::ReplacePlaceHolder("------today see ad time: {0}", std::to_string(static_cast<int>(count))));
 }
 

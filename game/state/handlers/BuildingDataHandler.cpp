@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Singleton.h"
+#include "game/core/config/BuildingConfigMgr.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/CommonClassExtension.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
-#include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 
 namespace game {
@@ -20,7 +20,7 @@ BuildingDataHandler& BuildingDataHandler::Instance() {
 
 void BuildingDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     _storage = std::move(storage);
-    for (const auto& row : StateTables::Instance().buildings) {
+    for (const auto& row : BuildingConfigMgr::Instance().GetBuildingConfigs()) {
         if (GetBuildingStorage(row.buildingId)) continue;
         std::vector<PairIdLevel> levels;
         for (PropertyIdEnum property : row.canUpgradeProperty) levels.emplace_back(static_cast<int>(property), 1);
@@ -34,6 +34,18 @@ BuildingStorageModel* BuildingDataHandler::GetBuildingStorage(parkObjIdEnum buil
     for (auto& building : _storage->buildings)
         if (building.id == buildingId) return &building;
     return nullptr;
+}
+
+std::shared_ptr<BuildingDTO> BuildingDataHandler::GetBuildingData(parkObjIdEnum buildingId) {
+    if (!_storage) {
+        LogUtil::LogErr("Get building data error");
+        return nullptr;
+    }
+    auto* entry = GetBuildingStorage(buildingId);
+    if (!entry) return nullptr;
+    // Shares the park record, so the view keeps it alive and reads the live levels.
+    return std::make_shared<BuildingDTO>(
+        buildingId, std::shared_ptr<std::vector<PairIdLevel>>(_storage, &entry->propertyLevelList));
 }
 
 bool BuildingDataHandler::IsBuildingUnlock(parkObjIdEnum buildingId) {
@@ -70,7 +82,7 @@ int BuildingDataHandler::GetLevelById(const std::vector<PairIdLevel>& properties
 }
 
 DataHandlerCallResult BuildingDataHandler::TryUnlockBuilding(parkObjIdEnum buildingId) {
-    const auto& tables = StateTables::Instance();
+    const auto& tables = BuildingConfigMgr::Instance();
     const auto* row = tables.GetBuildingConfig(buildingId);
     if (!row) return DataHandlerCallResult::FailWithKey("showToast_Error");
     bool anyMet = std::any_of(row->unlockCondition.begin(), row->unlockCondition.end(), [](const std::string& c) {
@@ -88,7 +100,7 @@ DataHandlerCallResult BuildingDataHandler::TryUnlockBuilding(parkObjIdEnum build
             else
                 LogUtil::LogErr("unlock building error upgrade config  == null");
         }
-        StateEvents::buildingUnlock().Invoke(buildingId);
+        EventMgr::Instance().buildingUnlock.Invoke(buildingId);
     }
     return DataHandlerCallResult::GetSucc();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/records/BuildingDTO.h"
 #include "game/state/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 
@@ -17,6 +18,8 @@ public:
     // upgradable property, unlocked when the row is present from the start (or in the developer mode).
     void Init(std::shared_ptr<GamePlayStorageModel> storage);
     BuildingStorageModel* GetBuildingStorage(parkObjIdEnum buildingId);
+    // The view of the building over its saved level list; null when it has no entry.
+    std::shared_ptr<BuildingDTO> GetBuildingData(parkObjIdEnum buildingId);
     bool IsBuildingUnlock(parkObjIdEnum buildingId);
     int GetBuildingStarNum(parkObjIdEnum buildingId);
     int GetBuildPhase(parkObjIdEnum buildingId);

@@ -1,13 +1,13 @@
 #include "game/state/handlers/DeviceDataHandler.h"
 
 #include "engine/core/Singleton.h"
+#include "game/core/config/DeviceConfigMgr.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
-#include "game/state/handlers/StateTables.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 
@@ -18,8 +18,9 @@ DeviceDataHandler& DeviceDataHandler::Instance() {
 }
 
 void DeviceDataHandler::TryBuildAllDeviceStorage() {
-    for (parkObjIdEnum id : StateTables::Instance().GetDeviceIds())
-        if (!GetDeviceStorage(id)) _storage->devices.emplace_back(id, GameConfig::IsDev(), 1);
+    // Table order: a device's first row decides where its entry goes.
+    for (const auto& row : DeviceConfigMgr::Instance().GetAllConfigs())
+        if (!GetDeviceStorage(row.deviceId)) _storage->devices.emplace_back(row.deviceId, GameConfig::IsDev(), 1);
 }
 
 DeviceStorageModel* DeviceDataHandler::GetDeviceStorage(parkObjIdEnum deviceId) {
@@ -27,6 +28,16 @@ DeviceStorageModel* DeviceDataHandler::GetDeviceStorage(parkObjIdEnum deviceId) 
     for (auto& device : _storage->devices)
         if (device.id == deviceId) return &device;
     return nullptr;
+}
+
+std::shared_ptr<DeviceDTO> DeviceDataHandler::GetUsingDeviceData(parkObjIdEnum id) {
+    auto* entry = GetDeviceStorage(id);
+    const auto* row = entry ? DeviceConfigMgr::Instance().GetConfigByDeviceIdAndLevel(id, entry->level) : nullptr;
+    if (!row) {
+        LogUtil::LogErr("get device config error, config is null, id:" + std::to_string(static_cast<int>(id)));
+        return nullptr;
+    }
+    return std::make_shared<DeviceDTO>(row->id, entry->isUnlock);
 }
 
 bool DeviceDataHandler::IsDeviceUnlock(parkObjIdEnum deviceId) {
@@ -40,7 +51,7 @@ int DeviceDataHandler::GetDeviceLevel(parkObjIdEnum deviceId) {
 }
 
 bool DeviceDataHandler::IsZoneUnlocked(parkObjIdEnum deviceId) {
-    const auto* first = StateTables::Instance().GetConfigByDeviceIdAndLevel(deviceId, 1);
+    const auto* first = DeviceConfigMgr::Instance().GetConfigByDeviceIdAndLevel(deviceId, 1);
     if (!first) return true;
     auto zone =
         UnlockConditionHelper::GetTargetConditionPropertyStr(first->unlockCondition, UnlockConditionHelper::ZoneUnlock);
@@ -52,7 +63,7 @@ bool DeviceDataHandler::IsZoneUnlocked(parkObjIdEnum deviceId) {
 DataHandlerCallResult DeviceDataHandler::TryUpgrade(parkObjIdEnum id, bool isNoConsume) {
     auto* entry = GetDeviceStorage(id);
     if (!entry) return DataHandlerCallResult::FailWithKey("showToast_Error");
-    const auto& tables = StateTables::Instance();
+    const auto& tables = DeviceConfigMgr::Instance();
     int target = TargetLevel(*entry);
     if (tables.GetDeviceMaxLevel(id) < target)
         return DataHandlerCallResult::FailWithKey("showToast_MaxLevel", CallResultEnum::MaxLevel);
@@ -70,10 +81,10 @@ DataHandlerCallResult DeviceDataHandler::TryUpgrade(parkObjIdEnum id, bool isNoC
             ++entry->level;
         } else {
             entry->isUnlock = true;
-            StateEvents::deviceUnlock().Invoke(id);
+            EventMgr::Instance().deviceUnlock.Invoke(id);
         }
         ItemDataHandler::Instance().GainItem(BigNumItemData::EXP, BigNumber(row->getExp));
-        StateEvents::deviceUpgradeEvent().Invoke(id);
+        EventMgr::Instance().deviceUpgradeEvent.Invoke(id);
     }
     MainDataHandler::SaveLocalData();
     return spent;
@@ -81,7 +92,7 @@ DataHandlerCallResult DeviceDataHandler::TryUpgrade(parkObjIdEnum id, bool isNoC
 
 DataHandlerCallResult DeviceDataHandler::TryDefaultUnlockWhenZoneUnlock(parkObjIdEnum id) {
     auto* entry = GetDeviceStorage(id);
-    const auto* row = entry ? StateTables::Instance().GetConfigByDeviceIdAndLevel(id, TargetLevel(*entry)) : nullptr;
+    const auto* row = entry ? DeviceConfigMgr::Instance().GetConfigByDeviceIdAndLevel(id, TargetLevel(*entry)) : nullptr;
     if (!row || !row->IsDefaultUnlock() || !UnlockConditionHelper::CheckIfConditionMeet(row->unlockCondition))
         return DataHandlerCallResult::FailWithKey("showToast_FailToDefaultUnlock");
     DataHandlerCallResult result = TryUpgrade(id, true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state/records/DataHandlerCallResult.h"
+#include "game/state/records/DeviceDTO.h"
 #include "game/state/records/GamePlayStorageModel.h"
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     void TryBuildAllDeviceStorage();
     DeviceStorageModel* GetDeviceStorage(parkObjIdEnum deviceId);
     DeviceStorageModel* GetStorage(parkObjIdEnum id) { return GetDeviceStorage(id); }
+    // The view of the row of the saved level; null, with an error log, when that row is missing.
+    std::shared_ptr<DeviceDTO> GetUsingDeviceData(parkObjIdEnum id);
     bool IsDeviceUnlock(parkObjIdEnum deviceId);
     int GetDeviceLevel(parkObjIdEnum deviceId);
     // The zone named by the level-1 row's zone condition is unlocked (true without such a condition).

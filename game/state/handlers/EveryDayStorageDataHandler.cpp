@@ -1,8 +1,8 @@
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 
 #include "engine/core/Singleton.h"
-#include "game/state/handlers/StateClock.h"
-#include "game/state/handlers/StateStore.h"
+#include "game/core/util/DateUtil.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/records/StoragePathConfig.h"
 
 namespace game {
@@ -12,20 +12,20 @@ EveryDayStorageDataHandler& EveryDayStorageDataHandler::Instance() {
 }
 
 void EveryDayStorageDataHandler::LoadLocalData() {
-    auto loaded = StateStore::Load<EveryDayStorageModel>(StoragePathConfig::EVERY_DAY_STORAGE_DATA_SAVE_PATH);
+    auto loaded = StoreUtil::Load<EveryDayStorageModel>(StoragePathConfig::EVERY_DAY_STORAGE_DATA_SAVE_PATH);
     if (!loaded) {
         storage = EveryDayStorageModel{};
         Stamp();
         return;
     }
     storage = std::move(*loaded);
-    if (StateClock::CheckIsTimePassTargetOclock(storage.lastSaveDayOfYear, storage.lastHour, RESET_HOUR,
-                                                storage.lastSaveYear))
+    if (DateUtil::CheckIsTimePassTargetOclock(storage.lastSaveDayOfYear, storage.lastHour, RESET_HOUR,
+                                              storage.lastSaveYear))
         storage.storageMap.clear();
 }
 
 void EveryDayStorageDataHandler::SaveLocalData() {
-    StateStore::Save(StoragePathConfig::EVERY_DAY_STORAGE_DATA_SAVE_PATH, storage);
+    SaveFileWriter::Save(StoragePathConfig::EVERY_DAY_STORAGE_DATA_SAVE_PATH, storage);
 }
 
 EveryDayStorageDataItem EveryDayStorageDataHandler::GetData(const std::string& key, float defaultValue) {
@@ -39,10 +39,9 @@ void EveryDayStorageDataHandler::SayData(const std::string& key, float value) {
 }
 
 void EveryDayStorageDataHandler::Stamp() {
-    auto now = StateClock::GetLocalDate();
-    storage.lastSaveDayOfYear = now.dayOfYear;
-    storage.lastSaveYear = now.year;
-    storage.lastHour = now.hour;
+    storage.lastSaveDayOfYear = DateUtil::GetDayOfYear();
+    storage.lastSaveYear = DateUtil::GetYear();
+    storage.lastHour = DateUtil::GetHour();
 }
 
 }  // namespace game

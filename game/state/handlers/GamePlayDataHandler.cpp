@@ -1,17 +1,18 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 
 #include "engine/core/Singleton.h"
+#include "game/core/config/BuildingConfigMgr.h"
+#include "game/core/config/DeviceConfigMgr.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/util/CommonClassExtension.h"
+#include "game/core/util/DateUtil.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/GuestDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateClock.h"
-#include "game/state/handlers/StateStore.h"
-#include "game/state/handlers/StateTables.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/records/StoragePathConfig.h"
@@ -48,18 +49,18 @@ void GamePlayDataHandler::Init() {
 }
 
 void GamePlayDataHandler::LoadLocalData() {
-    auto loaded = StateStore::Load<GamePlayStorageModel>(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH);
+    auto loaded = StoreUtil::Load<GamePlayStorageModel>(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH);
     if (loaded) {
         *gamePlayStorage_ = std::move(*loaded);
         return;
     }
     *gamePlayStorage_ = GamePlayStorageModel{};
-    gamePlayStorage_->lastOnlineTimeStamp = StateClock::GetTimestamp();
+    gamePlayStorage_->lastOnlineTimeStamp = DateUtil::GetTimestamp();
 }
 
 void GamePlayDataHandler::SaveLocalData() {
-    gamePlayStorage_->lastOnlineTimeStamp = StateClock::GetTimestamp();
-    StateStore::Save(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH, *gamePlayStorage_);
+    gamePlayStorage_->lastOnlineTimeStamp = DateUtil::GetTimestamp();
+    SaveFileWriter::Save(StoragePathConfig::GAMEPLAY_DATA_SAVE_PATH, *gamePlayStorage_);
 }
 
 StoreCoinStorage& GamePlayDataHandler::GetStoreCoinStorage(int id) {
@@ -95,16 +96,15 @@ void GamePlayDataHandler::GetAllItem9999() {
 
 void GamePlayDataHandler::UnlockAllParkObj() {
     if (GameConfig::IsProd()) return;
-    const auto& tables = StateTables::Instance();
     for (auto& zone : gamePlayStorage_->zones) zone.isUnlock = true;
     for (auto& building : gamePlayStorage_->buildings) {
         building.isUnlocked = true;
         for (auto& pair : building.propertyLevelList)
-            pair.level = tables.GetPropertyMaxLevel(static_cast<PropertyIdEnum>(pair.id));
+            pair.level = BuildingConfigMgr::Instance().GetPropertyMaxLevel(static_cast<PropertyIdEnum>(pair.id));
     }
     for (auto& device : gamePlayStorage_->devices) {
         device.isUnlock = true;
-        device.level = tables.GetDeviceMaxLevel(device.id);
+        device.level = DeviceConfigMgr::Instance().GetDeviceMaxLevel(device.id);
     }
     auto& tutorials = TutorialDataHandler::Instance();
     for (const char* key : {"airPlane", "badBehaviour", "Order", "materialGather"}) tutorials.RecordTutorialPass(key);

@@ -4,11 +4,11 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/FuncCardSubType.h"
+#include "game/core/config/ItemConfigMgr.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
-#include "game/state/handlers/StateStore.h"
-#include "game/state/handlers/StateTables.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/records/StoragePathConfig.h"
 
 namespace game {
@@ -18,11 +18,11 @@ ItemDataHandler& ItemDataHandler::Instance() {
 }
 
 void ItemDataHandler::LoadLocalData() {
-    storage = StateStore::Load<ItemStorageModel>(StoragePathConfig::ITEM_DATA_SAVE_PATH).value_or(ItemStorageModel{});
+    storage = StoreUtil::Load<ItemStorageModel>(StoragePathConfig::ITEM_DATA_SAVE_PATH).value_or(ItemStorageModel{});
 }
 
 void ItemDataHandler::SaveLocalData() {
-    StateStore::Save(StoragePathConfig::ITEM_DATA_SAVE_PATH, storage);
+    SaveFileWriter::Save(StoragePathConfig::ITEM_DATA_SAVE_PATH, storage);
 }
 
 UserBigNumItemData& ItemDataHandler::GetOwnItemByItemId(int itemId) {
@@ -86,17 +86,17 @@ DataHandlerCallResult ItemDataHandler::SpendItem(const std::vector<BigNumItemDat
 
 void ItemDataHandler::TryInvokeItemChangeEvent(int itemId) {
     if (itemId == BigNumItemData::COIN) {
-        StateEvents::coinChange().Invoke();
+        EventMgr::Instance().coinChange.Invoke();
         return;
     }
     if (itemId == BigNumItemData::EXP) {
-        StateEvents::expChange().Invoke();
+        EventMgr::Instance().expChange.Invoke();
         return;
     }
-    const auto* config = StateTables::Instance().GetItemConfig(itemId);
-    if (config && config->mainType == StateTables::ItemMainTypeFunctionCard &&
+    const auto* config = ItemConfigMgr::Instance().GetItemConfigById(itemId);
+    if (config && config->mainType == ItemMainType::FunctionCard &&
         config->subType < FuncCardSubType::coinCardForShow)
-        StateEvents::getFunctionCard().Invoke(itemId);
+        EventMgr::Instance().getFunctionCard.Invoke(itemId);
 }
 
 UseItemResult ItemDataHandler::Refuse(const std::string& message) {
@@ -105,18 +105,18 @@ UseItemResult ItemDataHandler::Refuse(const std::string& message) {
 }
 
 UseItemResult ItemDataHandler::UseItem(const BigNumItemData& itemData) {
-    const auto* config = StateTables::Instance().GetItemConfig(itemData.itemId);
+    const auto* config = ItemConfigMgr::Instance().GetItemConfigById(itemData.itemId);
     if (!config) return Refuse("使用物品失败: 物品不存在");
-    bool usable = config->mainType == StateTables::ItemMainTypeFunctionCard ||
-                  config->mainType == StateTables::ItemMainTypeSnowSculpture;
+    bool usable = config->mainType == ItemMainType::FunctionCard ||
+                  config->mainType == ItemMainType::SnowSculpture;
     if (!usable || !useHandlers_)
         return Refuse("使用物品失败: 该类型物品不能使用, id:" + std::to_string(itemData.itemId));
     if (!CheckIsItemEnough(itemData)) return Refuse("使用物品失败，物品数量不足");
     return UseWith(itemData, config->mainType);
 }
 
-UseItemResult ItemDataHandler::UseWith(const BigNumItemData& itemData, int mainType) {
-    if (mainType == StateTables::ItemMainTypeFunctionCard) {
+UseItemResult ItemDataHandler::UseWith(const BigNumItemData& itemData, ItemMainType mainType) {
+    if (mainType == ItemMainType::FunctionCard) {
         DataHandlerCallResult used = useHandlers_->TryUseFunctionCard(itemData);
         if (!used.result) return UseItemResult::GetFail(used.msg);
         SpendItem(BigNumItemData(itemData.itemId, BigNumber(1)));

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/config/ItemMainType.h"
 #include "game/state/handlers/IDataHandler.h"
 #include "game/state/handlers/IItemUseHandlers.h"
 #include "game/state/records/DataHandlerCallResult.h"
@@ -55,7 +56,7 @@ public:
 
 private:
     std::shared_ptr<IItemUseHandlers> useHandlers_;
-    UseItemResult UseWith(const BigNumItemData& itemData, int mainType);
+    UseItemResult UseWith(const BigNumItemData& itemData, ItemMainType mainType);
     static UseItemResult Refuse(const std::string& message);
     static std::vector<BigNumItemData> SumPerItem(const std::vector<BigNumItemData>& itemData);
 };

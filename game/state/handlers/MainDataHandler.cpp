@@ -3,6 +3,7 @@
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/UrlConfig.h"
+#include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/AdDataHandler.h"
@@ -13,9 +14,8 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/RetainedDataHandler.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/SavedParkCounters.h"
-#include "game/state/handlers/StateStore.h"
-#include "game/state/handlers/StateTimers.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/UserDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
@@ -68,7 +68,15 @@ void MainDataHandler::Init() {
                 &EveryDayStorageDataHandler::Instance(),
                 &RetainedDataHandler::Instance(),
                 &AdDataHandler::Instance()};
-    StateTimers::IntervalByTimer(REPORT_INTERVAL, [] { Instance().OnProgressTick(); });
+    StartProgressReport();
+}
+
+void MainDataHandler::StartProgressReport() {
+    if (!TimeMgr::instance) {
+        LogUtil::LogErr("no timer service: the progress report is not sent in this run");
+        return;
+    }
+    TimeMgr::instance->IntervalByTimer(REPORT_INTERVAL, [] { Instance().OnProgressTick(); });
 }
 
 void MainDataHandler::RealSaveLocalData() {
@@ -119,7 +127,7 @@ void MainDataHandler::ReportRemoteData(bool isReportToOldServer) {
 }
 
 void MainDataHandler::DeleteAllData() {
-    StateStore::RemoveDirForReset(StoragePathConfig::PREFIX);
+    SaveFileWriter::RemoveDirForReset(StoragePathConfig::PREFIX);
 }
 
 IFormPoster& MainDataHandler::GetPoster() {

@@ -45,6 +45,9 @@ public:
     IFormPoster::FormFields BuildReportFields();
 
 private:
+    // The repeating 30-second timer of scaled time on the game's timer service; never stopped.
+    static void StartProgressReport();
+
     std::shared_ptr<IFormPoster> poster_;
     std::shared_ptr<IParkCounters> counters_;
 };

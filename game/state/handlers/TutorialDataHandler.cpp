@@ -7,7 +7,7 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateStore.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/records/StoragePathConfig.h"
 
 namespace game {
@@ -17,12 +17,12 @@ TutorialDataHandler& TutorialDataHandler::Instance() {
 }
 
 void TutorialDataHandler::LoadLocalData() {
-    storage = StateStore::Load<TutorialStorageModel>(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH)
+    storage = StoreUtil::Load<TutorialStorageModel>(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH)
                   .value_or(TutorialStorageModel{});
 }
 
 void TutorialDataHandler::SaveLocalData() {
-    StateStore::Save(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH, storage);
+    SaveFileWriter::Save(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH, storage);
 }
 
 bool TutorialDataHandler::CheckHasTutorialPass(const std::string& key) const {

@@ -10,7 +10,7 @@
 #include "game/core/util/StrUtil.h"
 #include "game/core/util/UuidUtil.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateStore.h"
+#include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/records/StoragePathConfig.h"
 
@@ -21,7 +21,7 @@ UserDataHandler& UserDataHandler::Instance() {
 }
 
 void UserDataHandler::LoadLocalData() {
-    auto loaded = StateStore::Load<UserStorageModel>(StoragePathConfig::USER_DATA_SAVE_PATH);
+    auto loaded = StoreUtil::Load<UserStorageModel>(StoragePathConfig::USER_DATA_SAVE_PATH);
     if (loaded)
         storage = std::move(*loaded);
     else
@@ -29,7 +29,7 @@ void UserDataHandler::LoadLocalData() {
 }
 
 void UserDataHandler::SaveLocalData() {
-    StateStore::Save(StoragePathConfig::USER_DATA_SAVE_PATH, storage);
+    SaveFileWriter::Save(StoragePathConfig::USER_DATA_SAVE_PATH, storage);
 }
 
 void UserDataHandler::FirstInit() {

@@ -2,12 +2,13 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/config/ZoneConfigMgr.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateEvents.h"
 #include "game/state/handlers/ToastText.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 
@@ -27,12 +28,12 @@ ZoneDataHandler& ZoneDataHandler::Instance() {
 
 void ZoneDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     _storage = std::move(storage);
-    for (const auto& row : StateTables::Instance().zones)
+    for (const auto& row : ZoneConfigMgr::Instance().GetAllConfigs())
         if (!GetZoneStorage(row.id, false)) _storage->zones.emplace_back(row.id, GameConfig::IsDev());
 }
 
 void ZoneDataHandler::DelayInit() {
-    for (const auto& row : StateTables::Instance().zones) {
+    for (const auto& row : ZoneConfigMgr::Instance().GetAllConfigs()) {
         if (!row.IsDefaultUnlock()) continue;
         auto* entry = GetZoneStorage(row.id, false);
         if (!entry || !entry->isUnlock) TryUnlockZone(row.id);
@@ -44,7 +45,7 @@ DataHandlerCallResult ZoneDataHandler::TryUnlockZone(parkObjIdEnum zoneId) {
     auto* entry = GetZoneStorage(zoneId, true);
     // A second unlock would charge the price again and grant the buildings' experience again.
     if (!entry || entry->isUnlock) return DataHandlerCallResult::FailWithKey("showToast_Error");
-    const auto* config = StateTables::Instance().GetZoneConfigById(zoneId);
+    const auto* config = ZoneConfigMgr::Instance().GetZoneConfigById(zoneId);
     DataHandlerCallResult check = CheckCanZoneUnlock(config);
     if (!check.result) return check;
     DataHandlerCallResult spent = ItemDataHandler::Instance().SpendItem(config->unlockCost);
@@ -58,12 +59,12 @@ DataHandlerCallResult ZoneDataHandler::TryUnlockZone(parkObjIdEnum zoneId) {
         LogUtil::Log("尝试解锁设施:" + IdText(device));
         DeviceDataHandler::Instance().TryDefaultUnlockWhenZoneUnlock(device);
     }
-    StateEvents::designerZoneUnlock().Invoke(zoneId);
+    EventMgr::Instance().designerZoneUnlock.Invoke(zoneId);
     MainDataHandler::SaveLocalData();
     return DataHandlerCallResult::GetSucc();
 }
 
-DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const StateTables::ZoneRow* config) {
+DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const ZoneConfig* config) {
     if (!config) return DataHandlerCallResult::FailWithKey("ShowToast_ConfigError");
     for (const auto& condition : config->unlockCondition) {
         DataHandlerCallResult met = UnlockConditionHelper::CheckIfConditionMeet(condition);
@@ -77,7 +78,7 @@ DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const StateTables::Zon
 }
 
 DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(parkObjIdEnum zoneId) {
-    return CheckCanZoneUnlock(StateTables::Instance().GetZoneConfigById(zoneId));
+    return CheckCanZoneUnlock(ZoneConfigMgr::Instance().GetZoneConfigById(zoneId));
 }
 
 ZoneStorageModel* ZoneDataHandler::GetZoneStorage(parkObjIdEnum zoneId, bool logErr) {

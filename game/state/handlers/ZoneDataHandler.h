@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/state/handlers/StateTables.h"
+#include "game/core/config/ZoneConfig.h"
 #include "game/state/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 
@@ -19,7 +19,7 @@ public:
     // Unlocks the zones open from the start whose entry is missing or locked.
     void DelayInit();
     DataHandlerCallResult TryUnlockZone(parkObjIdEnum zoneId);
-    DataHandlerCallResult CheckCanZoneUnlock(const StateTables::ZoneRow* config);
+    DataHandlerCallResult CheckCanZoneUnlock(const ZoneConfig* config);
     DataHandlerCallResult CheckCanZoneUnlock(parkObjIdEnum zoneId);
     ZoneStorageModel* GetZoneStorage(parkObjIdEnum zoneId, bool logErr);
     bool IsZoneUnlock(parkObjIdEnum zoneId);

@@ -5,7 +5,7 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateClock.h"
+#include "game/core/util/DateUtil.h"
 #include "game/state/rules/DeviceRules.h"
 #include "game/state/rules/GamePropertyMgr.h"
 #include "game/state/rules/GuestProfitRules.h"
@@ -164,7 +164,7 @@ float GamePlaySettlement::GetCurParkTotalProfitRate() {
 }
 
 BigNumber GamePlaySettlement::GetWatchAdGetCoin() {
-    return BigNumber(StateClock::GetDayOfYear() * 1000);
+    return BigNumber(DateUtil::GetDayOfYear() * 1000);
 }
 
 void GamePlaySettlement::WatchGetCoinAdComplete() {

@@ -16,7 +16,6 @@
 #include "game/state/rules/GameEffectPropertyItem36001.h"
 #include "game/state/rules/GameEffectPropertyItem36013.h"
 #include "game/state/rules/GameEffectPropertyItem40001.h"
-#include "game/state/rules/StateEventRelay.h"
 
 namespace game {
 
@@ -41,7 +40,6 @@ GamePropertyMgr& GamePropertyMgr::Instance() {
 }
 
 void GamePropertyMgr::Init() {
-    StateEventRelay::Install();
     for (PropertyIdEnum id : {PropertyIdEnum::PublicTicketPrice, PropertyIdEnum::PublicParkContainGuestNum,
                               PropertyIdEnum::PublicLeasePrice})
         CreateOnePropertyItem(parkObjIdEnum::None, id);

@@ -7,7 +7,7 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateClock.h"
+#include "game/core/util/DateUtil.h"
 #include "game/state/rules/EconomySources.h"
 #include "game/state/rules/ParkIncomeCalculator.h"
 
@@ -19,7 +19,7 @@ OfflineProfitDataHandler& OfflineProfitDataHandler::Instance() {
 
 void OfflineProfitDataHandler::UpdateData() {
     _lastOnlineTimeStamp = GamePlayDataHandler::Instance().GetLastOnlineTimeStamp();
-    _nowTimeStamp = StateClock::GetTimestamp();
+    _nowTimeStamp = DateUtil::GetTimestamp();
     _offlineTimeSec = _nowTimeStamp - _lastOnlineTimeStamp;
 }
 

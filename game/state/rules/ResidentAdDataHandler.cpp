@@ -6,7 +6,7 @@
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateClock.h"
+#include "game/core/util/DateUtil.h"
 #include "game/state/handlers/ToastText.h"
 
 namespace game {
@@ -17,7 +17,7 @@ ResidentAdDataHandler& ResidentAdDataHandler::Instance() {
 
 void ResidentAdDataHandler::Init(std::shared_ptr<GamePlayStorageModel> storage) {
     _storage = std::move(storage);
-    CheckIsProfitEnd(StateClock::GetTimestamp());
+    CheckIsProfitEnd(DateUtil::GetTimestamp());
 }
 
 float ResidentAdDataHandler::GetProfitTimes() const {
@@ -34,7 +34,7 @@ void ResidentAdDataHandler::CheckIsProfitEnd(int64_t curTime) {
 
 DataHandlerCallResult ResidentAdDataHandler::ProcessWatchAdSucc() {
     auto& table = ResidentAdConfigMgr::Instance();
-    int64_t now = StateClock::GetTimestamp();
+    int64_t now = DateUtil::GetTimestamp();
     // A boost whose end has passed is over: the ad starts a fresh one instead of adding time to the past.
     CheckIsProfitEnd(now);
     if (_storage->adProfitLevel >= table.GetMaxLevel()) {
@@ -56,7 +56,7 @@ DataHandlerCallResult ResidentAdDataHandler::ProcessWatchAdSucc() {
 }
 
 int64_t ResidentAdDataHandler::GetRemainSec() {
-    int64_t now = StateClock::GetTimestamp();
+    int64_t now = DateUtil::GetTimestamp();
     CheckIsProfitEnd(now);
     return _storage->adProfitEndTime - now;
 }

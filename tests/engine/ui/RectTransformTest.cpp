@@ -2,7 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Template.h"
+#include "engine/data/TemplateInstantiator.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace {
 using eng::RectTransform;
@@ -102,6 +105,31 @@ TEST_F(RectTransformTest, MovesThroughTransformBecomeTheAnchoredPosition) {
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 77);
     EXPECT_EQ(rt->rect().height, 77);
     EXPECT_EQ(rt->position(), (Vector3{30, 40, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RectTemplate, RectObjectsOfATemplateBecomeRectTransformsWithTheirLayout) {
+    eng::EngineOptions options;
+    options.headless = true;
+    eng::Engine::Init(options);
+    eng::RegisterUiTypes();
+    auto tpl = eng::Template::Parse(R"({"name":"Panel","rect":{"sizeDelta":{"x":400,"y":200}},
+        "children":[{"name":"Corner","rect":{"anchorMin":{"x":1,"y":1},"anchorMax":{"x":1,"y":1},
+                     "pivot":{"x":1,"y":1},"sizeDelta":{"x":50,"y":20}}}]})",
+                                   "Test/Panel.prefab");
+    ASSERT_TRUE(tpl);
+    eng::GameObject* panel = eng::TemplateInstantiator::Instantiate(*tpl);
+    ASSERT_NE(panel, nullptr);
+    auto* corner = dynamic_cast<RectTransform*>(&panel->transform().GetChild(0)->transform());
+    ASSERT_NE(corner, nullptr);
+    EXPECT_FLOAT_EQ(corner->rect().width, 50);
+    // Anchored at the parent's top-right corner with its own top-right pivot.
+    EXPECT_FLOAT_EQ(corner->localPosition().x, 200);
+    EXPECT_FLOAT_EQ(corner->localPosition().y, 100);
+    eng::Engine::Shutdown();
 }
 
 }  // namespace

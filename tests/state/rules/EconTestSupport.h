@@ -17,11 +17,9 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/StateClock.h"
-#include "game/state/handlers/StateTables.h"
+#include "engine/core/Clock.h"
 #include "game/state/handlers/ToastText.h"
 #include "game/state/rules/GamePropertyMgr.h"
-#include "game/state/rules/StateEventRelay.h"
 #include "state/StateTestSupport.h"
 
 namespace econ_test {
@@ -57,14 +55,12 @@ protected:
     void Configure() {
         fs::path tables = fs::path(SNOWFIELD_FIXTURES) / "econ";
         game::FileUtil::SetPersistentDataPath(root_);
-        game::StateClock::SetUtcOffset(0);
-        game::StateClock::SetNow([this] { return now_; });
+        eng::Clock::SetTimeZoneOffset(0);
+        eng::Clock::SetSource([this] { return static_cast<double>(now_); });
         game::ToastText::SetResolver([](const std::string& key) { return "text of " + key; });
         game::ConfigTextSource::SetFolder(tables);
         game::MainConfigMgr::Init();
-        game::StateTables::Instance().LoadFolder(tables);
         game::MainDataHandler::Instance().SetPoster(std::make_shared<state_test::RecordingPoster>());
-        game::StateEventRelay::Install();
     }
 
     // The state's load, then the park scene's registry.

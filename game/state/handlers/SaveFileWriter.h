@@ -1,20 +1,14 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "game/core/storage/StoreUtil.h"
 
 namespace game {
 
-// The save files' access to the storage folder: the storage layer's load and save, with every write refused once
-// the data reset has removed the save folder, so nothing later in the run brings the files back.
-class StateStore {
+// Every write of a save file goes through here, so that once the data reset has removed the save folder nothing
+// later in the run (a language change, the quit save) brings the files back.
+class SaveFileWriter {
 public:
-    template <class T>
-    static std::optional<T> Load(const std::string& path) {
-        return StoreUtil::Load<T>(path);
-    }
-
     template <class T>
     static bool Save(const std::string& path, const T& data) {
         if (IsWriteBlocked()) return false;

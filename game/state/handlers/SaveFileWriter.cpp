@@ -1,4 +1,4 @@
-#include "game/state/handlers/StateStore.h"
+#include "game/state/handlers/SaveFileWriter.h"
 
 #include "engine/core/Registry.h"
 
@@ -18,12 +18,12 @@ bool& WriteBlocked() {
 
 }  // namespace
 
-bool StateStore::RemoveDirForReset(const std::string& path) {
+bool SaveFileWriter::RemoveDirForReset(const std::string& path) {
     WriteBlocked() = true;
     return StoreUtil::RemoveDir(path);
 }
 
-bool StateStore::IsWriteBlocked() {
+bool SaveFileWriter::IsWriteBlocked() {
     return WriteBlocked();
 }
 
