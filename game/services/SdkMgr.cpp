@@ -2,6 +2,9 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/util/LogUtil.h"
+#include "game/state/handlers/EvaluationSystemDataHandler.h"
+#include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/UserDataHandler.h"
 
 namespace game {
 
@@ -10,7 +13,16 @@ SdkMgr& SdkMgr::Instance() {
 }
 
 void SdkMgr::VemraSdkReportRetained(int day) {
-    std::string call = "VemraSdkReportRetained " + std::to_string(day);
+    Record("VemraSdkReportRetained " + std::to_string(day));
+}
+
+void SdkMgr::ReportUserDataWhenUpgrade() {
+    Record("ReportUserWhenUpgrade " + UserDataHandler::Instance().GetUserId() + " " +
+           std::to_string(EvaluationSystemDataHandler::Intstance().GetEvaluationSystemLevel()) + " " +
+           std::to_string(ItemDataHandler::Instance().GetOwnCoin().GetIntValue()));
+}
+
+void SdkMgr::Record(const std::string& call) {
     LogUtil::Log(call);
     calls.push_back(call);
 }

@@ -13,6 +13,11 @@ public:
     static SdkMgr& Instance();
 
     void VemraSdkReportRetained(int day);
+    // The report of a park rating rise: user id, rating level and owned coins as a whole number.
+    void ReportUserDataWhenUpgrade();
+
+private:
+    void Record(const std::string& call);
 };
 
 }  // namespace game

@@ -47,10 +47,11 @@ public:
 
 private:
     void InitGuestUnlockEvaluationLevelNameDic();
-    // The rewards of a level: empty when its row lists none, nothing when the row is missing.
+    // The rewards of a level: empty when its row lists none, nothing when the row is missing or malformed.
     static std::optional<std::vector<EvaluationSystemReward>> RewardsOfLevel(int level);
-    static std::optional<std::vector<EvaluationConditionDto>> ConditionsOfLevel(int level,
-                                                                               const EvaluationSystemDataHandler& self);
+    // The conditions of a level with their live values: empty when its row lists none, nothing when the row is
+    // missing or holds a malformed entry.
+    std::optional<std::vector<EvaluationConditionDto>> ConditionsOfLevel(int level) const;
     static std::string ConditionName(EvaluationConditionEnum conditionEnum);
 };
 

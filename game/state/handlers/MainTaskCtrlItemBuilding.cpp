@@ -13,8 +13,8 @@ void MainTaskCtrlItemBuilding::CommonInit() {
 }
 
 float MainTaskCtrlItemBuilding::GetCurProgressWhenInit() {
-    return static_cast<float>(BuildingDataHandler::Instance().GetBuildingPropertyLevel(
-        static_cast<int>(buildingId), static_cast<int>(propertyId)));
+    return static_cast<float>(BuildingDataHandler::Instance().GetBuildingPropertyLevel(static_cast<int>(buildingId),
+                                                                                       static_cast<int>(propertyId)));
 }
 
 void MainTaskCtrlItemBuilding::UpdateProgressAndCheckIsComplete() {

@@ -13,7 +13,9 @@ public:
     void CommonInit() override;
     float GetCurProgressWhenInit() override;
     float GetTotalProgressWhenInit() override { return static_cast<float>(targetLevel); }
-    void BindEvent() override { Subscribe(EventMgr::Instance().deviceUpgradeEvent, &MainTaskCtrlItemDevice::OnUpgrade); }
+    void BindEvent() override {
+        Subscribe(EventMgr::Instance().deviceUpgradeEvent, &MainTaskCtrlItemDevice::OnUpgrade);
+    }
     void RemoveEvent() override {
         Unsubscribe(EventMgr::Instance().deviceUpgradeEvent, &MainTaskCtrlItemDevice::OnUpgrade);
     }
