@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/bridge/AdCountdownOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -76,6 +77,7 @@ bool InstallDrawingAndInput(const app::CommandLine& cl) {
     auto backend = MakeBackend(cl);
     if (!backend) return false;
     eng::Graphics::Install(std::move(backend));
+    eng::AdCountdownOverlay::Install();
     eng::Engine::AddHook(eng::FramePhase::Input, [headless = cl.headless] {
         if (!headless && eng::SdlInput::PumpEvents()) eng::Engine::RequestQuit();
         eng::Input::Update();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 
@@ -28,6 +29,15 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text, const
     if (!clip->events.empty()) clip->length = std::max(clip->length, clip->events.back().time);
     clip->length = std::max(clip->length, 0.0f);
     return clip;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+std::shared_ptr<Asset> AnimationClip::Load(const std::string& address) {
+    auto text = AssetCatalog::ReadText(address);
+    return text ? Parse(*text, AssetCatalog::NameOf(address)) : nullptr;
 }
 
 }  // namespace eng

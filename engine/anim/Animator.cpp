@@ -1,9 +1,15 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/anim/ClipEventReceiver.h"
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/data/MethodRegistry.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 
@@ -30,9 +36,10 @@ void Animator::LateUpdate() {
     const auto events = player_.Advance(Time::deltaTime * speed);
     ApplyPose();
     const int generation = generation_;
+    const Ref<Animator> self(this);
     for (const ClipEvent* event : events) {
         FireEvent(*event);
-        if (generation != generation_) return;
+        if (!self.Get() || generation != generation_) return;
     }
 }
 
@@ -54,18 +61,45 @@ void Animator::ApplyPose() {
                 if (!values.empty()) target->gameObject().SetActive(values[0] > 0.5f);
                 break;
             case ClipProperty::Color:
+                if (auto* renderer = target->gameObject().GetComponent<SpriteRenderer>();
+                    renderer && values.size() >= 3)
+                    renderer->color = Color(values[0], values[1], values[2], values.size() > 3 ? values[3] : 1.0f);
+                break;
             case ClipProperty::Sprite:
-                // Drawn properties need the target's sprite renderer, which the render layer provides.
+                ApplySprite(curve.SampleSprite(time), *target);
                 break;
         }
     }
 }
 
+void Animator::ApplySprite(const std::string& address, Transform& target) {
+    auto* renderer = target.gameObject().GetComponent<SpriteRenderer>();
+    if (!renderer || address.empty() || (renderer->sprite && renderer->sprite->address == address)) return;
+    // Loads are cached, so each key's sprite is read once; a missing image gives a placeholder.
+    if (auto sprite = std::dynamic_pointer_cast<Sprite>(Assets::LoadNow(address))) renderer->sprite = sprite;
+}
+
 void Animator::FireEvent(const ClipEvent& event) {
-    bool handled = false;
-    for (Component* component : gameObject().GetComponents())
-        if (auto* receiver = dynamic_cast<ClipEventReceiver*>(component)) handled = receiver->OnClipEvent(event) || handled;
-    if (!handled) Log::Warning("Clip event without a handler: " + event.function + " (on " + gameObject().name() + ")");
+    GameObject& go = gameObject();
+    if (event.function.find('.') != std::string::npos) {
+        MethodRegistry::Invoke(event.function, go);
+        return;
+    }
+    std::vector<std::string> methods;
+    for (Component* component : go.GetComponents()) {
+        const std::string type = TypeRegistry::NameOf(*component);
+        const std::string method = type + "." + event.function;
+        if (!type.empty() && MethodRegistry::Contains(method) &&
+            std::find(methods.begin(), methods.end(), method) == methods.end())
+            methods.push_back(method);
+    }
+    if (methods.empty()) {
+        Log::Warning("Clip event without a handler: " + event.function + " (on " + go.name() + ")");
+        return;
+    }
+    const Ref<GameObject> alive(&go);
+    for (const auto& method : methods)
+        if (alive.Get()) MethodRegistry::Invoke(method, go);
 }
 
 Transform* Animator::FindTarget(const std::string& path) const {

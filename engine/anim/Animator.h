@@ -11,9 +11,11 @@ namespace eng {
 class Transform;
 
 // Plays clips by state name on its object and the objects under it. It advances after every Update (in
-// LateUpdate): samples the pose first, then calls the events the play head passed on the object's
-// ClipEventReceivers. Speed stays as set across plays. Disabling stops the clip and leaves everything where the
-// clip put it.
+// LateUpdate): samples the pose first (positions, scales, active flags, and the colour and sprite of the target's
+// SpriteRenderer), then calls the events the play head passed. An event names a method registered in
+// MethodRegistry: "Type.Method" as it stands, or a bare "Method" called as "Type.Method" on each registered
+// component type of the object. Speed stays as set across plays. Disabling stops the clip and leaves everything
+// where the clip put it.
 class Animator : public Component {
 public:
     std::vector<AnimatorState> states;
@@ -21,6 +23,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        v("states", states);
         v("speed", speed);
     }
 
@@ -35,6 +38,7 @@ public:
 
 private:
     void ApplyPose();
+    static void ApplySprite(const std::string& address, Transform& target);
     void FireEvent(const ClipEvent& event);
     Transform* FindTarget(const std::string& path) const;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/data/TemplateFields.h"
 
 namespace eng {
 
@@ -10,6 +11,12 @@ namespace eng {
 struct AnimatorState {
     std::string name;
     std::shared_ptr<const AnimationClip> clip;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("name", name);
+        v("clip", clip);
+    }
 };
 
 }  // namespace eng

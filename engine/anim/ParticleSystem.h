@@ -1,27 +1,28 @@
 #pragma once
 #include "engine/anim/ParticleSimulation.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/data/RefField.h"
+#include "engine/data/TemplateFields.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
-// Emits and moves simple coloured particles each Update by the scaled frame time. Plays when enabled if set to
-// play on activation. Sizes and speeds follow the object's scale: in local space through the transform, in world
-// or custom space by its world scale at emission.
-class ParticleSystem : public Component {
+// Emits and moves simple coloured particles each Update by the scaled frame time, and draws them (fading out over
+// their lifetime) in the draw list by its own sorting layer and order. Plays when enabled if set to play on
+// activation. Sizes and speeds follow the object's scale: in local space through the transform, in world or
+// custom space by its scale relative to that space at emission.
+class ParticleSystem : public Renderer {
 public:
     ParticleSettings settings;
     // The transform particles follow in custom simulation space; world space without one.
     Ref<Transform> customSimulationSpace;
-    std::string sortingLayerName = "Game";
-    int sortingOrder = 0;
 
     template <class V>
     void Reflect(V& v) {
         v("settings", settings);
-        v("sortingLayerName", sortingLayerName);
-        v("sortingOrder", sortingOrder);
+        v("customSimulationSpace", customSimulationSpace);
+        ReflectSorting(v);
     }
 
     void Play();
@@ -35,13 +36,18 @@ public:
 
     const std::vector<Particle>& particles() const { return simulation_.particles(); }
     Vector3 WorldPosition(const Particle& particle) const;
+    // A particle's size in world units.
+    float WorldSize(const Particle& particle) const;
 
     void OnEnable() override;
     void Update() override;
+    void Draw(RenderContext& context) const override;
 
 private:
     // The space particles live in: the emitter, the custom transform, or none (the world).
     const Transform* SpaceTransform() const;
+    // World units per unit of the simulation space.
+    static float ScaleOf(const Transform* space);
 
     ParticleSimulation simulation_;
 };

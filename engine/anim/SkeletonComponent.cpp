@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonComponent.h"
 
+#include "engine/anim/SkeletonFigure.h"
+
 namespace eng {
 
 void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
@@ -31,6 +33,11 @@ void SkeletonComponent::Advance(float deltaTime) {
 
 void SkeletonComponent::EnsureAdvancedOnce() {
     if (valid() && !advancedSinceInit_) Advance(0);
+}
+
+void SkeletonComponent::Draw(RenderContext& context) const {
+    if (!valid() || mesh_.builds == 0) return;
+    SkeletonFigure::Draw(context, transform(), *data_, mesh_, figureUnit());
 }
 
 void SkeletonComponent::Rebuild() {

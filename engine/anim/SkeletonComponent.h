@@ -5,31 +5,31 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonMesh.h"
-#include "engine/core/Component.h"
+#include "engine/data/TemplateFields.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
 // What the world skeleton (SkeletonAnimation) and the UI skeleton (SkeletonGraphic) share: skeleton data, the
-// posed skeleton, its animation state, the starting skin and animation, and the mesh rebuilt from the pose. The
-// two differ in when they advance and rebuild.
-class SkeletonComponent : public Component {
+// posed skeleton, its animation state, the starting skin and animation, and the mesh rebuilt from the pose, which
+// it draws as a placeholder figure in the draw list by its own sorting layer and order. The two differ in when
+// they advance and rebuild and in the size of their units.
+class SkeletonComponent : public Renderer {
 public:
     std::string initialSkinName;
     // Played looping (or once) from the start whenever the skeleton is initialised; empty for none.
     std::string animationName;
     bool loop = false;
     float timeScale = 1;
-    std::string sortingLayerName = "Game";
-    int sortingOrder = 0;
 
     template <class V>
     void Reflect(V& v) {
+        v("skeletonDataAsset", data_);
         v("initialSkinName", initialSkinName);
         v("animationName", animationName);
         v("loop", loop);
         v("timeScale", timeScale);
-        v("sortingLayerName", sortingLayerName);
-        v("sortingOrder", sortingOrder);
+        ReflectSorting(v);
     }
 
     // Sets the data and initialises from it.
@@ -47,8 +47,12 @@ public:
     const SkeletonMesh& mesh() const { return mesh_; }
 
     void Awake() override { Initialize(false); }
+    // The figure of the last rebuilt mesh; nothing before the first rebuild.
+    void Draw(RenderContext& context) const override;
 
 protected:
+    // Local units per unit of the skeleton data's size.
+    virtual float figureUnit() const { return 1; }
     // Advances the state by deltaTime × timeScale and poses the skeleton.
     void Advance(float deltaTime);
     // The late step's part before a rebuild: a skeleton never advanced since it was initialised advances by 0.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 
@@ -20,6 +21,11 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, const s
                          [](const SkeletonEventData& a, const SkeletonEventData& b) { return a.time < b.time; });
     }
     return data;
+}
+
+std::shared_ptr<Asset> SkeletonData::Load(const std::string& address) {
+    auto text = AssetCatalog::ReadText(address);
+    return text ? Parse(*text, AssetCatalog::NameOf(address)) : nullptr;
 }
 
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animationName) const {

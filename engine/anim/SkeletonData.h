@@ -6,15 +6,15 @@
 
 #include "engine/anim/SkeletonAnimationData.h"
 #include "engine/anim/SkeletonSkinData.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/Vector.h"
 
 namespace eng {
 
 // The shared description of a skeleton (assets/Skeleton/*.json): its animations, its skins and the size of its
-// placeholder figure. Read-only once parsed.
-class SkeletonData {
+// placeholder figure. Read-only once parsed. Files under "Skeleton/" load as this kind of asset.
+class SkeletonData : public Asset {
 public:
-    std::string name;
     std::vector<SkeletonAnimationData> animations;
     std::vector<SkeletonSkinData> skins;
     std::string defaultSkin = "default";
@@ -34,6 +34,8 @@ public:
     // Null (one error line naming the skeleton) when the text does not fit; events are put in time order and a
     // negative duration becomes 0.
     static std::shared_ptr<SkeletonData> Parse(std::string_view text, const std::string& name);
+    // The asset loader: null for a missing or unreadable file.
+    static std::shared_ptr<Asset> Load(const std::string& address);
 
     const SkeletonAnimationData* FindAnimation(std::string_view animationName) const;
     const SkeletonSkinData* FindSkin(std::string_view skinName) const;

@@ -1,8 +1,10 @@
 #include "engine/assets/Assets.h"
 
-
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/CompletionQueue.h"
 #include "engine/core/Registry.h"
 #include "engine/data/Template.h"
@@ -26,6 +28,13 @@ struct AssetsState {
         {".png", [](const std::string& address) -> std::shared_ptr<Asset> { return Sprite::Load(address); }},
         {".prefab", Template::LoadAsset},
         {".scene", Template::LoadAsset},
+        {".mp3", AudioClip::Load},
+        {".ogg", AudioClip::Load},
+        {".wav", AudioClip::Load},
+    };
+    std::map<std::string, Assets::Loader> folders{
+        {"Skeleton/", SkeletonData::Load},
+        {"Clip/", AnimationClip::Load},
     };
     std::map<std::string, std::shared_ptr<Asset>> cache;
 };
@@ -41,6 +50,14 @@ AssetsState& State() {
 }
 
 const Assets::Loader* FindKind(const std::string& address) {
+    const Assets::Loader* byFolder = nullptr;
+    size_t longest = 0;
+    for (const auto& [folder, loader] : State().folders)
+        if (folder.size() > longest && address.compare(0, folder.size(), folder) == 0) {
+            byFolder = &loader;
+            longest = folder.size();
+        }
+    if (byFolder) return byFolder;
     auto& kinds = State().kinds;
     auto it = kinds.find(AssetCatalog::ExtensionOf(address));
     return it == kinds.end() ? nullptr : &it->second;
@@ -49,6 +66,10 @@ const Assets::Loader* FindKind(const std::string& address) {
 }  // namespace
 
 void Assets::RegisterKind(const std::string& extension, Loader loader) { State().kinds[extension] = std::move(loader); }
+
+void Assets::RegisterFolderKind(const std::string& folder, Loader loader) {
+    State().folders[folder] = std::move(loader);
+}
 
 std::shared_ptr<Asset> Assets::LoadNow(const std::string& address) {
     auto& cache = State().cache;

@@ -21,6 +21,10 @@ public:
 
     // The loader for files with this extension (".png", ".prefab", ".mp3", ...); replaces an earlier one.
     static void RegisterKind(const std::string& extension, Loader loader);
+    // The loader for every file under this folder ("Skeleton/"), whatever its extension: for kinds that share an
+    // extension with others (skeleton data and clips are ".json" like texts). Folders win over extensions; the
+    // longest matching folder wins.
+    static void RegisterFolderKind(const std::string& folder, Loader loader);
 
     static void Load(const std::string& address, Done done);
     // Every loadable file under the label's folders, in address order; an unknown label gives an empty list.

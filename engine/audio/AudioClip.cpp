@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -13,6 +14,11 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), path);
+}
+
+std::shared_ptr<Asset> AudioClip::Load(const std::string& address) {
+    if (!AssetCatalog::Exists(address)) return nullptr;
+    return std::make_shared<AudioClip>(AssetCatalog::NameOf(address), AssetCatalog::PathOf(address));
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Component.h"
+#include "engine/data/TemplateFields.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        v("clip", player_.clip);
         v("loop", loop_);
         v("volume", volume_);
         v("mute", mute_);

@@ -5,10 +5,9 @@
 namespace eng {
 
 AudioBackend::Voice NullAudioBackend::Play(const AudioClip& clip, bool stream, float volume) {
-    if (stream)
-        std::erase_if(voices_, [](const auto& entry) { return entry.second.stream; });
+    if (stream) std::erase_if(voices_, [](const auto& entry) { return entry.second.stream; });
     const Voice voice = next_++;
-    voices_[voice] = VoiceState{&clip, stream, false, std::clamp(volume, 0.0f, 1.0f)};
+    voices_[voice] = VoiceState{clip.name, stream, false, std::clamp(volume, 0.0f, 1.0f)};
     return voice;
 }
 

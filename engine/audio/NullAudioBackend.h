@@ -1,16 +1,17 @@
 #pragma once
 #include <map>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 
 namespace eng {
 
-// Headless or deviceless audio: voices keep their state (playing, paused, volume) but make no sound and, with no
-// decoding, never play to an end by themselves.
+// Headless or deviceless audio: voices keep their state (the clip's name, playing, paused, volume) but make no
+// sound and, with no decoding, never play to an end by themselves.
 class NullAudioBackend : public AudioBackend {
 public:
     struct VoiceState {
-        const AudioClip* clip = nullptr;
+        std::string clip;
         bool stream = false;
         bool paused = false;
         float volume = 1;

@@ -1,5 +1,10 @@
 #include "engine/data/EngineTypes.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/SceneSwitch.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/BoxCollider2D.h"
@@ -17,6 +22,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<BoxCollider2D>("BoxCollider2D");
     TypeRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
     TypeRegistry::Register<SceneSwitch>("SceneSwitch");
+    TypeRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+    TypeRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
+    TypeRegistry::Register<Animator>("Animator");
+    TypeRegistry::Register<ParticleSystem>("ParticleSystem");
+    TypeRegistry::Register<AudioSource>("AudioSource");
 }
 
 }  // namespace eng

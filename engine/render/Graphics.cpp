@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenOverlays.h"
 
 namespace eng {
 namespace {
@@ -59,6 +60,7 @@ void Graphics::RenderFrame() {
         RenderContext context(*s.backend, view);
         for (const auto& entry : s.list.Entries()) entry.drawable->Draw(context);
     }
+    ScreenOverlays::DrawAll(*s.backend);
     s.backend->EndFrame();
 }
 

@@ -7,7 +7,7 @@
 namespace eng {
 
 // The frame's drawing: every enabled renderer on an active object, in one draw list sorted by layer, order,
-// depth and hierarchy, drawn through the main camera by the installed backend.
+// depth and hierarchy, drawn through the main camera by the installed backend; then the ScreenOverlays on top.
 class Graphics {
 public:
     // Takes the backend and draws in the engine's render phase from then on.

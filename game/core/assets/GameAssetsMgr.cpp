@@ -1,8 +1,6 @@
 #include "game/core/assets/GameAssetsMgr.h"
 
-#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/CompletionQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/data/TemplateInstantiator.h"
@@ -100,6 +98,13 @@ void GameAssetsMgr::GetIllustratedBookSprite(const std::string& key, SpriteDone 
     GetImg("Texture/IllustratedBook/" + key, std::move(complete));
 }
 
+void GameAssetsMgr::GetShaderByName(const std::string& shaderName, ShaderDone complete) {
+    eng::Assets::Load<eng::Shader>("Shader/" + shaderName + ".shader", [shaderName, complete](ShaderPtr shader) {
+        if (!shader) eng::Log::Error("Load Shader error, shaderName is:" + shaderName);
+        if (complete) complete(shader);
+    });
+}
+
 void GameAssetsMgr::PreLoadPlot(TemplateDone complete) {
     eng::Ref<GameAssetsMgr> self(this);
     LoadTemplate("Plot.prefab", "Load plot error", [self, complete](TemplatePtr plot) {
@@ -140,12 +145,8 @@ void GameAssetsMgr::LoadGuestEmojiRenderer(TemplateDone complete) {
 // Sounds are optional files: a missing one gives null and one error line.
 void GameAssetsMgr::LoadAudioByKey(const std::string& key, ClipDone complete) {
     const std::string address = "Sound/" + key + ".mp3";
-    eng::CompletionQueue::Post([address, complete] {
-        ClipPtr clip;
-        if (eng::AssetCatalog::Exists(address))
-            clip = eng::AudioClip::FromFile(eng::AssetCatalog::PathOf(address));
-        else
-            eng::Log::Error("Load audio error, address is:" + address);
+    eng::Assets::Load<eng::AudioClip>(address, [address, complete](ClipPtr clip) {
+        if (!clip) eng::Log::Error("Load audio error, address is:" + address);
         if (complete) complete(clip);
     });
 }

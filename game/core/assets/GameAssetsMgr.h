@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Template.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Shader.h"
 
 namespace game {
 
@@ -22,9 +23,11 @@ public:
     using TemplatePtr = std::shared_ptr<eng::Template>;
     using SpritePtr = std::shared_ptr<eng::Sprite>;
     using ClipPtr = std::shared_ptr<eng::AudioClip>;
+    using ShaderPtr = std::shared_ptr<eng::Shader>;
     using TemplateDone = std::function<void(TemplatePtr)>;
     using SpriteDone = std::function<void(SpritePtr)>;
     using ClipDone = std::function<void(ClipPtr)>;
+    using ShaderDone = std::function<void(ShaderPtr)>;
     using ObjDone = std::function<void(eng::GameObject*)>;
     using Fail = std::function<void()>;
 
@@ -52,6 +55,7 @@ public:
     void GetParkObjImgInScene(const std::string& key, bool isInDoor, SpriteDone complete);
     void GetTreasureHuntSprite(const std::string& key, SpriteDone complete);
     void GetIllustratedBookSprite(const std::string& key, SpriteDone complete);
+    void GetShaderByName(const std::string& shaderName, ShaderDone complete);
 
     void PreLoadPlot(TemplateDone complete);
     // At once, within the call, when the story was preloaded; otherwise loaded again (and not kept).

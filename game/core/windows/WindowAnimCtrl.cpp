@@ -1,13 +1,14 @@
 #include "game/core/windows/WindowAnimCtrl.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 
 namespace game {
 
-WindowAnimCtrl& WindowAnimCtrl::SetMask(FadeTarget mask) {
-    _mask = std::move(mask);
+WindowAnimCtrl& WindowAnimCtrl::SetMask(eng::Image* img) {
+    _mask = img;
     return *this;
 }
 
@@ -17,10 +18,10 @@ WindowAnimCtrl& WindowAnimCtrl::SetScaleItem(const std::vector<eng::Transform*>&
 }
 
 void WindowAnimCtrl::PlayInAnim(Action inAnimComplete) {
-    if (_mask) {
-        const float alpha = _mask.getAlpha();
-        _mask.setAlpha(0);
-        eng::Tweens::To<float>(_mask.getAlpha, _mask.setAlpha, alpha, kInSeconds);
+    if (eng::Image* mask = _mask.Get()) {
+        const float alpha = mask->color.a;
+        mask->SetAlpha(0);
+        eng::UiTweens::Fade(*mask, alpha, kInSeconds);
     }
     for (const auto& item : _scaleItems) {
         if (eng::Transform* t = item.Get()) {
@@ -32,7 +33,7 @@ void WindowAnimCtrl::PlayInAnim(Action inAnimComplete) {
 }
 
 void WindowAnimCtrl::PlayOutAnim(Action outAnimComplete) {
-    if (_mask) eng::Tweens::To<float>(_mask.getAlpha, _mask.setAlpha, 0.f, kOutSeconds);
+    if (eng::Image* mask = _mask.Get()) eng::UiTweens::Fade(*mask, 0, kOutSeconds);
     for (const auto& item : _scaleItems)
         if (eng::Transform* t = item.Get())
             eng::Tweens::Scale(*t, eng::Vector3::zero(), kOutSeconds)->SetEase(eng::Ease::InQuad);

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "game/core/windows/FadeTarget.h"
+#include "engine/ui/Image.h"
 #include "game/core/windows/WindowAnimCtrlBase.h"
 
 namespace game {
@@ -17,7 +17,7 @@ public:
 
     using WindowAnimCtrlBase::WindowAnimCtrlBase;
 
-    WindowAnimCtrl& SetMask(FadeTarget mask);
+    WindowAnimCtrl& SetMask(eng::Image* img);
     WindowAnimCtrl& SetScaleItem(const std::vector<eng::Transform*>& scaleItems);
 
     void PlayInAnim(Action inAnimComplete) override;
@@ -26,7 +26,7 @@ public:
 private:
     static void After(float seconds, Action complete);
 
-    FadeTarget _mask;
+    eng::Ref<eng::Image> _mask;
     std::vector<eng::Ref<eng::Transform>> _scaleItems;
 };
 

@@ -3,19 +3,38 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/core/audio/AudioMgr.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/windows/WindowAnimCtrl.h"
 #include "game/core/windows/WindowMgr.h"
-#include "game/core/windows/WindowServices.h"
 
 namespace game {
 
+namespace {
+
+void PlaySound(EffectSoundEnum sound) {
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayEffectSound(sound, 1);
+}
+
+}  // namespace
+
 void WindowBase::Awake() {
     if (WindowMgr::instance) WindowMgr::instance->windowAwakeEvent.Invoke(&gameObject());
+    AddClickSounds();
     EventMgr::Instance().occupyMainPage.Invoke(&gameObject());
+    if (eng::Button* mask = closeMaskBtn.Get())
+        mask->onClick.AddListener(eng::Delegate<>::Method(this, &WindowBase::OnCloseMaskBtn));
     if (!body) body = &transform();
     TransIn();
     AddEvent();
+}
+
+void WindowBase::AddClickSounds() {
+    for (eng::Button* button : gameObject().GetComponentsInChildren<eng::Button>()) {
+        if (button == closeMaskBtn.Get() || button->gameObject().name().find("lose") != std::string::npos) continue;
+        button->onClick.AddListener(
+            eng::Delegate<>::Lambda(this, "clickSound", [] { PlaySound(EffectSoundEnum::CommonClick); }));
+    }
 }
 
 WindowBase::Action WindowBase::Later(void (WindowBase::*member)()) {
@@ -29,7 +48,7 @@ void WindowBase::OnCloseMaskBtn() { Close(); }
 void WindowBase::Close() {
     if (closing) return;
     closing = true;
-    WindowServices::PlayCloseSound();
+    PlaySound(EffectSoundEnum::Close);
     TransOut(Later(&WindowBase::FinishClosing));
 }
 
@@ -61,9 +80,15 @@ void WindowBase::TransIn() {
 
 void WindowBase::PlayWindowInTransition(Action complete, const std::vector<eng::Transform*>& scaleItems) {
     auto ctrl = std::make_shared<WindowAnimCtrl>(this);
-    ctrl->SetMask(MaskFade()).SetScaleItem(scaleItems);
+    ctrl->SetMask(FadedMask()).SetScaleItem(scaleItems);
     ctrl->PlayInAnim(std::move(complete));
     _windowAnimCtrlBase = std::move(ctrl);
+}
+
+eng::Image* WindowBase::FadedMask() const {
+    if (eng::Image* mask = bgMask.Get()) return mask;
+    eng::Button* button = closeMaskBtn.Get();
+    return button ? button->GetComponent<eng::Image>() : nullptr;
 }
 
 void WindowBase::TransInCallBack() {

@@ -1,16 +1,35 @@
 #include "game/core/windows/WindowMgr.h"
 
+#include "engine/data/TemplateInstantiator.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/events/EventMgr.h"
+#include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/LogUtil.h"
+#include "game/core/windows/GameToast.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
-#include "game/core/windows/WindowServices.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
+#include "game/state/records/DataHandlerCallResult.h"
 
 namespace game {
 
 namespace {
 
 eng::Transform* MakeLayer(const std::string& name, eng::Transform& parent) {
-    return &eng::GameObject::Create(name, &parent)->transform();
+    auto* layer = static_cast<eng::RectTransform*>(&eng::GameObject::CreateWith<eng::RectTransform>(name, &parent)->transform());
+    layer->SetAnchors({0, 0}, {1, 1});
+    layer->SetSizeDelta({0, 0});
+    return layer;
+}
+
+// Loads through the game's asset service; without one every template counts as missing.
+void GetWindowPrefab(const std::string& key, GameAssetsMgr::TemplateDone complete) {
+    if (GameAssetsMgr* assets = GameAssetsMgr::Instance()) {
+        assets->GetWindowPrefab(key, std::move(complete));
+        return;
+    }
+    LogUtil::LogErr("window templates cannot load: there is no asset service");
+    complete(nullptr);
 }
 
 }  // namespace
@@ -26,9 +45,9 @@ void WindowMgr::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void WindowMgr::LoadWindow(const std::string& key, std::function<void(WindowMgr&, const WindowTemplate&)> found) {
+void WindowMgr::LoadWindow(const std::string& key, std::function<void(WindowMgr&, const eng::Template&)> found) {
     EventMgr::Instance().occupyMainPage.Invoke(&gameObject());
-    WindowServices::GetWindowPrefab(key, [self = eng::Ref<WindowMgr>(this), key, found](WindowTemplate windowTemplate) {
+    GetWindowPrefab(key, [self = eng::Ref<WindowMgr>(this), key, found](GameAssetsMgr::TemplatePtr windowTemplate) {
         WindowMgr* mgr = self.Get();
         if (!mgr) return;
         EventMgr::Instance().releaseOccupyMainPage.Invoke(&mgr->gameObject());
@@ -36,7 +55,7 @@ void WindowMgr::LoadWindow(const std::string& key, std::function<void(WindowMgr&
             LogUtil::LogErr("show window error, window prefab is not found. key: " + key);
             return;
         }
-        found(*mgr, windowTemplate);
+        found(*mgr, *windowTemplate);
     });
 }
 
@@ -49,13 +68,13 @@ void WindowMgr::QueueUntilPageFree(std::function<void(WindowMgr&)> open) {
         false);
 }
 
-eng::GameObject* WindowMgr::Instantiate(const WindowTemplate& windowTemplate, bool isShowInLayer2) {
+eng::GameObject* WindowMgr::Instantiate(const eng::Template& windowTemplate, bool isShowInLayer2) {
     eng::Transform* parent = (isShowInLayer2 ? layer2 : layer1).Get();
     if (!parent) {
         LogUtil::LogErr(std::string("window layer ") + (isShowInLayer2 ? "2" : "1") + " is gone; the window is not shown");
         return nullptr;
     }
-    return windowTemplate(*parent);
+    return eng::TemplateInstantiator::Instantiate(windowTemplate, parent);
 }
 
 void WindowMgr::OnceOpened(WindowBase& window, std::function<void()> handler) {
@@ -67,7 +86,20 @@ void WindowMgr::OnceOpened(WindowBase& window, std::function<void()> handler) {
         }));
 }
 
-void WindowMgr::PreLoadWindow(const std::string& key) { WindowServices::GetWindowPrefab(key, [](WindowTemplate) {}); }
+void WindowMgr::ShowToast(const std::string& context, float duration) {
+    ShowAsync<GameToast>(
+        WindowPrefabKeyEnum::toast,
+        [context, duration](GameToast* toast) {
+            if (toast) toast->Show(context, duration);
+        },
+        false, true, nullptr, false);
+}
+
+void WindowMgr::ShowToast(const DataHandlerCallResult& result) { ShowToast(result.msg, 1); }
+
+void WindowMgr::ShowAdFailToast() { ShowToast(LocalizationMgr::GetAdFailText(), 1); }
+
+void WindowMgr::PreLoadWindow(const std::string& key) { GetWindowPrefab(key, [](GameAssetsMgr::TemplatePtr) {}); }
 
 void WindowMgr::OnWindowRemove(WindowBase* window) {
     if (!window) return;

@@ -7,12 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Template.h"
 #include "game/core/events/EventTypes.h"
 #include "game/core/windows/ShowWindowData.h"
 #include "game/core/windows/WindowBase.h"
-#include "game/core/windows/WindowTemplate.h"
 
 namespace game {
+
+class DataHandlerCallResult;
 
 // Opens windows by key, asynchronously, on one of two layers (layer 2 above layer 1), and shows toasts. The main
 // page counts as occupied while a template loads; the caller's completion gets the window's component after its
@@ -33,7 +35,13 @@ public:
     // The windows counted as open.
     std::vector<eng::Ref<eng::GameObject>> showingWindowList;
 
-    // Makes the layers the scene leaves unset, as children "Layer1" and "Layer2" of this object.
+    template <class V>
+    void Reflect(V& v) {
+        v("layer1", layer1);
+        v("layer2", layer2);
+    }
+
+    // Makes the layers the scene leaves unset, as full-size children "Layer1" and "Layer2" of this object.
     void Awake() override;
     void OnDestroy() override;
 
@@ -48,8 +56,13 @@ public:
     }
     // The synchronous half of an open request: the instance, the opening hand-off and the window count.
     template <class T>
-    T* Show(const WindowTemplate& windowTemplate, bool isShowInLayer2, Handler<T> windowInAnimComplete,
+    T* Show(const eng::Template& windowTemplate, bool isShowInLayer2, Handler<T> windowInAnimComplete,
             bool isAddWindowCount);
+
+    // A toast with the text on layer 2 for `duration` seconds plus its fades; never counted as an open window.
+    void ShowToast(const std::string& context, float duration);
+    void ShowToast(const DataHandlerCallResult& result);
+    void ShowAdFailToast();
 
     // Loads a key's template and drops it, so a later open finds it cached.
     void PreLoadWindow(const std::string& key);
@@ -58,10 +71,10 @@ public:
 
 private:
     // Occupies the page while the template loads; `found` gets it unless it is missing (then an error line).
-    void LoadWindow(const std::string& key, std::function<void(WindowMgr&, const WindowTemplate&)> found);
+    void LoadWindow(const std::string& key, std::function<void(WindowMgr&, const eng::Template&)> found);
     // Queues the request until nothing occupies the main page.
     void QueueUntilPageFree(std::function<void(WindowMgr&)> open);
-    eng::GameObject* Instantiate(const WindowTemplate& windowTemplate, bool isShowInLayer2);
+    eng::GameObject* Instantiate(const eng::Template& windowTemplate, bool isShowInLayer2);
     // Calls `handler` once, the first time the window finishes opening.
     static void OnceOpened(WindowBase& window, std::function<void()> handler);
 };
@@ -76,14 +89,14 @@ void WindowMgr::ShowAsync(const std::string& key, Handler<T> complete, bool shou
         });
         return;
     }
-    LoadWindow(key, [=](WindowMgr& mgr, const WindowTemplate& windowTemplate) {
+    LoadWindow(key, [=](WindowMgr& mgr, const eng::Template& windowTemplate) {
         T* window = mgr.Show<T>(windowTemplate, isShowInLayer2, windowInAnimComplete, isAddWindowCount);
         if (complete) complete(window);
     });
 }
 
 template <class T>
-T* WindowMgr::Show(const WindowTemplate& windowTemplate, bool isShowInLayer2, Handler<T> windowInAnimComplete,
+T* WindowMgr::Show(const eng::Template& windowTemplate, bool isShowInLayer2, Handler<T> windowInAnimComplete,
                    bool isAddWindowCount) {
     eng::GameObject* go = Instantiate(windowTemplate, isShowInLayer2);
     if (!go) return nullptr;

@@ -3,6 +3,8 @@
 #include "AssetFolder.h"
 #include "core/util/LogCapture.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Shader.h"
+#include "engine/ui/UiTypes.h"
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/assets/TexMgr.h"
@@ -194,6 +196,24 @@ TEST_F(GameAssetsTest, MissingSpritesArePlaceholdersWithOneLogLine) {
                              "Texture/GuestBubble/Hungry.png", "Texture/LocalizationTex/Title_en.png",
                              "Texture/Emoji/ShowOff.png"}));
     EXPECT_EQ(log.lines.size(), addresses.size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAssetsTest, ShadersLoadByNameAndAMissingOneLogs) {
+    eng::RegisterUiTypes();
+    folder.Write("Shader/ImgFocusMask.shader", R"({"floats": {"_Transparency": 0.7}})");
+    testutil::LogCapture logs;
+    std::shared_ptr<eng::Shader> found, missing = std::make_shared<eng::Shader>();
+    assets->GetShaderByName("ImgFocusMask", [&](std::shared_ptr<eng::Shader> s) { found = s; });
+    assets->GetShaderByName("NoSuchShader", [&](std::shared_ptr<eng::Shader> s) { missing = s; });
+    Frame();
+    ASSERT_TRUE(found);
+    EXPECT_FLOAT_EQ(found->floats.at("_Transparency"), 0.7f);
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(logs.Contains("Load Shader error, shaderName is:NoSuchShader"));
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/util/LogCapture.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/ClipEventReceiver.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/MethodRegistry.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -85,31 +88,48 @@ TEST_F(AnimComponentsTest, OneShotOnTrackOneThenReinitialiseLoopsTheIdleOnTrackZ
 }
 
 // A rig that, like a ski run's, switches its clip player off at the clip's end mark.
-class Rig : public eng::Component, public eng::ClipEventReceiver {
+class Rig : public eng::Component {
 public:
-    bool OnClipEvent(const eng::ClipEvent& event) override {
-        calls.push_back(event.function);
-        if (event.function != "OnPlayEnd") return event.function == "OnSpeedCut";
+    void OnSpeedCut() { calls.push_back("OnSpeedCut"); }
+    void OnPlayEnd() {
+        calls.push_back("OnPlayEnd");
         GetComponent<eng::Animator>()->SetEnabled(false);
-        return true;
     }
     std::vector<std::string> calls;
 };
 
+// Another component on the rig's object answering one of the same marks.
+class Trail : public eng::Component {
+public:
+    void OnSpeedCut() { ++cuts; }
+    int cuts = 0;
+};
+
+void RegisterRig() {
+    eng::TypeRegistry::Register<Rig>("Rig");
+    eng::TypeRegistry::Register<Trail>("Trail");
+    eng::MethodRegistry::Register<Rig>("Rig.OnSpeedCut", &Rig::OnSpeedCut);
+    eng::MethodRegistry::Register<Rig>("Rig.OnPlayEnd", &Rig::OnPlayEnd);
+    eng::MethodRegistry::Register<Trail>("Trail.OnSpeedCut", &Trail::OnSpeedCut);
+}
+
 TEST_F(AnimComponentsTest, ClipEndEventCallsItsHandlerAndTheRigStaysWhereTheClipLeftIt) {
+    RegisterRig();
     GameObject* go = GameObject::Create("skier");
     GameObject::Create("Shadow", &go->transform());
     auto* rig = go->AddComponent<Rig>();
+    auto* trail = go->AddComponent<Trail>();
     auto* animator = go->AddComponent<eng::Animator>();
     animator->states.push_back({"ski_Low1", eng::AnimationClip::Parse(R"({
         "curves": [{"path": "", "property": "position", "keys": [{"time": 0, "value": [18, -1, 0]}, {"time": 1, "value": [10, -9, 0]}]},
                    {"path": "Shadow", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [2, 2, 1]}]}],
         "events": [{"time": 0.5, "function": "OnSpeedCut"}, {"time": 1, "function": "OnPlayEnd"}]})",
-                                                                    "ski_Low1")});
+                                                                      "ski_Low1")});
     animator->speed = 0.5f;
     ASSERT_TRUE(animator->Play("ski_Low1"));
     Frame(32);  // 1 s at half speed: half way
     EXPECT_EQ(rig->calls, (std::vector<std::string>{"OnSpeedCut"}));
+    EXPECT_EQ(trail->cuts, 1) << "a bare mark calls every registered type that has the method";
     EXPECT_EQ(go->transform().localPosition(), eng::Vector3(14, -5, 0));
     Frame(40);
     EXPECT_EQ(rig->calls, (std::vector<std::string>{"OnSpeedCut", "OnPlayEnd"}));
@@ -124,6 +144,34 @@ TEST_F(AnimComponentsTest, ClipEndEventCallsItsHandlerAndTheRigStaysWhereTheClip
     ASSERT_TRUE(animator->Play("ski_Low1"));
     Frame(1);
     EXPECT_FLOAT_EQ(animator->player().time(), kStep * 0.5f);
+}
+
+TEST_F(AnimComponentsTest, ClipColourAndSpriteKeysReachTheSpriteRendererAndQualifiedEventsCallOneType) {
+    RegisterRig();
+    testutil::LogCapture log;
+    GameObject* go = GameObject::Create("coin");
+    auto* rig = go->AddComponent<Rig>();
+    auto* trail = go->AddComponent<Trail>();
+    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
+    auto* animator = go->AddComponent<eng::Animator>();
+    animator->states.push_back({"spin", eng::AnimationClip::Parse(R"({
+        "curves": [{"path": "", "property": "color", "keys": [{"time": 0, "value": [1, 1, 1, 1]}, {"time": 1, "value": [1, 0, 0, 0]}]},
+                   {"path": "", "property": "sprite", "keys": [{"time": 0, "sprite": "Texture/Coin/coin1.png"},
+                                                               {"time": 0.5, "sprite": "Texture/Coin/coin2.png"}]}],
+        "events": [{"time": 0.25, "function": "Trail.OnSpeedCut"}, {"time": 0.75, "function": "OnNothing"}]})",
+                                                                  "spin")});
+    ASSERT_TRUE(animator->Play("spin"));
+    Frame(8);  // 0.25 s
+    ASSERT_TRUE(renderer->sprite);
+    EXPECT_EQ(renderer->sprite->name, "coin1");
+    EXPECT_FLOAT_EQ(renderer->color.g, 0.75f);
+    EXPECT_FLOAT_EQ(renderer->color.a, 0.75f);
+    EXPECT_EQ(trail->cuts, 1);
+    EXPECT_TRUE(rig->calls.empty());
+    Frame(16);  // 0.75 s
+    EXPECT_EQ(renderer->sprite->name, "coin2");
+    EXPECT_FLOAT_EQ(renderer->color.g, 0.25f);
+    EXPECT_TRUE(log.Contains("Clip event without a handler: OnNothing"));
 }
 
 TEST_F(AnimComponentsTest, ParticlesPlayOnActivationAndFollowTheirSimulationSpace) {
@@ -153,6 +201,20 @@ TEST_F(AnimComponentsTest, ParticlesPlayOnActivationAndFollowTheirSimulationSpac
     EXPECT_EQ(systems[0]->WorldPosition(systems[0]->particles()[0]), eng::Vector3(5, 0, 0));  // moves with its emitter
     EXPECT_EQ(systems[1]->WorldPosition(systems[1]->particles()[0]), eng::Vector3(0, 0, 0));  // stays put
     EXPECT_EQ(systems[2]->WorldPosition(systems[2]->particles()[0]), eng::Vector3(0, 3, 0));  // follows the canvas
+
+    // Sizes follow the emitter's scale in every space, measured in world units.
+    canvas->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    for (auto* ps : systems) {
+        ps->transform().SetLocalScale({-2, 2, 2});  // mirrored, as a figure facing the other way
+        ps->Clear();
+        ps->Stop();
+        ps->Play();
+    }
+    Frame();
+    for (auto* ps : systems) {
+        ASSERT_EQ(ps->particles().size(), 1u);
+        EXPECT_FLOAT_EQ(ps->WorldSize(ps->particles()[0]), 0.2f);
+    }
 
     systems[0]->Stop(true);
     EXPECT_FALSE(systems[0]->isPlaying());
