@@ -10,7 +10,7 @@
 #include "game/services/FBSdkMgr.h"
 #include "game/services/FireBaseAnalysisMgr.h"
 #include "game/services/SdkCallBackHandler.h"
-#include "game/state/handlers/GamePlayDataHandler.h"
+#include "game/state/handlers/EvaluationSystemDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/UserDataHandler.h"
 
@@ -81,7 +81,7 @@ void SdkMgr::ShowUserCenter() {
 SdkMgr::UserReport SdkMgr::GatherUserReport() {
     UserReport report;
     report.userId = UserDataHandler::Instance().GetUserId();
-    report.level = GamePlayDataHandler::Instance().Storage().evaluationSystemLevel;
+    report.level = EvaluationSystemDataHandler::Intstance().GetEvaluationSystemLevel();
     report.coins = ItemDataHandler::Instance().GetOwnCoin().GetIntValue();
     return report;
 }

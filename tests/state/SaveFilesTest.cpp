@@ -53,7 +53,9 @@ TEST_F(SaveFilesTest, FirstRunWritesSixFilesInTheSaveFormatAndARestartLoadsThemU
     for (const char* expected :
          {"\"praiseValue\":90.0", "\"curBiddingId\":-1", "\"evaluationSystemLevel\":1", "\"curReward\":null",
           "\"treasureHuntFreeStartTimestamp\":-1", "\"isHotSellFreeForFirstTime\":true",
-          "\"treasureHuntFreeStartRemainTimes\":3", "\"mainTaskStorage\":null",
+          "\"treasureHuntFreeStartRemainTimes\":3",
+          // These tables have no main tasks: the chain ends at once, at task 1.
+          "\"mainTaskStorage\":{\"taskId\":1,\"progress\":0.0,\"totalProgress\":0.0,\"taskState\":0}",
           "{\"id\":34021,\"isUnlock\":false,\"level\":1,\"storeCoin\":{\"value\":0.0}}"})
         EXPECT_NE(park.find(expected), std::string::npos) << expected;
     std::string userId = UserDataHandler::Instance().GetUserId();

@@ -9,9 +9,11 @@
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
+#include "game/state/handlers/EvaluationSystemDataHandler.h"
 #include "game/state/handlers/GuestDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
+#include "game/state/handlers/MainTaskDataHandler.h"
 #include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
@@ -43,6 +45,8 @@ void GamePlayDataHandler::Init() {
     PraiseDataHandler::Instance().Init(gamePlayStorage_);
     GuestDataHandler::Instance().Init(gamePlayStorage_);
     ResidentAdDataHandler::Instance().Init(gamePlayStorage_);
+    MainTaskDataHandler::Instance().Init(gamePlayStorage_);
+    EvaluationSystemDataHandler::Intstance().Init(gamePlayStorage_);
     OfflineProfitDataHandler::Instance().UpdateData();
     ZoneDataHandler::Instance().DelayInit();
     MainDataHandler::SaveLocalData();

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The counters the progress report and the park rating read from the park events, orders, materials,
-// collections, treasure hunt, main tasks and rating. Their handlers answer through this when they exist.
+// The counters the progress report, the park rating and the main tasks read from the park events, orders,
+// materials, collections and treasure hunt. Their handlers answer through this when they exist.
 class IParkCounters {
 public:
     virtual ~IParkCounters() = default;
@@ -21,8 +21,6 @@ public:
     virtual int GetSnowSculptureCurNum() const = 0;
     virtual FunctionCardUseConditionEnum GetFunctionCardUseCondition() const = 0;
     virtual int GetOpenIllustratedBookWindowTimes() const = 0;
-    virtual int GetCurTaskId() const = 0;
-    virtual std::string GetCurSituationString() const = 0;
 };
 
 }  // namespace game

@@ -10,9 +10,11 @@
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/EngineFormPoster.h"
+#include "game/state/handlers/EvaluationSystemDataHandler.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/MainTaskDataHandler.h"
 #include "game/state/handlers/RetainedDataHandler.h"
 #include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/SavedParkCounters.h"
@@ -104,7 +106,7 @@ IFormPoster::FormFields MainDataHandler::BuildReportFields() {
         {"buildingLevel", BuildingDataHandler::Instance().GetBuildingLevelForReport()},
         {"deviceLevel", DeviceDataHandler::Instance().GetDeviceLevelDataForReport()},
         {"biddingCompleteTime", std::to_string(counters.GetBiddingFinishTimes())},
-        {"mainTaskId", std::to_string(counters.GetCurTaskId())},
+        {"mainTaskId", std::to_string(MainTaskDataHandler::Instance().GetCurTaskId())},
         {"seeAdTime", std::to_string(UserDataHandler::Instance().GetUserSeeTime())},
         {"version", GameConfig::version},
         {"userId", UserDataHandler::Instance().GetUserId()},
@@ -113,7 +115,7 @@ IFormPoster::FormFields MainDataHandler::BuildReportFields() {
         {"snowSculpture", std::to_string(counters.GetSnowSculptureCurNum())},
         {"funcCardState", FunctionCardStateName(counters.GetFunctionCardUseCondition())},
         {"illustratedTime", std::to_string(counters.GetOpenIllustratedBookWindowTimes())},
-        {"evaluation", counters.GetCurSituationString()},
+        {"evaluation", EvaluationSystemDataHandler::Intstance().GetCurSituationString()},
     };
 }
 

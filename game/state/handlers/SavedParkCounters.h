@@ -7,7 +7,7 @@
 namespace game {
 
 // The counters as the park record holds them, for as long as their own handlers are not there. The material
-// text needs the material tables and stays empty; the rating text is the saved level alone.
+// text needs the material tables and stays empty.
 class SavedParkCounters : public IParkCounters {
 public:
     explicit SavedParkCounters(std::shared_ptr<const GamePlayStorageModel> storage) : storage_(std::move(storage)) {}
@@ -25,8 +25,6 @@ public:
         return storage_->functionCardUseCondition;
     }
     int GetOpenIllustratedBookWindowTimes() const override { return storage_->openIllustratedBookWindowTimes; }
-    int GetCurTaskId() const override { return storage_->mainTaskStorage ? storage_->mainTaskStorage->taskId : 0; }
-    std::string GetCurSituationString() const override { return std::to_string(storage_->evaluationSystemLevel); }
 
 private:
     std::shared_ptr<const GamePlayStorageModel> storage_;

@@ -7,6 +7,7 @@
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
+#include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 
@@ -179,6 +180,29 @@ PropertyIdEnum BuildingUpgradeRules::GetBuildingFirstUpgradeProperty(parkObjIdEn
         LogUtil::Log("GetBuildingFirstUpgradeProperty error, no cna upgrade can upgrade property, buildId:" +
                      std::to_string(static_cast<int>(buildingId)));
     return best;
+}
+
+std::vector<GameGuestGiveTipsUnlockData> BuildingUpgradeRules::GetCurAllCanUpgradeBuilding() {
+    std::vector<GameGuestGiveTipsUnlockData> wishes;
+    auto& items = ItemDataHandler::Instance();
+    for (const auto& storage : GamePlayDataHandler::Instance().Storage().buildings) {
+        if (!storage.isUnlocked || !BuildingConfigMgr::Instance().GetBuildingConfig(storage.id)) continue;
+        const PairIdLevel* cheapest = nullptr;
+        BigNumber cheapestCost;
+        for (const auto& pair : storage.propertyLevelList) {
+            const BuildingUpgradeConfig* next =
+                GetPropertyNextUpgradeConfig(storage, static_cast<PropertyIdEnum>(pair.id));
+            if (!next || !items.IsExpEnough(next->needExp) || !FirstItemOwned(*next)) continue;
+            if (!cheapest || CoinOf(*next) < cheapestCost) {
+                cheapest = &pair;
+                cheapestCost = CoinOf(*next);
+            }
+        }
+        if (!cheapest) continue;
+        GameGuestGiveTipsUnlockData& wish = wishes.emplace_back(storage.id, cheapestCost, cheapest->level);
+        wish.buildingPropertyId = static_cast<PropertyIdEnum>(cheapest->id);
+    }
+    return wishes;
 }
 
 }  // namespace game

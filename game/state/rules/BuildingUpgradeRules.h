@@ -6,6 +6,7 @@
 #include "game/state/records/BuildingQuickUpgradeData.h"
 #include "game/state/records/BuildingStorageModel.h"
 #include "game/state/records/DataHandlerCallResult.h"
+#include "game/state/records/GameGuestGiveTipsUnlockData.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ public:
     static std::vector<BuildingQuickUpgradeData> GetQuickUpgradeData();
     // The affordable property with the cheapest next level; None when there is none.
     static PropertyIdEnum GetBuildingFirstUpgradeProperty(parkObjIdEnum buildingId);
+    // The guests' wishes: per unlocked building in saved order, its cheapest next property level that the player
+    // can pay for and has the experience for; buildings without one give none.
+    static std::vector<GameGuestGiveTipsUnlockData> GetCurAllCanUpgradeBuilding();
 
 private:
     static DataHandlerCallResult CheckUpgrade(parkObjIdEnum buildingId, PropertyIdEnum propertyId);

@@ -7,6 +7,7 @@
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/UnlockConditionHelper.h"
 #include "game/state/rules/EconomySources.h"
 #include "game/state/rules/GamePlaySettlement.h"
 #include "game/state/rules/GamePropertyMgr.h"
@@ -97,6 +98,26 @@ BigNumber DeviceRules::GetDeviceSettleCoin(parkObjIdEnum deviceId) {
 bool DeviceRules::IsStoreCoinFull(parkObjIdEnum deviceId) {
     return GamePlaySettlement::GetStoreCoinNumById(static_cast<int>(deviceId)) >
            GamePropertyMgr::Instance().TryGetPropertyValue(deviceId, PropertyIdEnum::MaxStoreCoin, BigNumber::ZERO);
+}
+
+std::vector<GameGuestGiveTipsUnlockData> DeviceRules::GetCurAllCanUpgradeDevice() {
+    std::vector<GameGuestGiveTipsUnlockData> wishes;
+    for (const auto& entry : GamePlayDataHandler::Instance().Storage().devices)
+        if (auto wish = CheckIsDeviceCanUpgradeForGameTips(entry)) wishes.push_back(*wish);
+    return wishes;
+}
+
+std::optional<GameGuestGiveTipsUnlockData> DeviceRules::CheckIsDeviceCanUpgradeForGameTips(
+    const DeviceStorageModel& storage) {
+    const int target = storage.isUnlock ? storage.level + 1 : 1;
+    auto& tables = DeviceConfigMgr::Instance();
+    if (target >= tables.GetDeviceMaxLevel(storage.id)) return std::nullopt;
+    const DeviceConfig* row = tables.GetConfigByDeviceIdAndLevel(storage.id, target);
+    if (!row) return std::nullopt;
+    const BigNumItemData* price = row->GetUnlockCoinItemData();
+    if (price && !ItemDataHandler::Instance().CheckIsItemEnough(*price)) return std::nullopt;
+    if (!UnlockConditionHelper::CheckIfConditionMeet(row->unlockCondition)) return std::nullopt;
+    return GameGuestGiveTipsUnlockData(storage.id, row->GetUnlockCoin(), storage.isUnlock ? storage.level : 0);
 }
 
 }  // namespace game

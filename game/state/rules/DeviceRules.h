@@ -1,7 +1,12 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "game/core/config/DeviceConfig.h"
 #include "game/core/util/BigNumber.h"
 #include "game/state/records/DataHandlerCallResult.h"
+#include "game/state/records/DeviceStorageModel.h"
+#include "game/state/records/GameGuestGiveTipsUnlockData.h"
 #include "game/state/records/ParkObjStateEnum.h"
 
 namespace game {
@@ -22,6 +27,11 @@ public:
     // The price of one use: the sell price, plus the level profit of the sculpture on a sculpture base.
     static BigNumber GetDeviceSettleCoin(parkObjIdEnum deviceId);
     static bool IsStoreCoinFull(parkObjIdEnum deviceId);
+    // The guests' wishes: every saved device, in saved order, whose next level can be wished for.
+    static std::vector<GameGuestGiveTipsUnlockData> GetCurAllCanUpgradeDevice();
+    // The next level below the last one, when its first price item is owned and its conditions pass.
+    static std::optional<GameGuestGiveTipsUnlockData> CheckIsDeviceCanUpgradeForGameTips(
+        const DeviceStorageModel& storage);
 
 private:
     static BigNumber LackOfCoin(parkObjIdEnum deviceId);
