@@ -4,12 +4,14 @@
 
 #include "engine/core/Singleton.h"
 #include "game/core/config/FuncCardSubType.h"
+#include "game/core/config/FunctionCardConfigMgr.h"
 #include "game/core/config/ItemConfigMgr.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/records/StoragePathConfig.h"
+#include "game/state/rules/ParkIncomeCalculator.h"
 
 namespace game {
 
@@ -127,6 +129,31 @@ UseItemResult ItemDataHandler::UseWith(const BigNumItemData& itemData, ItemMainT
     if (!used.result) return UseItemResult::GetFail(used.msg);
     SpendItem(itemData);
     return UseItemResult::GetSucc(std::move(got));
+}
+
+int ItemDataHandler::FuncCardEffectiveTime(int itemId) {
+    const auto* card = FunctionCardConfigMgr::Instance().GetItemConfigById(itemId);
+    return card ? card->effectiveTime : 0;
+}
+
+BigNumber ItemDataHandler::ChangeMinuteCoinToNum(int minute) {
+    return ParkIncomeCalculator::GetEveryMinuteProfit() * BigNumber(minute);
+}
+
+BigNumber ItemDataHandler::CalculateCoinCardToCoinNum(int itemId, int num) {
+    const auto* config = ItemConfigMgr::Instance().GetItemConfigById(itemId);
+    if (!config || config->mainType != ItemMainType::FunctionCard) {
+        LogUtil::LogWarn("只能计算金币道具卡");
+        return BigNumber::ZERO;
+    }
+    if (config->subType == FuncCardSubType::coinCard)
+        return ChangeMinuteCoinToNum(FuncCardEffectiveTime(itemId)) * BigNumber(num);
+    if (config->subType == FuncCardSubType::coinCardForShow && itemId == CoinCard1Sec)
+        return ParkIncomeCalculator::GetEveryMinuteProfit() / BigNumber(60) * BigNumber(num);
+    if (config->subType == FuncCardSubType::coinCardForShow && itemId == CoinCard1Min)
+        return ParkIncomeCalculator::GetEveryMinuteProfit() * BigNumber(num);
+    LogUtil::LogErr("CalculateCoinCardToCoinNum error, id: " + std::to_string(itemId));
+    return BigNumber::ZERO;
 }
 
 }  // namespace game

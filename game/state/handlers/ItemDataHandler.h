@@ -54,10 +54,21 @@ public:
     UseItemResult UseItem(const BigNumItemData& itemData);
     void SetItemUseHandlers(std::shared_ptr<IItemUseHandlers> handlers) { useHandlers_ = std::move(handlers); }
 
+    // The coins num coin cards are worth at the park's current income; zero, with a log, for any other item.
+    BigNumber CalculateCoinCardToCoinNum(int itemId, int num);
+    // The park's income over that many minutes.
+    BigNumber ChangeMinuteCoinToNum(int minute);
+
 private:
+    // The display-only coin cards: one second and one minute of income.
+    static constexpr int CoinCard1Min = 52311;
+    static constexpr int CoinCard1Sec = 52312;
+
     std::shared_ptr<IItemUseHandlers> useHandlers_;
     UseItemResult UseWith(const BigNumItemData& itemData, ItemMainType mainType);
     static UseItemResult Refuse(const std::string& message);
+    // The minutes of income a coin card pays; 0 when the card table has no row for it.
+    static int FuncCardEffectiveTime(int itemId);
     static std::vector<BigNumItemData> SumPerItem(const std::vector<BigNumItemData>& itemData);
 };
 
