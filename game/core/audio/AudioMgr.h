@@ -2,13 +2,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/RefField.h"
 #include "game/core/audio/BgmEnum.h"
 #include "game/core/audio/EffectSoundEnum.h"
+#include "game/core/audio/SoundClipField.h"
 
 namespace game {
 
@@ -22,6 +25,34 @@ public:
 
     static constexpr float kFadeInSeconds = 2.0f;
     static constexpr float kSwitchFadeOutSeconds = 0.5f;
+
+    // The scene's players and clips.
+    template <class V>
+    void Reflect(V& v) {
+        v("bgmAudioSource", bgmAudioSource);
+        v("effectSoundPlayer", effectSoundPlayer);
+        ReflectClip(v, "commonBgm", commonBgm);
+        ReflectClip(v, "plotBgm", plotBgm);
+        ReflectClip(v, "hotSellBgm", hotSellBgm);
+        ReflectClip(v, "clipCommonClick", clipCommonClick);
+        ReflectClip(v, "clipClose", clipClose);
+        ReflectClip(v, "clipGetResWhenFly", clipGetResWhenFly);
+        ReflectClip(v, "clipGetResWhenFly1", clipGetResWhenFly1);
+        ReflectClip(v, "clipUpgradeDevice", clipUpgradeDevice);
+        ReflectClip(v, "clipUpgradeBuildingProperty", clipUpgradeBuildingProperty);
+        ReflectClip(v, "clipClickMascot", clipClickMascot);
+        ReflectClip(v, "clipGetPraiseValue", clipGetPraiseValue);
+        ReflectClip(v, "clipUnlockZone", clipUnlockZone);
+        ReflectClip(v, "clipGetPraiseValuePhase", clipGetPraiseValuePhase);
+        ReflectClip(v, "clipNoEnoughResWhenUpgrade", clipNoEnoughResWhenUpgrade);
+        ReflectClip(v, "unlockZoneHammer", unlockZoneHammer);
+        ReflectClip(v, "unlockZoneFireWorks", unlockZoneFireWorks);
+        ReflectClip(v, "hotSellBigGuns", hotSellBigGuns);
+        ReflectClip(v, "clipTreasureHuntClickIce", clipTreasureHuntClickIce);
+        ReflectClip(v, "clipTreasureHuntBomb", clipTreasureHuntBomb);
+        ReflectClip(v, "clipTreasureHuntGetStar", clipTreasureHuntGetStar);
+        ReflectClip(v, "clipTreasureHuntGetItem", clipTreasureHuntGetItem);
+    }
 
     static AudioMgr* Instance();
     void Awake() override;
@@ -78,6 +109,11 @@ public:
     ClipPtr clipTreasureHuntGetItem;
 
 private:
+    template <class V>
+    static void ReflectClip(V& v, std::string_view name, ClipPtr& clip) {
+        SoundClipField field(clip);
+        v(name, field);
+    }
     ClipPtr BgmClip(BgmEnum bgm) const;
     // Fades the music player's volume to `to`; the tween dies with the player.
     void FadeBgm(float to, float duration, std::function<void()> complete);
