@@ -7,8 +7,9 @@ struct SDL_Surface;
 
 namespace eng {
 
-// Decoded RGBA pixels. Backends upload it on first use and find their copy by id.
-class Texture {
+// Decoded RGBA pixels. Backends upload it on first use, find their copy by id and drop the copy once the texture
+// is gone (it is always shared, so they can watch it through a weak reference).
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     ~Texture();
     Texture(const Texture&) = delete;

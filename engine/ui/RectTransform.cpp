@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -28,13 +30,14 @@ const RectTransform& RectTransform::Fresh() const {
 
 void RectTransform::Update(const Rect& parentRect) {
     const Transform* parent = this->parent();
-    if (valid_ && localPosition_.xy() != appliedLocal_) {
+    bool fieldsRule = std::exchange(fieldsWritten_, false);
+    if (valid_ && !fieldsRule && localPosition_.xy() != appliedLocal_) {
         // Moved through Transform: keep where it now stands.
         Rect basis = applied_.parent == parent ? applied_.parentRect : parentRect;
         anchoredPosition_ = localPosition_.xy() - AnchorReference(basis);
     }
     Inputs now{anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, parentRect, parent};
-    if (valid_ && now == applied_) return;
+    if (valid_ && !fieldsRule && now == applied_) return;
     Vector2 size{parentRect.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};

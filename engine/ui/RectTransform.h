@@ -45,6 +45,9 @@ public:
         v("pivot", pivot_);
         v("anchoredPosition", anchoredPosition_);
         v("sizeDelta", sizeDelta_);
+        // Fields read this way (a template) are the layout: a position the Transform was given meanwhile does not
+        // count as a move.
+        fieldsWritten_ = true;
     }
 
 private:
@@ -69,6 +72,7 @@ private:
     Vector2 sizeDelta_{100, 100};
 
     bool valid_ = false;
+    bool fieldsWritten_ = false;
     Inputs applied_;
     Vector2 appliedLocal_;
     Rect rect_;

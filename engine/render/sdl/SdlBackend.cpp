@@ -72,7 +72,7 @@ bool SdlBackend::OpenFonts() {
 
 SdlBackend::~SdlBackend() {
     ClearTextCache();
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, image] : textures_) SDL_DestroyTexture(image.texture);
     for (auto& [size, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -92,11 +92,21 @@ void SdlBackend::EndFrame() { SDL_RenderPresent(renderer_); }
 
 SDL_Texture* SdlBackend::Upload(const Texture& texture) {
     auto it = textures_.find(texture.Id());
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return it->second.texture;
+    // Images rebuilt at run time (a scratched cover) arrive as new textures; the ones they replaced go here.
+    ReleaseGoneTextures();
     SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer_, texture.Surface());
     if (uploaded) SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    textures_[texture.Id()] = uploaded;
+    textures_[texture.Id()] = {texture.weak_from_this(), uploaded};
     return uploaded;
+}
+
+void SdlBackend::ReleaseGoneTextures() {
+    std::erase_if(textures_, [](const auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,

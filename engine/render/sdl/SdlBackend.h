@@ -35,7 +35,14 @@ public:
     void SetClipRect(const std::optional<PixelRect>& rect) override;
     bool SaveScreenshot(const std::string& path) override;
 
+    // Images uploaded and still held on the renderer.
+    size_t TextureCount() const { return textures_.size(); }
+
 private:
+    struct UploadedImage {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture = nullptr;
+    };
     struct TextImage {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -45,6 +52,8 @@ private:
     bool OpenFonts();
     TTF_Font* FontOfSize(int pixelSize);
     SDL_Texture* Upload(const Texture& texture);
+    // Frees the uploads of textures that no longer exist.
+    void ReleaseGoneTextures();
     const TextImage* TextImageOf(const std::string& utf8, int pixelSize);
     void ClearTextCache();
 
@@ -55,7 +64,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    std::unordered_map<uint64_t, UploadedImage> textures_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, TextImage> texts_;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Template.h"
@@ -11,6 +14,12 @@ namespace {
 using eng::RectTransform;
 using eng::Vector2;
 using eng::Vector3;
+
+::testing::AssertionResult Near(Vector3 a, Vector3 b) {
+    if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
+}
 
 class RectTransformTest : public ::testing::Test {
 protected:
@@ -68,6 +77,43 @@ TEST_F(RectTransformTest, WorldCornersFollowParentScaleAndPosition) {
     EXPECT_EQ(corners[1], (Vector3{110, 100, 0}));
     EXPECT_EQ(corners[2], (Vector3{130, 100, 0}));
     EXPECT_EQ(corners[3], (Vector3{130, 60, 0}));
+}
+
+// A child's rectangle is laid against the parent's rectangle, which the parent's pivot shifts: a stretched child
+// covers the parent and a corner-anchored child sits in the parent's corner whatever either pivot is.
+TEST_F(RectTransformTest, ChildrenCoverTheParentsRectangleWhateverThePivots) {
+    struct Case {
+        Vector2 parentPivot, childPivot;
+    } cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{0, 0}, {0.5f, 0.5f}}, {{0, 1}, {0.5f, 0.5f}},
+        {{1, 1}, {0, 0}},             {{0.2f, 0.7f}, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "parent pivot " << c.parentPivot.x << "," << c.parentPivot.y
+                                          << " child pivot " << c.childPivot.x << "," << c.childPivot.y);
+        RectTransform* box = Make("Box", nullptr);
+        box->SetSizeDelta({400, 200});
+        box->SetLocalScale({2, 2, 1});
+        box->SetPosition({100, 50, 0});
+        RectTransform* stretched = Make("Stretched", box);
+        stretched->SetAnchors({0, 0}, {1, 1});
+        stretched->SetSizeDelta({0, 0});
+        stretched->SetPivot(c.childPivot);
+        RectTransform* corner = Make("Corner", box);
+        corner->SetAnchors({1, 1}, {1, 1});
+        corner->SetPivot({1, 1});
+        corner->SetSizeDelta({50, 20});
+        // Set last so the children must follow a pivot change of a parent they already lie in.
+        box->SetPivot(c.parentPivot);
+
+        Vector3 outer[4], inner[4], small[4];
+        box->GetWorldCorners(outer);
+        stretched->GetWorldCorners(inner);
+        corner->GetWorldCorners(small);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(inner[i], outer[i])) << "corner " << i;
+        EXPECT_TRUE(Near(small[2], outer[2]));
+        EXPECT_TRUE(Near(small[0], outer[2] - Vector3{100, 40, 0}));
+    }
 }
 
 TEST_F(RectTransformTest, ChildrenFollowAParentResizedAtRunTime) {
@@ -129,6 +175,42 @@ TEST(RectTemplate, RectObjectsOfATemplateBecomeRectTransformsWithTheirLayout) {
     // Anchored at the parent's top-right corner with its own top-right pivot.
     EXPECT_FLOAT_EQ(corner->localPosition().x, 200);
     EXPECT_FLOAT_EQ(corner->localPosition().y, 100);
+    eng::Engine::Shutdown();
+}
+
+// Template reading writes the rect fields straight after giving the transform its (here absent, so zero)
+// position; the fields must win, so children sit where their anchors put them in an off-centre-pivoted panel.
+TEST(RectTemplate, ChildrenOfATemplateFollowTheirFieldsWhateverThePanelsPivot) {
+    eng::EngineOptions options;
+    options.headless = true;
+    eng::Engine::Init(options);
+    eng::RegisterUiTypes();
+    const Vector2 pivots[] = {{0, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}};
+    for (Vector2 pivot : pivots) {
+        SCOPED_TRACE(::testing::Message() << "panel pivot " << pivot.x << "," << pivot.y);
+        auto tpl = eng::Template::Parse(R"({"name":"Panel","rect":{"pivot":{"x":)" + std::to_string(pivot.x) +
+                                            R"(,"y":)" + std::to_string(pivot.y) + R"(},"sizeDelta":{"x":400,"y":200}},
+            "children":[{"name":"Fill","rect":{"anchorMin":{"x":0,"y":0},"anchorMax":{"x":1,"y":1},
+                                               "sizeDelta":{"x":0,"y":0}}},
+                        {"name":"Corner","rect":{"anchorMin":{"x":1,"y":1},"anchorMax":{"x":1,"y":1},
+                                                 "pivot":{"x":1,"y":1},"sizeDelta":{"x":50,"y":20}}},
+                        {"name":"Centre","rect":{}}]})",
+                                        "Test/Panel.prefab");
+        ASSERT_TRUE(tpl);
+        eng::GameObject* panel = eng::TemplateInstantiator::Instantiate(*tpl);
+        ASSERT_NE(panel, nullptr);
+        Vector3 outer[4], fill[4], corner[4], centre[4];
+        static_cast<RectTransform&>(panel->transform()).GetWorldCorners(outer);
+        static_cast<RectTransform&>(*panel->transform().GetChild(0)).GetWorldCorners(fill);
+        static_cast<RectTransform&>(*panel->transform().GetChild(1)).GetWorldCorners(corner);
+        static_cast<RectTransform&>(*panel->transform().GetChild(2)).GetWorldCorners(centre);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(fill[i], outer[i])) << "corner " << i;
+        EXPECT_TRUE(Near(corner[2], outer[2]));
+        EXPECT_TRUE(Near(corner[0], outer[2] - Vector3{50, 20, 0}));
+        // Default fields: a 100 by 100 square on the panel's centre.
+        EXPECT_TRUE(Near(centre[0] + Vector3{50, 50, 0}, (outer[0] + outer[2]) * 0.5f));
+        eng::Object::DestroyImmediate(panel);
+    }
     eng::Engine::Shutdown();
 }
 
