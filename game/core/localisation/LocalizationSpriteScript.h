@@ -1,25 +1,43 @@
 #pragma once
-#include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Image;
+class Sprite;
+class SpriteRenderer;
+}  // namespace eng
 
 namespace game {
 
-// A sprite that carries writing: its address follows the key and the current language. A plain object until the
-// sprite renderer carries it: the sprite setter receives the address to load, or the empty text to clear it.
-class LocalizationSpriteScript {
+// A sprite that carries writing, on the Image or SpriteRenderer of its object: the sprite named by the key and the
+// current language, reloaded on every language change. Without either it does nothing.
+class LocalizationSpriteScript : public eng::Component {
 public:
-    using SpriteSetter = std::function<void(const std::string& address)>;
-
-    explicit LocalizationSpriteScript(SpriteSetter setSprite) : sp(std::move(setSprite)) {}
+    void Awake() override;
+    void OnDestroy() override;
 
     void SetKeyChangeSprite(const std::string& key);
+    // The empty key clears the sprite.
     void ResetTextSprite();
 
     const std::string& LocalizationKey() const { return localizationKey; }
 
+    template <class V>
+    void Reflect(V& v) {
+        v("localizationKey", localizationKey);
+    }
+
 private:
+    bool HasTarget() const;
+    void OnReplaceSprite(const std::shared_ptr<eng::Sprite>& sprite);
+
     std::string localizationKey;
-    SpriteSetter sp;
+    eng::Ref<eng::Image> image;
+    eng::Ref<eng::SpriteRenderer> sp;
 };
 
 }  // namespace game

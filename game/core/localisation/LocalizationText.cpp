@@ -1,9 +1,22 @@
 #include "game/core/localisation/LocalizationText.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/StrUtil.h"
 
 namespace game {
+
+void LocalizationText::Awake() {
+    LocalizationMgr::Instance().languageChange.AddListener(
+        PlainEvent::Listener::Method(this, &LocalizationText::ResetText));
+    if (!localizationKey.empty()) ResetText();
+}
+
+void LocalizationText::OnDestroy() {
+    LocalizationMgr::Instance().languageChange.RemoveListener(
+        PlainEvent::Listener::Method(this, &LocalizationText::ResetText));
+}
 
 std::string LocalizationText::GetCurDisplayText() const {
     return LocalizationMgr::Instance().GetTextString(localizationKey);
@@ -11,21 +24,23 @@ std::string LocalizationText::GetCurDisplayText() const {
 
 void LocalizationText::SetByKey(const std::string& key1) {
     localizationKey = key1;
-    text = GetCurDisplayText();
+    Show(GetCurDisplayText());
 }
 
 void LocalizationText::SetByKeyReplaceStr(const std::string& key1, const std::string& beforeReplace,
                                           const std::string& afterReplace) {
     localizationKey = key1;
-    text = GetCurDisplayText();
-    if (beforeReplace.empty()) return;
-    for (size_t at = text.find(beforeReplace); at != std::string::npos;
-         at = text.find(beforeReplace, at + afterReplace.size()))
-        text.replace(at, beforeReplace.size(), afterReplace);
+    std::string shown = GetCurDisplayText();
+    if (!beforeReplace.empty()) {
+        for (size_t at = shown.find(beforeReplace); at != std::string::npos;
+             at = shown.find(beforeReplace, at + afterReplace.size()))
+            shown.replace(at, beforeReplace.size(), afterReplace);
+    }
+    Show(shown);
 }
 
 void LocalizationText::ReplaceSetText(const std::vector<std::string>& values) {
-    text = StrUtil::ReplacePlaceHolders(GetCurDisplayText(), values);
+    Show(StrUtil::ReplacePlaceHolders(GetCurDisplayText(), values));
 }
 
 void LocalizationText::SetByAction(RebuildHandler rebuildHandler) {
@@ -35,10 +50,17 @@ void LocalizationText::SetByAction(RebuildHandler rebuildHandler) {
 
 void LocalizationText::ResetText() {
     if (!specialRebuildHandler) {
-        text = GetCurDisplayText();
+        Show(GetCurDisplayText());
         return;
     }
-    specialRebuildHandler([this](const std::string& built) { text = built; });
+    eng::Ref<LocalizationText> self(this);
+    specialRebuildHandler([self](const std::string& built) {
+        if (auto* text = self.Get()) text->Show(built);
+    });
+}
+
+void LocalizationText::Show(const std::string& shown) {
+    if (auto* text = GetComponent<eng::Text>()) text->SetText(shown);
 }
 
 }  // namespace game

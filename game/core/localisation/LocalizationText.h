@@ -3,17 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 namespace game {
 
-// The text an interface item shows for a localisation key, redone on a language change. A plain object until the
-// UI text component carries it: `text` is what the item shows.
-class LocalizationText {
+// Binds the Text of its object (found when a text is shown) to a localisation key and redoes it on every language change.
+class LocalizationText : public eng::Component {
 public:
     using TextSetter = std::function<void(const std::string& text)>;
     using RebuildHandler = std::function<void(const TextSetter& setText)>;
 
+    // Subscribes to the language change and, with a key, shows its text at once.
+    void Awake() override;
+    void OnDestroy() override;
+
     // The key's text in the current language, without the line-break rule.
     std::string GetCurDisplayText() const;
+    std::string OriginTextStr() const { return GetCurDisplayText(); }
     void SetByKey(const std::string& key1);
     void SetByKeyReplaceStr(const std::string& key1, const std::string& beforeReplace, const std::string& afterReplace);
     // Fills {0}..{n} once; the key stays, so a language change shows the bare text again.
@@ -22,13 +28,18 @@ public:
     void SetByAction(RebuildHandler rebuildHandler);
     void ResetText();
 
-    const std::string& Text() const { return text; }
     const std::string& LocalizationKey() const { return localizationKey; }
 
+    template <class V>
+    void Reflect(V& v) {
+        v("localizationKey", localizationKey);
+    }
+
 private:
+    void Show(const std::string& shown);
+
     std::string localizationKey;
     RebuildHandler specialRebuildHandler;
-    std::string text;
 };
 
 }  // namespace game

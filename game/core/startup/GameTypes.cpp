@@ -4,6 +4,8 @@
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/audio/AudioMgr.h"
+#include "game/core/localisation/LocalizationSpriteScript.h"
+#include "game/core/localisation/LocalizationText.h"
 #include "game/core/net/HttpUtil.h"
 #include "game/core/startup/GameScene.h"
 #include "game/core/startup/InitScene.h"
@@ -47,6 +49,8 @@ void RegisterCoreTypes() {
     eng::TypeRegistry::Register<ObjPoolMgr>("ObjPoolMgr");
     eng::TypeRegistry::Register<AudioMgr>("AudioMgr");
     eng::TypeRegistry::Register<HttpUtil>("HttpUtil");
+    eng::TypeRegistry::Register<LocalizationText>("LocalizationText");
+    eng::TypeRegistry::Register<LocalizationSpriteScript>("LocalizationSpriteScript");
     RegisterWindowTypes();
     eng::TypeRegistry::Register<SdkCallBackHandler>("SdkCallBackHandler");
 }

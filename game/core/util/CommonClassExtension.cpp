@@ -1,5 +1,11 @@
 #include "game/core/util/CommonClassExtension.h"
 
+#include "engine/core/CompletionQueue.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/util/PropertyIdEnum.h"
 #include "game/core/util/parkObjIdEnum.h"
 
@@ -19,7 +25,32 @@ constexpr int kEasyPlay = 15;
 constexpr int kSnowRing = 16;
 constexpr int kFall = 100;
 
+template <class Target>
+void SetSpriteOn(Target* img, const std::string& imgPath, CommonClassExtension::Complete complete) {
+    eng::Ref<Target> target(img);
+    auto done = [target, complete](GameAssetsMgr::SpritePtr sprite) {
+        if (Target* alive = target.Get()) alive->sprite = std::move(sprite);
+        if (complete) complete();
+    };
+    GameAssetsMgr* assets = GameAssetsMgr::Instance();
+    if (!assets) {
+        eng::Log::Error("GameAssetsMgr missing; sprite not loaded: " + imgPath);
+        eng::CompletionQueue::Post([done] { done(nullptr); });
+        return;
+    }
+    assets->GetImg(imgPath, std::move(done));
+}
+
 }  // namespace
+
+void CommonClassExtension::SetSpriteAsyncByPath(eng::Image* img, const std::string& imgPath, Complete complete) {
+    SetSpriteOn(img, imgPath, std::move(complete));
+}
+
+void CommonClassExtension::SetSpriteAsyncByPath(eng::SpriteRenderer* img, const std::string& imgPath,
+                                                Complete complete) {
+    SetSpriteOn(img, imgPath, std::move(complete));
+}
 
 bool CommonClassExtension::ShouldStoreCoin(int deviceId) {
     switch (static_cast<parkObjIdEnum>(deviceId)) {
