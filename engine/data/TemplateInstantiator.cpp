@@ -200,6 +200,24 @@ private:
     std::map<const GameObject*, size_t> index_;
 };
 
+// The members a writer puts into one JSON object.
+template <class F>
+nlohmann::json Members(F&& write) {
+    JsonWriter w;
+    w.BeginObject();
+    write(w);
+    w.EndObject();
+    return nlohmann::json::parse(w.Text());
+}
+
+void SnapshotTransform(const Transform& t, ObjectPrototype& proto) {
+    proto.transform = nlohmann::json::parse(ToJson(TransformFields{t.localPosition(), t.localEulerAngles(), t.localScale()}));
+    const TypeRegistry::RectKind* rectKind = TypeRegistry::GetRectKind();
+    if (!rectKind) return;
+    nlohmann::json rect = Members([&](JsonWriter& w) { proto.isRect = rectKind->write(t, w); });
+    proto.transform.update(rect);
+}
+
 ObjectPrototype Snapshot(const GameObject& go) {
     ObjectPrototype proto;
     proto.name = go.name();
@@ -208,18 +226,14 @@ ObjectPrototype Snapshot(const GameObject& go) {
     proto.layer = go.layer();
     proto.active = go.activeSelf();
     const Transform& t = go.transform();
-    proto.transform = nlohmann::json::parse(ToJson(TransformFields{t.localPosition(), t.localEulerAngles(), t.localScale()}));
+    SnapshotTransform(t, proto);
     for (Component* c : go.GetComponents()) {
         const TypeRegistry::Type* type = TypeRegistry::Of(*c);
         if (!type) {
             if (!dynamic_cast<Transform*>(c)) Log::Warning("Copy of " + go.name() + " leaves out an unregistered component");
             continue;
         }
-        JsonWriter w;
-        w.BeginObject();
-        type->write(*c, w);
-        w.EndObject();
-        proto.components.push_back({type->name, nlohmann::json::parse(w.Text())});
+        proto.components.push_back({type->name, Members([&](JsonWriter& w) { type->write(*c, w); })});
     }
     for (size_t i = 0; i < t.childCount(); ++i) proto.children.push_back(Snapshot(t.GetChild(i)->gameObject()));
     return proto;

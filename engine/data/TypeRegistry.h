@@ -37,6 +37,9 @@ public:
     struct RectKind {
         std::function<GameObject*(const std::string& name, Transform* parent)> create;
         std::function<bool(Transform&, JsonReader&, const nlohmann::json&)> read;
+        // Writes a live transform's "rect" members as members of the object being written; false, writing
+        // nothing, when it is not a UI transform.
+        std::function<bool(const Transform&, JsonWriter&)> write;
     };
     static void SetRectKind(RectKind kind);
     static const RectKind* GetRectKind();

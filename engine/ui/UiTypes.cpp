@@ -33,6 +33,17 @@ void RegisterUiTypes() {
                                    if (!reader.Record(rect, rt)) return false;
                                    rt.RefreshTree();
                                    return true;
+                               },
+                               [](const Transform& transform, JsonWriter& writer) {
+                                   auto* rt = const_cast<RectTransform*>(dynamic_cast<const RectTransform*>(&transform));
+                                   if (!rt) return false;
+                                   // Refreshed first so a pending move through Transform is in the fields, and
+                                   // again after, as Reflect marks the fields as just read and the original
+                                   // would ignore its next move.
+                                   rt->RefreshTree();
+                                   rt->Reflect(writer);
+                                   rt->RefreshTree();
+                                   return true;
                                }});
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<CanvasGroup>("CanvasGroup");
