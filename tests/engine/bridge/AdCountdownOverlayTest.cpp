@@ -6,6 +6,7 @@
 #include <future>
 
 #include "../render/RecordingBackend.h"
+#include "tests/engine/support/HeadlessScreen.h"
 #include "engine/bridge/AdCountdownOverlay.h"
 #include "engine/bridge/RewardedAd.h"
 #include "engine/bridge/RewardedAds.h"
@@ -25,14 +26,7 @@ using rendertest::Drawn;
 class AdCountdownOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::SetOutputEnabled(false);
-        eng::EngineOptions options;
-        options.headless = true;
-        eng::Engine::Init(options);
-        eng::Screen::SetSize(750, 1334);
-        auto* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<eng::Camera>()->backgroundColor = {1, 1, 1, 1};
+        enginetest::StartHeadlessScreen()->backgroundColor = {1, 1, 1, 1};
         eng::AdCountdownOverlay::Install();
     }
     void TearDown() override {

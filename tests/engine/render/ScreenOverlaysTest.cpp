@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/HeadlessScreen.h"
+
 #include "RecordingBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,15 +21,7 @@ using rendertest::Drawn;
 class ScreenOverlaysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::SetOutputEnabled(false);
-        eng::EngineOptions options;
-        options.headless = true;
-        eng::Engine::Init(options);
-        eng::Screen::SetSize(750, 1334);
-        auto* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<eng::Camera>()->orthographicSize = 6.67f;
+        enginetest::StartHeadlessScreen();
         eng::Graphics::Install(std::make_unique<rendertest::RecordingBackend>(&drawn));
     }
     void TearDown() override {

@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/support/HeadlessScreen.h"
 
 namespace uitest {
 
@@ -29,16 +30,7 @@ inline ::testing::AssertionResult Near(eng::Vector2 a, eng::Vector2 b) {
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::SetOutputEnabled(false);
-        eng::EngineOptions options;
-        options.headless = true;
-        eng::Engine::Init(options);
-        eng::Screen::SetSize(750, 1334);
-        auto* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        camera = cam->AddComponent<eng::Camera>();
-        camera->orthographicSize = 6.67f;
+        camera = enginetest::StartHeadlessScreen();
         canvas = MakeCanvas("Canvas", "UI", 0);
         events = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     }
