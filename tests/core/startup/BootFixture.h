@@ -18,8 +18,8 @@
 #include "engine/ui/UiTypes.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/config/UrlConfig.h"
-#include "game/core/startup/GameTypes.h"
-#include "game/core/startup/StartUpLog.h"
+#include "game/startup/GameTypes.h"
+#include "game/startup/StartUpLog.h"
 #include "game/core/storage/FileUtil.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 
