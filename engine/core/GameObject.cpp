@@ -33,6 +33,7 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> object, GameObject* p
     raw->parent_ = parent;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(object));
     raw->SetSceneInTree(parent ? parent->scene_ : scene);
+    if (raw->transform_) raw->transform_->MarkWorldStale();
     return raw;
 }
 

@@ -42,8 +42,7 @@ void RectTransform::Update(const Rect& parentRect) {
                  parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
-    localPosition_.x = local.x;
-    localPosition_.y = local.y;
+    SetLocalPosition({local.x, local.y, localPosition_.z});
     appliedLocal_ = local;
     applied_ = now;
     valid_ = true;
