@@ -45,7 +45,7 @@ void Component::Teardown() {
 }
 
 bool Component::CanBeDestroyed() const {
-    if (!dynamic_cast<const Transform*>(this)) return true;
+    if (!As<Transform>()) return true;
     Log::Error("Destroy: a Transform goes only with its GameObject ('" + gameObject_->name() + "')");
     return false;
 }

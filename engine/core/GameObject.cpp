@@ -13,17 +13,18 @@ GameObject::GameObject(const std::string& name) : name_(name) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return Create(std::make_unique<Transform>(), name, parent);
+    return Create(std::make_unique<Transform>(), ComponentType::Of<Transform>(), name, parent);
 }
 
-GameObject* GameObject::Create(std::unique_ptr<Transform> transform, const std::string& name, Transform* parent) {
+GameObject* GameObject::Create(std::unique_ptr<Transform> transform, const ComponentType& type, const std::string& name,
+                               Transform* parent) {
     GameObject* parentObject = parent ? &parent->gameObject() : nullptr;
     Scene* scene = parentObject ? parentObject->scene_ : &SceneManager::GetActiveScene();
     std::unique_ptr<GameObject> owned(new GameObject(name));
     GameObject* go = Insert(std::move(owned), parentObject, scene, SIZE_MAX);
     go->activeInHierarchy_ = parentObject ? parentObject->activeInHierarchy_ : true;
     go->transform_ = transform.get();
-    go->Attach(std::move(transform));
+    go->Attach(std::move(transform), type);
     return go;
 }
 
@@ -37,9 +38,10 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> object, GameObject* p
     return raw;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->type_ = &type;
     components_.push_back(std::move(component));
     Lifecycle::Register(*raw);
     raw->RefreshActivation();

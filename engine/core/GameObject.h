@@ -23,7 +23,7 @@ public:
     template <class TTransform>
     static GameObject* CreateWith(const std::string& name, Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>);
-        return Create(std::make_unique<TTransform>(), name, parent);
+        return Create(std::make_unique<TTransform>(), ComponentType::Of<TTransform>(), name, parent);
     }
     ~GameObject() override;
 
@@ -53,13 +53,13 @@ public:
         static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), ComponentType::Of<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+            if (T* t = c->template As<T>(); t && !c->isDestroyed()) return t;
         return nullptr;
     }
     // This object first, then its descendants depth first; inactive ones only when asked.
@@ -82,6 +82,20 @@ public:
         return out;
     }
     std::vector<Component*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        CollectComponents(out);
+        return out;
+    }
+    // Calls f with each live component that is a T, in order, without making a list.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (T* t = c->template As<T>(); t && !c->isDestroyed()) f(*t);
+        }
+    }
 
     // Queries over the active scene's active objects, in scene order (depth first, siblings in order).
     static GameObject* Find(const std::string& name);
@@ -104,12 +118,13 @@ private:
     using Children = std::vector<std::unique_ptr<GameObject>>;
 
     explicit GameObject(const std::string& name);
-    static GameObject* Create(std::unique_ptr<Transform> transform, const std::string& name, Transform* parent);
+    static GameObject* Create(std::unique_ptr<Transform> transform, const ComponentType& type, const std::string& name,
+                              Transform* parent);
     static GameObject* Insert(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, size_t index);
     // Visits active objects of the active scene until `visit` returns false.
     static void ForEachActiveInScene(const std::function<bool(GameObject&)>& visit);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, const ComponentType& type);
     void ScheduleDestroy() override;
     void DestroyNow() override;
     void MarkTreeDestroyed();
@@ -126,7 +141,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+            if (T* t = c->template As<T>(); t && !c->isDestroyed()) out.push_back(t);
     }
 
     std::string name_;

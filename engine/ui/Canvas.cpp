@@ -34,7 +34,7 @@ Camera* Canvas::camera() const {
     return Camera::main();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return transform().As<RectTransform>(); }
 
 Vector2 Canvas::referenceSize() const {
     Camera* cam = camera();

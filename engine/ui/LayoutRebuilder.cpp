@@ -20,7 +20,7 @@ LayoutGroup* GroupOf(const GameObject& go) {
 template <class F>
 void ForEachChild(RectTransform& rt, F&& f) {
     for (size_t i = 0; i < rt.childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(rt.GetChild(i)); child && child->gameObject().activeInHierarchy())
+        if (auto* child = rt.GetChild(i)->As<RectTransform>(); child && child->gameObject().activeInHierarchy())
             f(*child);
 }
 
@@ -46,11 +46,11 @@ void Apply(RectTransform& rt, Axis axis, bool force) {
 
 float LayoutRebuilder::PreferredSize(const RectTransform& rt, Axis axis) {
     float best = 0;
-    for (Component* c : rt.gameObject().GetComponents()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->enabled()) continue;
+    rt.gameObject().ForEachComponent<Component>([&](const Component& c) {
+        auto* element = c.As<ILayoutElement>();
+        if (!element || !c.enabled()) return;
         best = std::max(best, axis == Axis::Horizontal ? element->preferredWidth() : element->preferredHeight());
-    }
+    });
     return best;
 }
 

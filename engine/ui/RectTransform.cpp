@@ -12,7 +12,7 @@ float Along(Vector2 v, RectTransform::Axis a) { return a == RectTransform::Axis:
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<const RectTransform*>(this->parent());
+    auto* parent = this->parent() ? this->parent()->As<RectTransform>() : nullptr;
     return parent ? parent->rect() : Rect{};
 }
 
@@ -51,7 +51,7 @@ void RectTransform::Update(const Rect& parentRect) {
 void RectTransform::RefreshTree() {
     Update(ParentRect());
     for (size_t i = 0; i < childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->RefreshTree();
+        if (auto* child = GetChild(i)->As<RectTransform>()) child->RefreshTree();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -12,7 +12,7 @@ namespace eng {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return transform().As<RectTransform>();
 }
 
 Rect ScrollRect::ViewBounds() const {

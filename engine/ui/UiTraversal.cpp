@@ -15,14 +15,13 @@ namespace {
 
 // Folds the groups on one object into the state that comes from above it.
 void ApplyGroups(const GameObject& go, UiTraversal::State& state) {
-    for (Component* c : go.GetComponents()) {
-        auto* group = dynamic_cast<CanvasGroup*>(c);
-        if (!group || !group->enabled()) continue;
-        if (group->ignoreParentGroups) state = UiTraversal::State{1, true, true, state.clip};
-        state.alpha *= group->alpha;
-        state.interactable = state.interactable && group->interactable;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    }
+    go.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.enabled()) return;
+        if (group.ignoreParentGroups) state = UiTraversal::State{1, true, true, state.clip};
+        state.alpha *= group.alpha;
+        state.interactable = state.interactable && group.interactable;
+        state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+    });
 }
 
 bool Clips(const GameObject& go) {
@@ -43,7 +42,7 @@ public:
         auto* graphic = go.GetComponent<Graphic>();
         if (graphic && graphic->enabled() && Wanted(go, *graphic)) visit_(*graphic, state);
         if (Clips(go))
-            if (auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+            if (auto* rt = go.transform().As<RectTransform>()) {
                 Rect bounds = UiTraversal::ScreenBounds(*rt, view_);
                 state.clip = state.clip ? Rect::Intersect(*state.clip, bounds) : bounds;
             }
