@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
@@ -8,7 +9,7 @@
 
 namespace eng {
 
-Component::~Component() = default;
+Component::~Component() { HierarchyVersion::Bump(); }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 

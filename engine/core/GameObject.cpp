@@ -10,7 +10,7 @@ namespace eng {
 
 GameObject::GameObject(const std::string& name) : name_(name) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { HierarchyVersion::Bump(); }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return Create(std::make_unique<Transform>(), ComponentType::Of<Transform>(), name, parent);
@@ -23,6 +23,7 @@ GameObject* GameObject::Create(std::unique_ptr<Transform> transform, const Compo
     std::unique_ptr<GameObject> owned(new GameObject(name));
     GameObject* go = Insert(std::move(owned), parentObject, scene, SIZE_MAX);
     go->activeInHierarchy_ = parentObject ? parentObject->activeInHierarchy_ : true;
+    HierarchyVersion::Bump();
     go->transform_ = transform.get();
     go->Attach(std::move(transform), type);
     return go;
@@ -35,6 +36,7 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> object, GameObject* p
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(object));
     raw->SetSceneInTree(parent ? parent->scene_ : scene);
     if (raw->transform_) raw->transform_->MarkWorldStale();
+    HierarchyVersion::Bump();
     return raw;
 }
 
@@ -43,6 +45,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
     raw->gameObject_ = this;
     raw->type_ = &type;
     components_.push_back(std::move(component));
+    HierarchyVersion::Bump();
     Lifecycle::Register(*raw);
     raw->RefreshActivation();
 }
@@ -63,6 +66,7 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    HierarchyVersion::Bump();
     // Callbacks may add components or children; index loops pick those up safely.
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshActivation();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(activeInHierarchy_);
@@ -89,6 +93,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(list[index]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     parent_ = nullptr;
+    HierarchyVersion::Bump();
     return self;
 }
 
@@ -120,6 +125,7 @@ void GameObject::RemoveComponentNow(Component* component) {
     component->MarkDestroyed();
     component->Teardown();
     std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    HierarchyVersion::Bump();
 }
 
 bool GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {

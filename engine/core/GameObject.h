@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -103,12 +104,27 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     template <class T>
     static std::vector<T*> FindObjectsOfType() {
-        std::vector<T*> out;
-        ForEachActiveInScene([&](GameObject& go) {
-            go.CollectComponents(out);
-            return true;
-        });
-        return out;
+        return ObjectsOfType<T>();
+    }
+    // The same list without a copy, kept from one hierarchy change to the next: valid until objects or
+    // components are added, moved, (de)activated or destroyed.
+    template <class T>
+    static const std::vector<T*>& ObjectsOfType() {
+        struct Kept {
+            uint64_t version = 0;
+            std::vector<T*> list;
+        };
+        static Kept kept;
+        const uint64_t version = HierarchyVersion::Current();
+        if (kept.version != version) {
+            kept.list.clear();
+            ForEachActiveInScene([&](GameObject& go) {
+                go.CollectComponents(kept.list);
+                return true;
+            });
+            kept.version = version;
+        }
+        return kept.list;
     }
 
 private:

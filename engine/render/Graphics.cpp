@@ -44,7 +44,7 @@ RenderBackend* Graphics::Backend() { return State().backend.get(); }
 
 void Graphics::Collect(DrawList& list) {
     list.Clear();
-    for (Renderer* renderer : GameObject::FindObjectsOfType<Renderer>())
+    for (Renderer* renderer : GameObject::ObjectsOfType<Renderer>())
         if (renderer->enabled()) list.Add(renderer->Key(), renderer);
     list.Sort();
 }

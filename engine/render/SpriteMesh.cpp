@@ -79,17 +79,42 @@ void SpriteMesh::Draw(const RenderContext& context, const Transform& transform, 
     std::vector<int> indices;
     vertices.reserve(quads.size() * 4);
     indices.reserve(quads.size() * 6);
+    const RenderContext::ScreenMap toScreen = context.MapToScreen(transform);
     for (const Quad& q : quads) {
         int base = static_cast<int>(vertices.size());
         const Vector2 corners[4] = {{q.min.x, q.min.y}, {q.max.x, q.min.y}, {q.max.x, q.max.y}, {q.min.x, q.max.y}};
         const Vector2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
         for (int i = 0; i < 4; ++i)
-            vertices.push_back({context.ToScreen(transform, {corners[i].x * flip.x, corners[i].y * flip.y}), color, uvs[i]});
+            vertices.push_back({toScreen({corners[i].x * flip.x, corners[i].y * flip.y}), color, uvs[i]});
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
     context.backend().DrawGeometry(sprite.texture.get(), vertices.data(), static_cast<int>(vertices.size()),
                                    indices.data(), static_cast<int>(indices.size()));
 }
+
+namespace {
+
+constexpr int kArcSteps = 4;
+constexpr int kRimVertices = 4 * (kArcSteps + 1);
+
+// The directions of the rim's points: four quarter arcs, one per corner, starting at the bottom-right one.
+struct RimDirections {
+    Vector2 at[kRimVertices];
+    RimDirections() {
+        for (int corner = 0; corner < 4; ++corner)
+            for (int step = 0; step <= kArcSteps; ++step) {
+                float angle = (static_cast<float>(corner) - 1 + static_cast<float>(step) / kArcSteps) * kPi / 2;
+                at[corner * (kArcSteps + 1) + step] = {std::cos(angle), std::sin(angle)};
+            }
+    }
+};
+
+const RimDirections& Rim() {
+    static const RimDirections rim;
+    return rim;
+}
+
+}  // namespace
 
 void SpriteMesh::DrawPlaceholder(const RenderContext& context, const Transform& transform, const Sprite& sprite,
                                  Vector2 size, Color color, Vector2 flip) {
@@ -97,33 +122,35 @@ void SpriteMesh::DrawPlaceholder(const RenderContext& context, const Transform& 
     Vector2 centre = origin + size * 0.5f;
     float radius = 0.15f * std::min(std::abs(size.x), std::abs(size.y));
     Color fill = Multiply(sprite.tint, color);
-    std::vector<Vertex> vertices{{context.ToScreen(transform, {centre.x * flip.x, centre.y * flip.y}), fill, {}}};
+    const RenderContext::ScreenMap toScreen = context.MapToScreen(transform);
+    Vertex vertices[1 + kRimVertices];
+    vertices[0] = {toScreen({centre.x * flip.x, centre.y * flip.y}), fill, {}};
     const Vector2 arcCentres[4] = {{origin.x + size.x - radius, origin.y + radius},
                                    {origin.x + size.x - radius, origin.y + size.y - radius},
                                    {origin.x + radius, origin.y + size.y - radius},
                                    {origin.x + radius, origin.y + radius}};
-    constexpr int kArcSteps = 4;
-    for (int corner = 0; corner < 4; ++corner)
-        for (int step = 0; step <= kArcSteps; ++step) {
-            float angle = (static_cast<float>(corner) - 1 + static_cast<float>(step) / kArcSteps) * kPi / 2;
-            Vector2 p = arcCentres[corner] + Vector2{std::cos(angle), std::sin(angle)} * radius;
-            vertices.push_back({context.ToScreen(transform, {p.x * flip.x, p.y * flip.y}), fill, {}});
-        }
-    std::vector<int> indices;
-    int rim = static_cast<int>(vertices.size()) - 1;
-    for (int i = 1; i <= rim; ++i) indices.insert(indices.end(), {0, i, i % rim + 1});
-    context.backend().DrawGeometry(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                                   static_cast<int>(indices.size()));
+    const RimDirections& rim = Rim();
+    for (int i = 0; i < kRimVertices; ++i) {
+        Vector2 p = arcCentres[i / (kArcSteps + 1)] + rim.at[i] * radius;
+        vertices[1 + i] = {toScreen({p.x * flip.x, p.y * flip.y}), fill, {}};
+    }
+    int indices[3 * kRimVertices];
+    for (int i = 1; i <= kRimVertices; ++i) {
+        indices[3 * (i - 1)] = 0;
+        indices[3 * (i - 1) + 1] = i;
+        indices[3 * (i - 1) + 2] = i % kRimVertices + 1;
+    }
+    context.backend().DrawGeometry(nullptr, vertices, 1 + kRimVertices, indices, 3 * kRimVertices);
 
     // The name, fitted inside the box and kept upright.
-    Vector2 bl = context.ToScreen(transform, origin), tr = context.ToScreen(transform, origin + size);
+    Vector2 bl = toScreen(origin), tr = toScreen(origin + size);
     float boxW = std::abs(tr.x - bl.x), boxH = std::abs(tr.y - bl.y);
     int pixels = static_cast<int>(std::clamp(boxH * 0.3f, 6.0f, 40.0f));
     Vector2 text = context.backend().MeasureText(sprite.name, pixels);
     if (text.x <= 0 || boxW < 8) return;
     float fit = std::min(1.0f, boxW * 0.9f / text.x);
     Vector2 half = text * (0.5f * fit);
-    Vector2 mid = context.ToScreen(transform, {centre.x * flip.x, centre.y * flip.y});
+    Vector2 mid = toScreen({centre.x * flip.x, centre.y * flip.y});
     Color ink{0.1f, 0.12f, 0.18f, color.a};
     const Vertex quad[4] = {{{mid.x - half.x, mid.y - half.y}, ink, {}}, {{mid.x + half.x, mid.y - half.y}, ink, {}},
                             {{mid.x + half.x, mid.y + half.y}, ink, {}}, {{mid.x - half.x, mid.y + half.y}, ink, {}}};

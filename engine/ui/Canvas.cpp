@@ -69,7 +69,7 @@ Canvas* Canvas::Of(const GameObject& go) {
 }
 
 void Canvas::SyncAll() {
-    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : GameObject::ObjectsOfType<Canvas>())
         if (canvas->enabled() && canvas->isRootCanvas()) canvas->Prepare();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 int SceneIndexOf(const Canvas& canvas) {
     int index = 0;
-    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : GameObject::ObjectsOfType<Canvas>()) {
         if (c == &canvas) return index;
         ++index;
     }
