@@ -85,6 +85,10 @@ void Canvas::LateUpdate() {
     if (isRootCanvas()) Prepare();
 }
 
+void Canvas::Undrawn() const {
+    if (drawsOwnEntry()) SyncToCamera();
+}
+
 void Canvas::Draw(RenderContext& context) const {
     if (!drawsOwnEntry()) return;
     SyncToCamera();
