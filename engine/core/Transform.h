@@ -59,7 +59,10 @@ protected:
         if (field == value) return;
         field = value;
         MarkWorldStale();
+        LocalChanged();
     }
+    // After a local position, rotation or scale changed.
+    virtual void LocalChanged() {}
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -23,8 +23,10 @@ Vector2 RectTransform::AnchorReference(const Rect& p) const {
 
 const RectTransform& RectTransform::Fresh() const {
     // Only the cached layout changes here; the fields the caller sees are the same before and after.
+    if (freshAt_ == Stamp()) return *this;
     auto& self = const_cast<RectTransform&>(*this);
     self.Update(ParentRect());
+    self.freshAt_ = Stamp();
     return *this;
 }
 
@@ -49,20 +51,26 @@ void RectTransform::Update(const Rect& parentRect) {
 }
 
 void RectTransform::RefreshTree() {
+    // Nothing a rectangle depends on changed since this whole tree was last refreshed.
+    if (treeFreshAt_ == Stamp()) return;
     Update(ParentRect());
+    freshAt_ = Stamp();
     for (size_t i = 0; i < childCount(); ++i)
         if (auto* child = GetChild(i)->As<RectTransform>()) child->RefreshTree();
+    treeFreshAt_ = Stamp();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Fresh();
     anchorMin_ = v;
+    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     Fresh();
     anchorMax_ = v;
+    NoteChange();
     RefreshTree();
 }
 
@@ -70,24 +78,28 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Fresh();
     anchorMin_ = min;
     anchorMax_ = max;
+    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     Fresh();
     pivot_ = v;
+    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Fresh();
     anchoredPosition_ = v;
+    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     Fresh();
     sizeDelta_ = v;
+    NoteChange();
     RefreshTree();
 }
 
@@ -95,6 +107,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Fresh();
     float span = Along(applied_.parentRect.size(), axis) * Along(anchorMax_ - anchorMin_, axis);
     (axis == Axis::Horizontal ? sizeDelta_.x : sizeDelta_.y) = size - span;
+    NoteChange();
     RefreshTree();
 }
 

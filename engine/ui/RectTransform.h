@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
@@ -48,6 +51,7 @@ public:
         // Fields read this way (a template) are the layout: a position the Transform was given meanwhile does not
         // count as a move.
         fieldsWritten_ = true;
+        ++changes_;
     }
 
 private:
@@ -64,6 +68,17 @@ private:
     // Recomputes what changed since the last call; returns this for chaining.
     const RectTransform& Fresh() const;
     void Update(const Rect& parentRect);
+    void LocalChanged() override { ++changes_; }
+    // A field changed through a setter.
+    static void NoteChange() { ++changes_; }
+
+    // Moves on with every change a rectangle can depend on (fields, moves through Transform); with the
+    // hierarchy's version it tells whether what was worked out before still holds.
+    static inline uint64_t changes_ = 0;
+    static uint64_t Stamp() { return changes_ + HierarchyVersion::Current(); }
+    // The stamp at which this element, and this element with everything below it, were last brought up to date.
+    uint64_t freshAt_ = 0;
+    uint64_t treeFreshAt_ = 0;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
