@@ -34,9 +34,14 @@ GraphicsState& State() {
     return state;
 }
 
+unsigned g_backendGeneration = 0;
+
 }  // namespace
 
+unsigned Graphics::BackendGeneration() { return g_backendGeneration; }
+
 void Graphics::Install(std::unique_ptr<RenderBackend> backend) {
+    ++g_backendGeneration;
     auto& s = State();
     s.backend = std::move(backend);
     if (s.hook) Engine::RemoveHook(s.hook);

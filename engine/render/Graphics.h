@@ -16,6 +16,8 @@ public:
     // Takes the backend and draws in the engine's render phase from then on.
     static void Install(std::unique_ptr<RenderBackend> backend);
     static RenderBackend* Backend();
+    // Moves on with every Install, so what was measured through one backend is not taken for another's.
+    static unsigned BackendGeneration();
     // Draws the frame now, whatever the backend.
     static void RenderFrame();
     // While held, the render phase draws nothing (a later RenderFrame or SaveScreenshot draws).

@@ -17,10 +17,12 @@ LayoutGroup* GroupOf(const GameObject& go) {
     return group && group->isActiveAndEnabled() ? group : nullptr;
 }
 
+// The active children with a layout group or a size fitter on them or below them: elsewhere a pass does nothing.
 template <class F>
 void ForEachChild(RectTransform& rt, F&& f) {
     for (size_t i = 0; i < rt.childCount(); ++i)
-        if (auto* child = rt.GetChild(i)->As<RectTransform>(); child && child->gameObject().activeInHierarchy())
+        if (auto* child = rt.GetChild(i)->As<RectTransform>();
+            child && child->gameObject().activeInHierarchy() && child->HasLayoutBelow())
             f(*child);
 }
 

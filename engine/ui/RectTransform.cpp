@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace eng {
 namespace {
@@ -62,52 +64,53 @@ void RectTransform::RefreshTree() {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Fresh();
+    if (anchorMin_ != v) NoteChange();
     anchorMin_ = v;
-    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     Fresh();
+    if (anchorMax_ != v) NoteChange();
     anchorMax_ = v;
-    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Fresh();
+    if (anchorMin_ != min || anchorMax_ != max) NoteChange();
     anchorMin_ = min;
     anchorMax_ = max;
-    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     Fresh();
+    if (pivot_ != v) NoteChange();
     pivot_ = v;
-    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Fresh();
+    if (anchoredPosition_ != v) NoteChange();
     anchoredPosition_ = v;
-    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     Fresh();
+    if (sizeDelta_ != v) NoteChange();
     sizeDelta_ = v;
-    NoteChange();
     RefreshTree();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Fresh();
     float span = Along(applied_.parentRect.size(), axis) * Along(anchorMax_ - anchorMin_, axis);
-    (axis == Axis::Horizontal ? sizeDelta_.x : sizeDelta_.y) = size - span;
-    NoteChange();
+    float& along = axis == Axis::Horizontal ? sizeDelta_.x : sizeDelta_.y;
+    if (along != size - span) NoteChange();
+    along = size - span;
     RefreshTree();
 }
 
@@ -117,6 +120,22 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     corners[1] = TransformPoint({r.x, r.y + r.height, 0});
     corners[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
     corners[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
+
+}  // namespace eng
+
+namespace eng {
+
+bool RectTransform::HasLayoutBelow() const {
+    const uint64_t version = HierarchyVersion::Current();
+    if (layoutScanAt_ == version) return layoutBelow_;
+    const GameObject& go = gameObject();
+    bool found = go.GetComponent<LayoutGroup>() || go.GetComponent<ContentSizeFitter>();
+    for (size_t i = 0; i < childCount() && !found; ++i)
+        if (const auto* child = GetChild(i)->As<RectTransform>()) found = child->HasLayoutBelow();
+    layoutScanAt_ = version;
+    layoutBelow_ = found;
+    return found;
 }
 
 }  // namespace eng

@@ -40,6 +40,9 @@ public:
     // Brings this element and every UI element below it in line with their fields (after fields were written
     // directly, as template reading does, or after a parent moved them through Transform).
     void RefreshTree();
+    // Whether this element or one below it carries a layout group or a size fitter; layout passes leave the
+    // other subtrees alone. Kept until the hierarchy changes.
+    bool HasLayoutBelow() const;
 
     template <class V>
     void Reflect(V& v) {
@@ -79,6 +82,8 @@ private:
     // The stamp at which this element, and this element with everything below it, were last brought up to date.
     uint64_t freshAt_ = 0;
     uint64_t treeFreshAt_ = 0;
+    mutable uint64_t layoutScanAt_ = 0;
+    mutable bool layoutBelow_ = false;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
