@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/null/NullBackend.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui/WritableTexture.h"
 #include "game/startup/GameTypes.h"
 
 namespace {
@@ -56,8 +57,8 @@ public:
     float phase = 0;
 };
 
-// 100 chains of three objects (root, child, grandchild), each moved every frame and drawn as a sprite, whose
-// world position the drawing reads.
+// 100 chains of three objects (root, child, grandchild), each moved every frame and drawn as a textured sprite,
+// whose world position the drawing reads.
 void BM_MovingHierarchy300(benchmark::State& state) {
     StartEngine();
     eng::Graphics::Install(std::make_unique<DiscardingBackend>());
@@ -65,7 +66,8 @@ void BM_MovingHierarchy300(benchmark::State& state) {
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<eng::Camera>()->orthographicSize = 6.67f;
-    auto sprite = eng::Sprite::Placeholder("Bench/dot.png");
+    eng::WritableTexture pixels(8, 8, eng::Color::white());
+    auto sprite = eng::Sprite::FromTexture(pixels.Apply(), "dot");
     for (int i = 0; i < 100; ++i) {
         eng::Transform* parent = nullptr;
         for (int depth = 0; depth < 3; ++depth) {

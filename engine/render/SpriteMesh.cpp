@@ -14,31 +14,43 @@ struct Span {
 };
 
 // Three spans (border, middle, border) across `length`, borders shrunk together when they do not fit.
-std::vector<Span> Slices(float start, float length, float borderA, float borderB, float uvStart, float uvEnd,
-                         float uvA, float uvB) {
+void Slices(std::vector<Span>& spans, float start, float length, float borderA, float borderB, float uvStart,
+            float uvEnd, float uvA, float uvB) {
     float fit = borderA + borderB > length && borderA + borderB > 0 ? length / (borderA + borderB) : 1.0f;
     float a = borderA * fit, b = borderB * fit;
-    return {{start, start + a, uvStart, uvStart + uvA},
-            {start + a, start + length - b, uvStart + uvA, uvEnd - uvB},
-            {start + length - b, start + length, uvEnd - uvB, uvEnd}};
+    spans.assign({{start, start + a, uvStart, uvStart + uvA},
+                  {start + a, start + length - b, uvStart + uvA, uvEnd - uvB},
+                  {start + length - b, start + length, uvEnd - uvB, uvEnd}});
 }
 
 // Whole tiles of `tile` across `length`, the last one cut.
-std::vector<Span> Tiles(float start, float length, float tile, float uvStart, float uvEnd) {
-    std::vector<Span> spans;
-    if (tile <= 0) return spans;
+void Tiles(std::vector<Span>& spans, float start, float length, float tile, float uvStart, float uvEnd) {
+    spans.clear();
+    if (tile <= 0) return;
     for (float at = 0; at < length - 1e-6f; at += tile) {
         float part = std::min(tile, length - at) / tile;
         spans.push_back({start + at, start + at + tile * part, uvStart, uvStart + (uvEnd - uvStart) * part});
     }
-    return spans;
+}
+
+// Buffers reused from one sprite to the next (drawing happens on the main thread only).
+struct Scratch {
+    std::vector<Span> xs, ys;
+    std::vector<SpriteMesh::Quad> quads;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
 }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
-std::vector<SpriteMesh::Quad> SpriteMesh::Build(const Sprite& sprite, SpriteDrawMode mode, Vector2 size) {
+void SpriteMesh::Build(std::vector<Quad>& quads, const Sprite& sprite, SpriteDrawMode mode, Vector2 size) {
     Vector2 own = sprite.Size();
     if (mode == SpriteDrawMode::Simple) size = own;
     Vector2 origin{-sprite.pivot.x * size.x, -sprite.pivot.y * size.y};
@@ -46,25 +58,24 @@ std::vector<SpriteMesh::Quad> SpriteMesh::Build(const Sprite& sprite, SpriteDraw
     float texH = sprite.texture ? static_cast<float>(sprite.texture->Height()) : sprite.rect.height;
     float u0 = sprite.rect.x / texW, u1 = (sprite.rect.x + sprite.rect.width) / texW;
     float v0 = 1 - sprite.rect.y / texH, v1 = 1 - (sprite.rect.y + sprite.rect.height) / texH;  // bottom, top
-    std::vector<Span> xs, ys;
+    std::vector<Span>& xs = Buffers().xs;
+    std::vector<Span>& ys = Buffers().ys;
     if (mode == SpriteDrawMode::Sliced) {
         const SpriteBorder& b = sprite.border;
         float ppu = sprite.pixelsPerUnit;
-        xs = Slices(origin.x, size.x, b.left / ppu, b.right / ppu, u0, u1, b.left / texW, b.right / texW);
-        ys = Slices(origin.y, size.y, b.bottom / ppu, b.top / ppu, v0, v1, -b.bottom / texH, -b.top / texH);
+        Slices(xs, origin.x, size.x, b.left / ppu, b.right / ppu, u0, u1, b.left / texW, b.right / texW);
+        Slices(ys, origin.y, size.y, b.bottom / ppu, b.top / ppu, v0, v1, -b.bottom / texH, -b.top / texH);
     } else if (mode == SpriteDrawMode::Tiled) {
-        xs = Tiles(origin.x, size.x, own.x, u0, u1);
-        ys = Tiles(origin.y, size.y, own.y, v0, v1);
+        Tiles(xs, origin.x, size.x, own.x, u0, u1);
+        Tiles(ys, origin.y, size.y, own.y, v0, v1);
     } else {
-        xs = {{origin.x, origin.x + size.x, u0, u1}};
-        ys = {{origin.y, origin.y + size.y, v0, v1}};
+        xs.assign({{origin.x, origin.x + size.x, u0, u1}});
+        ys.assign({{origin.y, origin.y + size.y, v0, v1}});
     }
-    std::vector<Quad> quads;
-    quads.reserve(xs.size() * ys.size());
+    quads.clear();
     for (const Span& y : ys)
         for (const Span& x : xs)
             if (x.to > x.from && y.to > y.from) quads.push_back({{x.from, y.from}, {x.to, y.to}, {x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}});
-    return quads;
 }
 
 void SpriteMesh::Draw(const RenderContext& context, const Transform& transform, const Sprite& sprite,
@@ -74,11 +85,13 @@ void SpriteMesh::Draw(const RenderContext& context, const Transform& transform, 
         DrawPlaceholder(context, transform, sprite, mode == SpriteDrawMode::Simple ? sprite.Size() : size, color, flip);
         return;
     }
-    std::vector<Quad> quads = Build(sprite, mode, size);
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
+    Scratch& scratch = Buffers();
+    std::vector<Quad>& quads = scratch.quads;
+    Build(quads, sprite, mode, size);
+    std::vector<Vertex>& vertices = scratch.vertices;
+    std::vector<int>& indices = scratch.indices;
+    vertices.clear();
+    indices.clear();
     const RenderContext::ScreenMap toScreen = context.MapToScreen(transform);
     for (const Quad& q : quads) {
         int base = static_cast<int>(vertices.size());
@@ -114,6 +127,23 @@ const RimDirections& Rim() {
     return rim;
 }
 
+// A fan from the centre (vertex 0) round the rim.
+struct RimFan {
+    int indices[3 * kRimVertices];
+    RimFan() {
+        for (int i = 1; i <= kRimVertices; ++i) {
+            indices[3 * (i - 1)] = 0;
+            indices[3 * (i - 1) + 1] = i;
+            indices[3 * (i - 1) + 2] = i % kRimVertices + 1;
+        }
+    }
+};
+
+const RimFan& Fan() {
+    static const RimFan fan;
+    return fan;
+}
+
 }  // namespace
 
 void SpriteMesh::DrawPlaceholder(const RenderContext& context, const Transform& transform, const Sprite& sprite,
@@ -134,13 +164,7 @@ void SpriteMesh::DrawPlaceholder(const RenderContext& context, const Transform& 
         Vector2 p = arcCentres[i / (kArcSteps + 1)] + rim.at[i] * radius;
         vertices[1 + i] = {toScreen({p.x * flip.x, p.y * flip.y}), fill, {}};
     }
-    int indices[3 * kRimVertices];
-    for (int i = 1; i <= kRimVertices; ++i) {
-        indices[3 * (i - 1)] = 0;
-        indices[3 * (i - 1) + 1] = i;
-        indices[3 * (i - 1) + 2] = i % kRimVertices + 1;
-    }
-    context.backend().DrawGeometry(nullptr, vertices, 1 + kRimVertices, indices, 3 * kRimVertices);
+    context.backend().DrawGeometry(nullptr, vertices, 1 + kRimVertices, Fan().indices, 3 * kRimVertices);
 
     // The name, fitted inside the box and kept upright.
     Vector2 bl = toScreen(origin), tr = toScreen(origin + size);
