@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneFile.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -127,8 +128,8 @@ void BM_GetComponent2000(benchmark::State& state) {
 }
 BENCHMARK(BM_GetComponent2000);
 
-// The shipped scenes booted headless (a fresh save, no back end) and run into the park; then one frame of the
-// park per iteration. realtime_x is how many times faster than real time the park runs.
+// The shipped scenes booted headless (a fresh save, no back end) and run into the park as `snowfield --headless`
+// runs them; then one frame of the park per iteration. realtime_x is how many times faster than real time the park runs.
 void BM_ParkFrame(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path dataDir = fs::temp_directory_path() / ("snowfield_bench_" + std::to_string(::getpid()));
@@ -149,6 +150,9 @@ void BM_ParkFrame(benchmark::State& state) {
     eng::Engine::Init(options);
     eng::Screen::SetSize(750, 1334);
     eng::Graphics::Install(std::make_unique<eng::NullBackend>());
+    // As the game's executable does: requests are pumped (and, with no back end, fail) each frame.
+    eng::Engine::AddHook(eng::FramePhase::Input, [] { eng::HttpClient::Instance().Update(); });
+    eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [] { eng::HttpClient::Instance().FlushSends(); });
     for (int i = 0; i < 45 * 20; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
     if (eng::SceneManager::GetActiveScene().name() != "Game") state.SkipWithError("the park scene did not load");
     for (auto _ : state) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);

@@ -4,14 +4,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace eng {
 
 Canvas* Canvas::parentCanvas() const {
-    for (GameObject* go = gameObject().parent(); go; go = go->parent())
-        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->enabled()) return canvas;
-    return nullptr;
+    GameObject* above = gameObject().parent();
+    return above ? Of(*above) : nullptr;
 }
 
 Canvas* Canvas::rootCanvas() const {
@@ -64,7 +64,7 @@ void Canvas::SyncToCamera() const {
 
 Canvas* Canvas::Of(const GameObject& go) {
     for (const GameObject* at = &go; at; at = at->parent())
-        if (auto* canvas = at->GetComponent<Canvas>(); canvas && canvas->enabled()) return canvas;
+        if (Canvas* canvas = UiParts::Of(*at).canvas; canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 

@@ -126,6 +126,15 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 
 namespace eng {
 
+const UiParts& RectTransform::Parts() const {
+    const uint64_t version = HierarchyVersion::Current();
+    if (partsAt_ != version) {
+        parts_ = UiParts::Gather(gameObject());
+        partsAt_ = version;
+    }
+    return parts_;
+}
+
 bool RectTransform::HasLayoutBelow() const {
     const uint64_t version = HierarchyVersion::Current();
     if (layoutScanAt_ == version) return layoutBelow_;

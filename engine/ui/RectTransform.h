@@ -4,6 +4,7 @@
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiParts.h"
 
 namespace eng {
 
@@ -43,6 +44,8 @@ public:
     // Whether this element or one below it carries a layout group or a size fitter; layout passes leave the
     // other subtrees alone. Kept until the hierarchy changes.
     bool HasLayoutBelow() const;
+    // The UI components on this element, kept until the hierarchy changes.
+    const UiParts& Parts() const;
 
     template <class V>
     void Reflect(V& v) {
@@ -84,6 +87,8 @@ private:
     uint64_t treeFreshAt_ = 0;
     mutable uint64_t layoutScanAt_ = 0;
     mutable bool layoutBelow_ = false;
+    mutable uint64_t partsAt_ = 0;
+    mutable UiParts parts_;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

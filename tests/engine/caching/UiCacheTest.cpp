@@ -1,7 +1,10 @@
 // What the UI keeps between frames (text layouts, rectangles, layouts) follows every change that matters to it.
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -71,6 +74,33 @@ TEST_F(UiCacheTest, ALayoutKeptFromFrameToFrameFollowsTextAndChildrenChanges) {
     label->gameObject().SetActive(false);
     Frame();
     EXPECT_NEAR(list->rect().height, 0, 1.0f);
+}
+
+TEST_F(UiCacheTest, MasksGroupsAndGraphicsAddedOrRemovedCountAtOnce) {
+    auto* panel = ImageAt("Panel", &canvas->transform(), {0, 0}, {100, 100});
+    auto* outside = ImageAt("Outside", &panel->transform(), {150, 0}, {60, 60});
+    const eng::Vector2 atOutside = Screen({150, 0});
+    auto top = [&] {
+        auto hits = eng::EventSystem::RaycastAll(atOutside);
+        return hits.empty() ? std::string() : hits.front().gameObject->name();
+    };
+    EXPECT_EQ(top(), "Outside");
+    auto* mask = panel->gameObject().AddComponent<eng::Mask>();
+    EXPECT_EQ(top(), "");
+    eng::Object::DestroyImmediate(mask);
+    EXPECT_EQ(top(), "Outside");
+    auto* group = panel->gameObject().AddComponent<eng::CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(top(), "");
+    group->SetEnabled(false);
+    EXPECT_EQ(top(), "Outside");
+    eng::GameObject& outsideObject = outside->gameObject();
+    eng::Object::DestroyImmediate(outside);
+    EXPECT_EQ(top(), "");
+    outsideObject.AddComponent<eng::Image>();
+    EXPECT_EQ(top(), "Outside");
+    outsideObject.SetActive(false);
+    EXPECT_EQ(top(), "");
 }
 
 }  // namespace
