@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,10 +37,29 @@ struct Line {
 
 // What the listener shares with the main thread.
 struct Shared {
+    using Clock = std::chrono::steady_clock;
     std::mutex mutex;
     std::deque<Line> pending;
     int dropped = 0;
+    // Messages copied lately, so a line repeated every frame costs no stack capture and counts as suppressed.
+    std::map<std::string, Clock::time_point> recent;
 };
+
+constexpr size_t kMaxRecentMessages = 256;
+
+// True when the message was copied less than the same-report time ago (counted as dropped); else remembers it.
+bool SeenLately(Shared& shared, const std::string& message) {
+    const auto now = Shared::Clock::now();
+    const auto window = std::chrono::duration<double>(ReportLimiter::kSameReportSeconds);
+    auto it = shared.recent.find(message);
+    if (it != shared.recent.end() && now - it->second < window) {
+        ++shared.dropped;
+        return true;
+    }
+    if (shared.recent.size() >= kMaxRecentMessages) shared.recent.clear();
+    shared.recent[message] = now;
+    return false;
+}
 
 struct State {
     std::atomic<bool> initialized{false};
@@ -138,20 +158,30 @@ void DrainOnMainThread() {
     LogSuppressed(S().limiter.TakeSuppressed() + dropped, now);
 }
 
-// Any thread: copies the line for the main thread, nothing more.
+void ScheduleDrain() {
+    if (!S().drainScheduled.exchange(true)) TimeMgr::HandleInMainThread(&DrainOnMainThread);
+}
+
+// Any thread: copies the line for the main thread, nothing more. A line seen lately or beyond the pending limit
+// is only counted.
 void OnLogLine(const std::string& text, const std::string& stack, eng::LogLevel level) {
     if (level != eng::LogLevel::Exception || t_reporting || !S().initialized.load()) return;
     ReportingScope scope;
-    Line line{text.substr(0, ApmAgentMgr::kMaxMessageBytes), StackOrCurrent(stack)};
+    Line line{text.substr(0, ApmAgentMgr::kMaxMessageBytes), {}};
+    bool keep = false;
     {
         std::lock_guard<std::mutex> lock(Pending().mutex);
-        if (Pending().pending.size() >= ApmAgentMgr::kMaxPendingLines) {
-            ++Pending().dropped;
-            return;
-        }
-        Pending().pending.push_back(std::move(line));
+        keep = !SeenLately(Pending(), line.text);
     }
-    if (!S().drainScheduled.exchange(true)) TimeMgr::HandleInMainThread(&DrainOnMainThread);
+    if (keep) {
+        line.stack = StackOrCurrent(stack);
+        std::lock_guard<std::mutex> lock(Pending().mutex);
+        if (Pending().pending.size() < ApmAgentMgr::kMaxPendingLines)
+            Pending().pending.push_back(std::move(line));
+        else
+            ++Pending().dropped;
+    }
+    ScheduleDrain();
 }
 
 std::string CurrentExceptionName() {
@@ -215,6 +245,7 @@ void Reset() {
     std::lock_guard<std::mutex> lock(Pending().mutex);
     Pending().pending.clear();
     Pending().dropped = 0;
+    Pending().recent.clear();
 }
 
 }  // namespace
