@@ -1,21 +1,12 @@
 #include "game/services/HuntResultEnum.h"
 
-#include <array>
+#include "game/services/EnumNames.h"
 
 namespace game {
-namespace {
-
-constexpr std::array kNames = {
-#define X(n) #n,
-    HUNT_RESULT_VALUES(X)
-#undef X
-};
-
-}  // namespace
 
 std::string HuntResultName(HuntResultEnum value) {
-    const auto index = static_cast<size_t>(static_cast<int>(value));
-    return index < kNames.size() ? kNames[index] : "";
+    static constexpr const char* names[] = {HUNT_RESULT_VALUES(SNOWFIELD_ENUM_NAME)};
+    return EnumName(names, static_cast<int>(value));
 }
 
 }  // namespace game

@@ -1,21 +1,12 @@
 #include "game/services/TutorialAnalysisKeyEnum.h"
 
-#include <array>
+#include "game/services/EnumNames.h"
 
 namespace game {
-namespace {
-
-constexpr std::array kNames = {
-#define X(n) #n,
-    TUTORIAL_ANALYSIS_KEYS(X)
-#undef X
-};
-
-}  // namespace
 
 std::string TutorialAnalysisKeyName(TutorialAnalysisKeyEnum value) {
-    const auto index = static_cast<size_t>(static_cast<int>(value));
-    return index < kNames.size() ? kNames[index] : "";
+    static constexpr const char* names[] = {TUTORIAL_ANALYSIS_KEYS(SNOWFIELD_ENUM_NAME)};
+    return EnumName(names, static_cast<int>(value));
 }
 
 }  // namespace game
