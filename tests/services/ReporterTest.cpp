@@ -168,6 +168,24 @@ TEST_F(ReporterTest, OtherLevelsAreNotReported) {
     EXPECT_TRUE(server_->Forms().empty());
 }
 
+TEST_F(ReporterTest, WhatEndsTheProgramIsPostedBeforeItEnds) {
+    Serve(200);
+    // The dying copy of the process posts to this process's server.
+    EXPECT_DEATH(
+        {
+            try {
+                throw std::logic_error("rink melted");
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        "");
+    for (int i = 0; i < 200 && server_->Forms().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto forms = server_->Forms();
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(forms[0].errMsg.rfind("std::logic_error\n", 0), 0u) << forms[0].errMsg;
+}
+
 TEST(ErrReportTextTest, NamesComeFromTheGuardsTypeOrTheLeadingTypeOrTheFallback) {
     const std::pair<const char*, const char*> cases[] = {
         {"Spinner.Update: std::out_of_range: slot 7", "std::out_of_range"},
