@@ -101,9 +101,20 @@ eng::FormFields ReportForm(const std::string& errMsg) {
     return {{"userId", UserDataHandler::Instance().GetUserId()}, {"deviceMsg", S().deviceName}, {"errMsg", errMsg}};
 }
 
+// The stack of the current thread below the log call that reached the listener.
+std::string CurrentStackBelowLog() {
+    const std::string stack = eng::Exception::CaptureStack(2);
+    size_t cut = 0;
+    for (size_t at = stack.find("eng::Log::"); at != std::string::npos; at = stack.find("eng::Log::", at + 1)) {
+        const size_t lineEnd = stack.find('\n', at);
+        cut = lineEnd == std::string::npos ? stack.size() : lineEnd + 1;
+    }
+    return stack.substr(cut);
+}
+
 std::string StackOrCurrent(const std::string& stack) {
     if (!stack.empty()) return stack;
-    std::string current = eng::Exception::CaptureStack(2);
+    std::string current = CurrentStackBelowLog();
     return current.empty() ? "Empty" : current;
 }
 
@@ -174,7 +185,7 @@ void OnLogLine(const std::string& text, const std::string& stack, eng::LogLevel 
         keep = !SeenLately(Pending(), line.text);
     }
     if (keep) {
-        line.stack = StackOrCurrent(stack);
+        line.stack = StackOrCurrent(stack.substr(0, ApmAgentMgr::kMaxStackBytes));
         std::lock_guard<std::mutex> lock(Pending().mutex);
         if (Pending().pending.size() < ApmAgentMgr::kMaxPendingLines)
             Pending().pending.push_back(std::move(line));

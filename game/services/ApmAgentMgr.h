@@ -15,6 +15,8 @@ public:
     static constexpr size_t kMaxPendingLines = 64;
     // Only the start of a message names its type.
     static constexpr size_t kMaxMessageBytes = 4 * 1024;
+    // A report holds 8 KB; longer stacks are cut before cleaning.
+    static constexpr size_t kMaxStackBytes = 64 * 1024;
     // The suppressed count is logged at most this often.
     static constexpr double kSuppressedLogSeconds = 10;
     // How long the terminate handler waits for its post.

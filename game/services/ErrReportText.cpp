@@ -65,15 +65,15 @@ std::string ErrReportText::StripDirectories(const std::string& text) {
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
-        const bool tokenStart = i == 0 || IsBlank(text[i - 1]) || text[i - 1] == '(';
-        if (!tokenStart || text[i] != '/' || Lower(text.substr(i, 8)) == "/assets/") {
+        size_t end = i;
+        while (end < text.size() && !IsBlank(text[end]) && text[end] != '(' && text[end] != ')') ++end;
+        if (end == i) {
             out += text[i++];
             continue;
         }
-        size_t end = i;
-        while (end < text.size() && !IsBlank(text[end]) && text[end] != '(' && text[end] != ')') ++end;
-        const std::string path = text.substr(i, end - i);
-        out += path.substr(path.rfind('/') + 1);
+        const std::string token = text.substr(i, end - i);
+        const bool path = token.find('/') != std::string::npos && Lower(token).find("/assets/") == std::string::npos;
+        out += path ? token.substr(token.rfind('/') + 1) : token;
         i = end;
     }
     return out;

@@ -206,6 +206,8 @@ TEST(ErrReportTextTest, StacksAreCleanedLineByLine) {
         {"a:b\n\n   \nSystem.Collections.Generic.List:Add ()\nc", "a.b\nc\n"},
         {"ShimEnumerator:MoveNext ()\nFoo..ctor ()\nBar:Baz ()", "Bar.Baz ()\n"},
         {"at game::Park::Tick()  /home/someone/snowfield/build/snowfield", "at game..Park..Tick()  snowfield\n"},
+        {"at ./build/snowfield(+0x6056c6) [0x5627]", "at snowfield(+0x6056c6) [0x5627]\n"},
+        {"Rink:Melt () (at rink/Assets/Rink.cpp:3)", "Rink.Melt () (at /Assets/Rink.cpp:3)\n"},
         {"", ""},
     };
     for (const auto& [stack, cleaned] : cases) EXPECT_EQ(ErrReportText::CleanStack(stack), cleaned) << stack;
