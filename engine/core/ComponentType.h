@@ -11,7 +11,8 @@ class Component;
 // What the engine knows of one component class, made once per class when its first instance is attached: whether
 // it has per-frame work (its own Update or LateUpdate) and, learnt on the first lookup of each and kept, which
 // classes an instance can be used as (itself, its bases, its interfaces). Lookups then cost an index, not a
-// dynamic_cast.
+// dynamic_cast. Components have no virtual bases, so where an interface sits within an object is the same for
+// every object of a class.
 class ComponentType {
 public:
     bool hasUpdate = false;
