@@ -4,6 +4,7 @@
 
 #include "game/core/config/AirplaneBubbleConfigMgr.h"
 #include "game/core/config/PublicityBubbleConfigMgr.h"
+#include "game/core/config/TreasureChestConfigMgr.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 
 namespace game {
@@ -35,8 +36,15 @@ int SavedParkMainPageQueries::GetFreeTreasureHuntStartsLeft() {
 
 std::optional<IMainPageQueries::SculptureChest> SavedParkMainPageQueries::GetSnowSculptureChest() {
     SculptureChest chest;
+    int level = 1;
     for (const auto& c : Park().treasureChests)
-        if (c.chestId == TreasureChestIdEnum::SnowSculptureTreasure) chest.isOpenedLastChest = c.isOpenedLastChest;
+        if (c.chestId == TreasureChestIdEnum::SnowSculptureTreasure) {
+            chest.isOpenedLastChest = c.isOpenedLastChest;
+            level = c.level;
+        }
+    if (const auto* config = TreasureChestConfigMgr::Instance().GetTreasureChestConfigByIdAndLevel(
+            TreasureChestIdEnum::SnowSculptureTreasure, level))
+        chest.condition = config->condition;
     chest.unlockedSculptures = static_cast<int>(Park().snowSculptures.size());
     return chest;
 }
