@@ -51,6 +51,7 @@ public:
     // The camera moves to a park object with its own zoom.
     virtual void FocusByParkObjId(int parkObjId) = 0;
     virtual void OnSchoolBubbleOrBusClick() = 0;
+    virtual bool IsInHotSell() = 0;
 
     // The installed queries, or the stand-in over the saved park record.
     static IMainPageQueries& Get();

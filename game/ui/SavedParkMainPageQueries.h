@@ -27,6 +27,7 @@ public:
     bool ShouldShowBadBehaviourSortTutorial() override { return false; }
     void FocusByParkObjId(int) override {}
     void OnSchoolBubbleOrBusClick() override {}
+    bool IsInHotSell() override { return false; }
 };
 
 }  // namespace game
