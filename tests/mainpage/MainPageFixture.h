@@ -35,8 +35,10 @@ public:
     std::vector<std::string> texts;
     bool canFly = true;
 
-    bool PlayGetPraiseStarEffect1(eng::Vector3, eng::Vector3, Done landed) override { return Hold(landed); }
-    bool PlayGetPraiseStarEffect2(eng::Vector3, eng::Vector3, Done landed) override { return Hold(landed); }
+    std::vector<int> effectIds;
+
+    bool PlayGetPraiseStarEffect1(eng::Vector3, eng::Vector3, Done landed) override { return Hold(1, landed); }
+    bool PlayGetPraiseStarEffect2(eng::Vector3, eng::Vector3, Done landed) override { return Hold(2, landed); }
     void PlayShowTextEffect(eng::Vector3, const std::string& text) override { texts.push_back(text); }
     void LandOldest() {
         ASSERT_FALSE(stars.empty());
@@ -46,7 +48,8 @@ public:
     }
 
 private:
-    bool Hold(const Done& landed) {
+    bool Hold(int effect, const Done& landed) {
+        effectIds.push_back(effect);
         if (!canFly) return false;
         stars.push_back(landed);
         return true;
