@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,11 @@
 namespace mainpage_test {
 
 namespace fs = std::filesystem;
+
+inline ::testing::AssertionResult Near(eng::Vector2 a, eng::Vector2 b) {
+    if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
+}
 
 // Effects that hold every flying star until the test lands it, and remember the floating texts.
 class HeldStars : public game::InstantMainPageEffects {
