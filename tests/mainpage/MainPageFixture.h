@@ -98,8 +98,6 @@ protected:
         });
         if (edit) Rewrite(svr / "game_play_data.json", edit);
         Boot();
-        // The input step the app adds to every frame.
-        eng::Engine::AddHook(eng::FramePhase::Input, [] { eng::Input::Update(); });
         if (draw) {
             eng::Screen::SetSize(750, 1334);
             auto backend = eng::SdlBackend::CreateOffscreen(750, 1334);
