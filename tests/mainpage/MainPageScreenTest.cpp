@@ -76,6 +76,7 @@ TEST_P(MainPageScreenTest, ReturningPlayerAndEverythingOut) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainPageScreenTest,
                          ::testing::Values(LanguageCase{1, "Popular Park", "100% Fair", "en"},
-                                           LanguageCase{0, "人气公园", "100% 一般", "cn"}));
+                                           LanguageCase{0, "人气公园", "100% 一般", "cn"}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.file); });
 
 }  // namespace
