@@ -80,20 +80,13 @@ void Finish(const fs::path& data) {
     fs::remove_all(data);
 }
 
-void BM_MainPageFrameHeadless(benchmark::State& state) {
-    const fs::path data = BootFullMainPage(false);
+// Argument 0: headless (layout and logic only); 1: drawn offscreen.
+void BM_MainPageFrame(benchmark::State& state) {
+    const fs::path data = BootFullMainPage(state.range(0) != 0);
     if (!game::RightBottomButtonMgr::instance) state.SkipWithError("the main page did not come up");
     for (auto _ : state) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
     Finish(data);
 }
-BENCHMARK(BM_MainPageFrameHeadless)->Unit(benchmark::kMicrosecond);
-
-void BM_MainPageFrameDrawn(benchmark::State& state) {
-    const fs::path data = BootFullMainPage(true);
-    if (!game::RightBottomButtonMgr::instance) state.SkipWithError("the main page did not come up");
-    for (auto _ : state) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
-    Finish(data);
-}
-BENCHMARK(BM_MainPageFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPageFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
