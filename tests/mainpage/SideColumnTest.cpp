@@ -21,7 +21,13 @@ using Bubble = DynamicBubbleType;
 class HotSellQueries : public mainpage_test::SetQueries {
 public:
     bool hotSell = false;
+    bool sortTutorialDue = false;
+    int fingersShown = 0;
+    int fingersRemoved = 0;
     bool IsInHotSell() override { return hotSell; }
+    bool ShouldShowBadBehaviourSortTutorial() override { return sortTutorialDue; }
+    void ShowHintFingerOnMark(eng::Transform&) override { ++fingersShown; }
+    void RemoveHintFingerOnMark() override { ++fingersRemoved; }
 };
 
 class SideColumnTest : public mainpage_test::MainPageTest {
@@ -120,6 +126,21 @@ TEST_F(SideColumnTest, AHotSellHidesTheMarkUntilItsEndWhileAMisbehaviourWantsIt)
     game::EventMgr::Instance().hotSellStateChange.Invoke(true);
     game::EventMgr::Instance().hotSellStateChange.Invoke(false);
     EXPECT_FLOAT_EQ(BodyX(Bubble::ExclamationMarks), 0);
+}
+
+TEST_F(SideColumnTest, TheSortingTutorialPointsAFingerAtAMarkThatWasHidden) {
+    auto* mark = game::BadBehaviourExclamationMark::instance;
+    queries->sortTutorialDue = true;
+    mark->gameObject().SetActive(false);
+    mark->Show();
+    mark->Show();
+    mark->gameObject().SetActive(true);
+    Seconds(4.8f);
+    EXPECT_EQ(queries->fingersShown, 0);
+    Seconds(0.4f);
+    EXPECT_EQ(queries->fingersShown, 1) << "one finger, 5 s after the first show";
+    mark->Hide();
+    EXPECT_EQ(queries->fingersRemoved, 1);
 }
 
 struct BoostCase {
