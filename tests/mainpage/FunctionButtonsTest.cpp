@@ -9,6 +9,8 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/ui/IMainPageEffects.h"
+#include "game/ui/RedPoint.h"
+#include "game/ui/RedPointMgr.h"
 #include "game/ui/RightBottomButtonMgr.h"
 #include "tests/mainpage/MainPageFixture.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 using game::RightBottomButtonType;
 using Type = RightBottomButtonType;
+using game::RedPoint;
 
 // A reveal that holds the main page, as the effect service's does, until the test ends it.
 class HeldReveals : public game::InstantMainPageEffects {
@@ -50,7 +53,7 @@ class FunctionButtonsTest : public mainpage_test::MainPageTest {
 protected:
     void SetUp() override {
         MainPageTest::SetUp();
-        BootPark();
+        BootPark(kEnglish, false, [this](std::string& park) { EditSave(park); });
         mgr = game::RightBottomButtonMgr::instance;
         ASSERT_NE(mgr, nullptr);
         effects = std::make_shared<HeldReveals>();
@@ -72,8 +75,19 @@ protected:
     eng::RectTransform* Rect(Type type) {
         return dynamic_cast<eng::RectTransform*>(&mgr->GetBtnByType(type)->transform());
     }
+    virtual void EditSave(std::string&) {}
+
     game::RightBottomButtonMgr* mgr = nullptr;
     std::shared_ptr<HeldReveals> effects;
+};
+
+// The same player before the hunt: its button (and dot) have never been shown.
+class FunctionButtonsBeforeTheHuntTest : public FunctionButtonsTest {
+protected:
+    void EditSave(std::string& park) override {
+        const std::string on = "\"isUnlockTreasureHunt\":true";
+        park.replace(park.find(on), on.size(), "\"isUnlockTreasureHunt\":false");
+    }
 };
 
 TEST_F(FunctionButtonsTest, OnlyTheSettingsButtonStandsAloneInTheSlot) {
@@ -150,6 +164,7 @@ TEST_F(FunctionButtonsTest, AnUnlockDuringAWindowRevealsAfterItClosesAndRevealsR
     effects->EndOldest();
     EXPECT_TRUE(mgr->gameObject().activeSelf());
     Seconds(1);
+
     ASSERT_EQ(effects->reveals.size(), 2u);
     EXPECT_EQ(effects->reveals[1].name, "New feature: Materials");
     // The flight ends where the button stands now that the group is open.
@@ -164,6 +179,22 @@ TEST_F(FunctionButtonsTest, ARevealThatCannotPlayShowsTheGroupAndFreesThePage) {
     Seconds(1);
     EXPECT_TRUE(mgr->gameObject().activeSelf());
     EXPECT_TRUE(logs.Contains("the reveal effect cannot play"));
+}
+
+TEST_F(FunctionButtonsBeforeTheHuntTest, ADotFirstShownByARevealStillLightsTheMoreButton) {
+    auto& dots = game::RedPointMgr::Instance();
+    EXPECT_EQ(dots.FindRedPointByRedPointPos(game::RedPointPos::HaveFreeTreasureHuntTimes), nullptr);
+    game::GamePlayDataHandler::Instance().Storage().isUnlockTreasureHunt = true;
+    game::EventMgr::Instance().unlockTreasureHunt.Invoke();
+    Seconds(1);
+    ASSERT_EQ(effects->reveals.size(), 1u);
+    effects->EndOldest();
+    Seconds(0.5f);
+    RedPoint* hunt = dots.FindRedPointByRedPointPos(game::RedPointPos::HaveFreeTreasureHuntTimes);
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_EQ(hunt->fatherPointPos, game::RedPointPos::MainPageMoreButton);
+    EXPECT_TRUE(hunt->IsShowNow());
+    EXPECT_TRUE(dots.FindRedPointByRedPointPos(game::RedPointPos::MainPageMoreButton)->IsShowNow());
 }
 
 }  // namespace
