@@ -58,7 +58,9 @@ TEST_F(WidgetsTest, ScratchOffFinishesOnceByLiftsOrByShare) {
         }
         EXPECT_EQ(s.handler->IsFinish(), c.finished) << c.why;
         EXPECT_EQ(completes, c.finished ? 1 : 0) << c.why;
-        if (c.at != 0) EXPECT_FLOAT_EQ(s.handler->ErasedShare(), 0) << c.why;
+        if (c.at != 0) {
+            EXPECT_FLOAT_EQ(s.handler->ErasedShare(), 0) << c.why;
+        }
         // Once finished, touches change nothing.
         const float share = s.handler->ErasedShare();
         Press({0, 0});
