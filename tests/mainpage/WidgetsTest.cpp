@@ -5,6 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WritableTexture.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "game/ui/AnimBtn.h"
+#include "game/ui/Btn2AnimBtnConverter.h"
 #include "game/ui/EraseHandler.h"
 #include "game/ui/MathDeal.h"
 #include "game/ui/TextAndBottomBoardFitter.h"
@@ -84,6 +88,31 @@ TEST_F(WidgetsTest, ScratchOffErasesADiscAroundTheFinger) {
     EXPECT_EQ(t.GetAlpha(23, 22), 255) << "outside the radius";
     EXPECT_EQ(t.GetAlpha(24, 20), 255);
     EXPECT_NEAR(s.handler->ErasedShare(), 29.0f / 1600, 1e-6);
+}
+
+TEST_F(WidgetsTest, AnAnimatedButtonClicksDarkensWhilePressedAndBounces) {
+    auto* image = ImageAt("Button", &canvas->transform(), {0, 0}, {100, 100});
+    image->color = {1, 0.5f, 0.25f, 1};
+    auto* plain = image->gameObject().AddComponent<eng::Button>();
+    plain->targetGraphic = eng::Ref<eng::Graphic>(image);
+    int clicks = 0;
+    plain->onClick.AddListener([&clicks] { ++clicks; });
+    image->gameObject().AddComponent<game::Btn2AnimBtnConverter>()->ToLocalizationTextUtil();
+    auto* anim = image->gameObject().GetComponent<game::AnimBtn>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(image->gameObject().GetComponent<eng::Button>(), anim) << "the plain button is gone";
+    Press({0, 0});
+    eng::TweenManager::Update(0.2f, 0.2f);
+    EXPECT_NEAR(image->color.r, 0.8f, 1e-4);
+    EXPECT_NEAR(image->color.g, 0.4f, 1e-4);
+    EXPECT_FLOAT_EQ(image->color.a, 1);
+    Release({0, 0});
+    EXPECT_EQ(clicks, 1) << "the listeners came along";
+    eng::TweenManager::Update(0.07f, 0.07f);
+    EXPECT_NEAR(image->transform().localScale().x, 0.8f, 1e-3);
+    eng::TweenManager::Update(0.2f, 0.2f);
+    EXPECT_NEAR(image->color.r, 1, 1e-4);
+    EXPECT_NEAR(image->transform().localScale().x, 1, 1e-3);
 }
 
 TEST(MathDealTest, HalvesGoToTheEvenNeighbour) {
