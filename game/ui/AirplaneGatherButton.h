@@ -24,7 +24,7 @@ public:
 
 protected:
     void RefreshCounts() override;
-    bool TryStartEvent() override { return IMainPageQueries::Get().TryStartAirplaneEvent(); }
+    bool TryStartEvent() override;
 
 private:
     int originNeedNum = 0;

@@ -15,7 +15,7 @@ public:
 
 protected:
     void RefreshCounts() override;
-    bool TryStartEvent() override { return IMainPageQueries::Get().TryStartPublicityEvent(); }
+    bool TryStartEvent() override;
     void OnEventStarted() override;
 };
 

@@ -8,7 +8,9 @@
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/TutorialDataHandler.h"
+#include "game/startup/SeamWiring.h"
 #include "game/ui/IMainPageEffects.h"
+#include "game/ui/MainPageAnalytics.h"
 #include "game/ui/RedPoint.h"
 #include "game/ui/RedPointMgr.h"
 #include "game/ui/RightBottomButtonMgr.h"
@@ -179,6 +181,22 @@ TEST_F(FunctionButtonsTest, ARevealThatCannotPlayShowsTheGroupAndFreesThePage) {
     Seconds(1);
     EXPECT_TRUE(mgr->gameObject().activeSelf());
     EXPECT_TRUE(logs.Contains("the reveal effect cannot play"));
+}
+
+TEST_F(FunctionButtonsTest, TapsOpenTheirWindowsAndReportTheirAnalytics) {
+    int orders = 0, boosts = 0;
+    game::MainPageAnalytics::Install({[&orders] { ++orders; }, [&boosts] { ++boosts; }, nullptr, nullptr});
+    Tap(*Page("RightBottomButtons/BottomPart/OrderButton"));
+    Tap(*Page("ResidentAdButton"));
+    Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/MoreButtonPart/MoreButton"));
+    Seconds(0.6f);
+    Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/SettingButton"));
+    Seconds(0.2f);
+    game::WireSeams();
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(boosts, 1);
+    for (const char* window : {"OrderSystemWindow", "ResidentAdWindow", "MainSettingWindow"})
+        EXPECT_TRUE(logs.Contains(window)) << window;
 }
 
 TEST_F(FunctionButtonsBeforeTheHuntTest, ADotFirstShownByARevealStillLightsTheMoreButton) {
