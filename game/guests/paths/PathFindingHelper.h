@@ -15,6 +15,8 @@ public:
                                                          const std::vector<std::string>& ignoreTags = {});
     // Whether the last search reached its end node.
     static bool LastSearchReachedEnd() { return lastReached_; }
+    // Searches run so far in this process.
+    static unsigned SearchCount() { return stamp_; }
 
 private:
     static void Expand(PathFindingNode& current, PathFindingNode& endNode, unsigned stamp,
