@@ -11,6 +11,11 @@
 
 namespace game {
 
+void CameraFocusMgr::Awake() {
+    SceneInstance::Awake();
+    mainCamera = GetComponent<eng::Camera>();
+}
+
 void CameraFocusMgr::OnDestroy() {
     ResumeCameraLocking();
     SceneInstance::OnDestroy();

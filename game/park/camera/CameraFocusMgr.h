@@ -32,6 +32,7 @@ public:
     bool isCameraMoving = false;
     std::shared_ptr<CameraFocusAnimHandler> cameraFocusAnimHandler;
 
+    void Awake() override;
     void OnDestroy() override;
     // Takes the camera and sets the start size: the smallest on the first start, the largest afterwards.
     void Init();
