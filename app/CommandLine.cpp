@@ -28,12 +28,16 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: snowfield [--headless --seconds N] [--size WxH] [--seed S] [--data-dir D] [--assets DIR]\n"
-           "                 [--backend URL] [--screenshot FILE]\n";
+           "                 [--backend URL] [--screenshot FILE] [--park-overview]\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--park-overview") {
+            parkOverview = true;
+            continue;
+        }
         if (arg == "--headless") {
             headless = true;
             continue;
