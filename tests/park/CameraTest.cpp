@@ -71,3 +71,16 @@ TEST_F(CameraTest, APointOnTheViewsEdgeIsNotOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraTest, AGridMadeAfterTheCameraLearnsTheViewAtOnce) {
+    eng::Object::DestroyImmediate(game::GuestGridOptimize::instance);
+    ASSERT_EQ(game::GuestGridOptimize::instance, nullptr);
+    camera->SetOrzSize(7.5f);
+    game::GuestGridOptimize::Init(*root);
+    ASSERT_NE(game::GuestGridOptimize::instance, nullptr);
+    EXPECT_EQ(game::GuestGridOptimize::instance->WatchingCount(), 7 * 15);
+}
+
+}  // namespace

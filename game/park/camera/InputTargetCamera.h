@@ -64,12 +64,13 @@ public:
     float CalculateOrzSize(float times) const;
     void UpdateScreenWidthAndHeight();
     void TryFixPosWhenChangeOrzSize();
+    // Tells the culling grid where the view is.
+    void TellGrid() const;
 
 private:
     float Aspect() const;
     // x and y pushed inside the bounds for the given half sizes.
     eng::Vector3 Clamp(eng::Vector3 pos, float halfWidth, float halfHeight) const;
-    void TellGrid() const;
 };
 
 }  // namespace game

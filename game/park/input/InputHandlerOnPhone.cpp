@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
+#include "game/park/input/InputUtil.h"
 #include "game/park/input/InputHandlerOutPutAdapter.h"
 
 namespace game {
@@ -18,8 +18,8 @@ void InputHandlerOnPhone::Update() {
 }
 
 void InputHandlerOnPhone::TwoTouches(const eng::Touch& first, const eng::Touch& second) {
-    if (touchType == TouchType::None && eng::EventSystem::IsPointOverUI(first.position) &&
-        eng::EventSystem::IsPointOverUI(second.position))
+    if (touchType == TouchType::None && InputUtil::IsClickOnUI(first.position) &&
+        InputUtil::IsClickOnUI(second.position))
         return;
     if (touchType == TouchType::DoubleFinger) {
         const float oldDistance = eng::Vector2::Distance(_touch1CurPos, _touch2CurPos);
@@ -38,7 +38,7 @@ void InputHandlerOnPhone::OneTouch(const eng::Touch& touch) {
     switch (touchType) {
         case TouchType::TouchOnUI: return;
         case TouchType::None:
-            if (eng::EventSystem::IsPointOverUI(touch.position)) {
+            if (InputUtil::IsClickOnUI(touch.position)) {
                 touchType = TouchType::TouchOnUI;
                 return;
             }

@@ -5,12 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/util/LogUtil.h"
+#include "game/park/camera/InputTargetCamera.h"
 #include "game/park/scene/SkeGridOptimizeItem.h"
 
 namespace game {
 
 void GuestGridOptimize::Init(eng::GameObject& root) {
     if (!root.GetComponent<GuestGridOptimize>()) root.AddComponent<GuestGridOptimize>();
+    // The camera has taken its start size before the grid exists: the grid learns the view now, not at the first
+    // pan.
+    if (InputTargetCamera::instance) InputTargetCamera::instance->TellGrid();
 }
 
 void GuestGridOptimize::Awake() {

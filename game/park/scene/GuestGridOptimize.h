@@ -24,7 +24,7 @@ public:
     static constexpr int mapTopY = 35;
     static constexpr int mapBottomY = -34;
 
-    // Adds the grid to the park scene's root.
+    // Adds the grid to the park scene's root and shows it the camera's view.
     static void Init(eng::GameObject& root);
     static void OnCameraMove(float x, float y, float halfWidth, float halfHeight);
     static void OnItemMove(const std::shared_ptr<SkeGridOptimizeItem>& item);
