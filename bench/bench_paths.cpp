@@ -1,43 +1,24 @@
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
-#include "engine/assets/AssetCatalog.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "game/startup/GameTypes.h"
-#include "tools/parkmap/ParkMapBake.h"
+#include "tools/parkmap/MapFiles.h"
 
 namespace {
-
-std::string ReadAsset(const std::string& address) {
-    std::ifstream in(std::string(SNOWFIELD_SOURCE_ASSETS) + "/" + address, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The shipped map instantiated once, with its cache loaded.
 struct ShippedMap {
     ShippedMap() {
         eng::Log::SetOutputEnabled(false);
-        eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-        eng::RegisterEngineTypes();
-        eng::RegisterUiTypes();
-        game::RegisterGameTypes();
-        eng::EngineOptions options;
-        options.headless = true;
-        eng::Engine::Init(options);
-        prefab = ReadAsset("Park/ParkMap.prefab");
+        parkmap::StartEngine(SNOWFIELD_SOURCE_ASSETS);
+        const std::filesystem::path assets = SNOWFIELD_SOURCE_ASSETS;
+        prefab = parkmap::ReadFile(assets / "Park/ParkMap.prefab").value_or("");
         auto source = eng::Template::Parse(prefab, "Park/ParkMap.prefab");
         root = eng::TemplateInstantiator::Instantiate(*source);
         nodes = parkmap::ParkMapBake::GraphNodes(*root);
         for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->nodeId = static_cast<int>(i);
-        game::PathFindingStorageMgr::Instance().InitFrom(ReadAsset("Resources/ZonePathData.json"), nodes);
+        game::PathFindingStorageMgr::Instance().InitFrom(parkmap::ReadFile(assets / "Resources/ZonePathData.json").value_or(""), nodes);
         finder = root->GetComponentInChildren<game::PathFindingMgr>();
     }
     std::string prefab;

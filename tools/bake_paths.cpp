@@ -5,31 +5,16 @@
 // to or the graph breaks the layout's rules.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 
-#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "game/startup/GameTypes.h"
-#include "tools/parkmap/ParkMapBake.h"
+#include "tools/parkmap/MapFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool WriteFile(const fs::path& path, const std::string& text) {
     const fs::path tmp = path.string() + ".tmp";
@@ -42,26 +27,17 @@ bool WriteFile(const fs::path& path, const std::string& text) {
     return !ec;
 }
 
-std::map<std::string, std::string> ReadCovers(const fs::path& assets) {
-    std::map<std::string, std::string> covers;
-    for (const char* name : parkmap::kCoverNames) {
-        const std::string address = std::string("NotUnlockZone/NotUnlock") + name + ".prefab";
-        covers[address] = ReadFile(assets / address).value_or("");
-    }
-    return covers;
-}
-
 int Run(bool check, const fs::path& assets) {
     const fs::path prefabPath = assets / "Park/ParkMap.prefab";
     const fs::path cachePath = assets / "Resources/ZonePathData.json";
-    const std::optional<std::string> prefab = ReadFile(prefabPath);
+    const std::optional<std::string> prefab = parkmap::ReadFile(prefabPath);
     if (!prefab) {
         std::fprintf(stderr, "bake_paths: cannot read %s\n", prefabPath.c_str());
         return 1;
     }
-    const auto covers = ReadCovers(assets);
+    const auto covers = parkmap::ReadCovers(assets);
     if (check) {
-        const std::string fault = parkmap::ParkMapBake::Check(*prefab, ReadFile(cachePath).value_or(""), covers);
+        const std::string fault = parkmap::ParkMapBake::Check(*prefab, parkmap::ReadFile(cachePath).value_or(""), covers);
         if (!fault.empty()) {
             std::fprintf(stderr, "bake_paths --check: %s\n", fault.c_str());
             return 1;
@@ -104,13 +80,7 @@ int main(int argc, char** argv) {
     eng::Log::AddListener([](const std::string& text, const std::string&, eng::LogLevel level) {
         if (level >= eng::LogLevel::Error) std::fprintf(stderr, "%s\n", text.c_str());
     });
-    eng::AssetCatalog::SetRoot(assets.string());
-    eng::RegisterEngineTypes();
-    eng::RegisterUiTypes();
-    game::RegisterGameTypes();
-    eng::EngineOptions options;
-    options.headless = true;
-    eng::Engine::Init(options);
+    parkmap::StartEngine(assets.string());
     const int rc = Run(check, assets);
     eng::Engine::Shutdown();
     return rc;

@@ -1,41 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/assets/AssetCatalog.h"
-#include "engine/core/Engine.h"
-#include "engine/data/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "game/startup/GameTypes.h"
 #include "tests/core/util/LogCapture.h"
-#include "tools/parkmap/ParkMapBake.h"
+#include "tools/parkmap/MapFiles.h"
 
 namespace {
-
-std::string ReadAsset(const std::string& address) {
-    std::ifstream in(std::string(SNOWFIELD_SOURCE_ASSETS) + "/" + address, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class ShippedMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-        eng::RegisterEngineTypes();
-        eng::RegisterUiTypes();
-        game::RegisterGameTypes();
-        eng::EngineOptions options;
-        options.headless = true;
-        eng::Engine::Init(options);
-        prefab = ReadAsset("Park/ParkMap.prefab");
-        cache = ReadAsset("Resources/ZonePathData.json");
-        for (const char* name : parkmap::kCoverNames) {
-            const std::string address = std::string("NotUnlockZone/NotUnlock") + name + ".prefab";
-            covers[address] = ReadAsset(address);
-        }
+        parkmap::StartEngine(SNOWFIELD_SOURCE_ASSETS);
+        const std::filesystem::path assets = SNOWFIELD_SOURCE_ASSETS;
+        prefab = parkmap::ReadFile(assets / "Park/ParkMap.prefab").value_or("");
+        cache = parkmap::ReadFile(assets / "Resources/ZonePathData.json").value_or("");
+        covers = parkmap::ReadCovers(assets);
     }
     void TearDown() override { eng::Engine::Shutdown(); }
 

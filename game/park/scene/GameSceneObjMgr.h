@@ -7,23 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Template.h"
 #include "engine/data/TemplateFields.h"
+#include "game/core/config/GizmosPrefabPathEnum.h"
 #include "game/core/util/SceneInstance.h"
 
 namespace game {
 
 class SceneObjClickListener;
-
-// The names of the auxiliary templates under "Gizmos/".
-struct GizmosPrefabPathEnum {
-    static constexpr const char* sceneObjClickHandler = "SceneObjClickHandler";
-    static constexpr const char* overHeadQuarrelAnim = "OverHeadQuarrelAnim";
-    static constexpr const char* guestBubbleTips = "GuestBubbleTips";
-    static constexpr const char* badBehaviourObj = "BadBehaviourObj";
-    static constexpr const char* airplane = "Airplane";
-    static constexpr const char* guestBubbleForBadBehaviour = "GuestBubbleForBehaviour";
-    static constexpr const char* guestCommonBubble = "GuestBubble";
-    static constexpr const char* guestWordBubble = "GuestBubbleWord";
-};
 
 // The one place the park scene makes its auxiliary objects from templates, and decides where they hang. It sits
 // at the origin, so an object made under it keeps its template's root position as its world position. The
