@@ -252,10 +252,10 @@ START_FLOORS = [  # id, x0, x1, y0, y1
     ('floor_10000_entrance', -15, 5.5, -25, -16.4),
     ('floor_10000', -10, 0, -16.4, -8.6),
     ('floor_10000_corridor', 0.2, 1.4, -17, -5.4),
-    ('floor_10000_rooms_in', 1.6, 6.3, -16, -11.4),
-    ('floor_10000_rooms_out', 1.6, 6.3, -11, -6.4),
     ('floor_10000_concourse', -10, 5.3, -8.6, -3),
 ]
+# The changing rooms' floor is two boxes: the entry room below, the exit room above.
+ROOM_FLOORS = [('floor_10000_rooms_in', 1.6, 6.3, -16, -11.4), ('floor_10000_rooms_out', 1.6, 6.3, -11, -6.4)]
 PATH_FINDERS = [('pf_ticket', 'E1'), ('pf_lease', 'A1'), ('pf_dress_enter', 'DEd'), ('pf_dress_leave', 'DLd'),
                 ('pf_food', 'FA3'), ('pf_arcade', 'PA0'), ('pf_shop', 'SC'), ('pf_ski_low', 'F1'),
                 ('pf_ski_high', 'AE'), ('pf_sculpture', 'IEP'), ('pf_play_snow', 'PW0'), ('pf_exit', 'X')]
@@ -377,6 +377,9 @@ def ground():
     for oid, x0, x1, y0, y1 in START_FLOORS:
         text = '10000 InitZone' if oid == 'floor_10000' else ''
         g.add(floor(oid, x0, x1, y0, y1, (0.98, 0.9, 0.75), text))
+    rooms = Obj('floor_10000_rooms', 'floor_10000_rooms')
+    rooms.add(*(floor(oid, x0, x1, y0, y1, (0.9, 0.95, 1.0), '') for oid, x0, x1, y0, y1 in ROOM_FLOORS))
+    g.add(rooms)
     for zid, member, x0, x1, y0, y1, _, _ in ZONES:
         snow = zid in (10001, 10002, 10006, 10007, 10100)
         g.add(floor('floor_%d' % zid, x0, x1, y0, y1, (0.85, 0.92, 1.0) if snow else (0.98, 0.88, 0.8),
