@@ -28,7 +28,9 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: snowfield [--headless --seconds N] [--size WxH] [--seed S] [--data-dir D] [--assets DIR]\n"
-           "                 [--backend URL] [--screenshot FILE] [--park-overview]\n";
+           "                 [--backend URL] [--screenshot FILE] [--verbose] [--park-overview]\n"
+           "  --verbose  print every log line (the game otherwise shows only start-up steps and errors)\n"
+           "  --park-overview  the whole park, its path nodes tinted by zone and their links drawn\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -40,6 +42,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         }
         if (arg == "--headless") {
             headless = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            verbose = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

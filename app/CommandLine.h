@@ -16,6 +16,7 @@ public:
     std::string assetsDir;
     std::string backendUrl;
     std::string screenshotPath;
+    bool verbose = false;
     bool parkOverview = false;
     bool help = false;
 
