@@ -4,6 +4,7 @@
 #include "game/park/scene/SkeGridOptimizeItem.h"
 #include "game/park/scene/SortingOrderFixer.h"
 #include "game/park/scene/SortingOrderMgr.h"
+#include "game/park/scene/SortingOrderSetHelper.h"
 #include "tests/park/ParkCameraFixture.h"
 
 namespace {
@@ -123,6 +124,14 @@ TEST_F(OrderTest, OrdersComeFromTheFrontEdgeAndOnlyGameSpritesAreOrdered) {
     EXPECT_EQ(fixed->sortingOrder, -1500);
     EXPECT_EQ(plain->sortingOrder, -1234);
     EXPECT_EQ(bubble->sortingOrder, 7);
+    // The one-off helper orders by the plain height and goes; without a sprite it stays.
+    auto* helper = fixed->gameObject().AddComponent<game::SortingOrderSetHelper>();
+    helper->SetSortingLayer();
+    EXPECT_EQ(fixed->sortingOrder, -2000);
+    EXPECT_EQ(fixed->gameObject().GetComponent<game::SortingOrderSetHelper>(), nullptr);
+    auto* bare = container->AddComponent<game::SortingOrderSetHelper>();
+    bare->SetSortingLayer();
+    EXPECT_EQ(container->GetComponent<game::SortingOrderSetHelper>(), bare);
 }
 
 }  // namespace

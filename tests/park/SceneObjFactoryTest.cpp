@@ -81,3 +81,18 @@ TEST_F(SceneObjFactoryTest, TheClickAreaTemplateGivesAListenerWithItsCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneObjFactoryTest, TheTutorialAirplaneStartsNoFurtherLeftOrLowerThanTheBackgroundAllows) {
+    camera->SetOrzSize(15);
+    camera->SetPos({-100, -100, 0});
+    Frame();
+    const eng::Vector3 free = game::GameSceneObjMgr::AirplaneStart(false);
+    EXPECT_NEAR(free.x, -11.25f, 1e-3);
+    const eng::Vector3 tutorial = game::GameSceneObjMgr::AirplaneStart(true);
+    EXPECT_NEAR(tutorial.x, 7.5f - 18.75f, 1e-3);
+    EXPECT_NEAR(tutorial.y, std::max(-17.35f, 15 - 33.35f), 1e-3);
+}
+
+}  // namespace
