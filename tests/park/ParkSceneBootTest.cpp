@@ -55,7 +55,8 @@ TEST_F(ParkSceneBootTest, TheShippedSceneHoldsTheMapAndThePlayerCanPanAndTapIt) 
     listener->transform().SetPosition({at.x, at.y + 2, 0});
     int clicks = 0;
     listener->AddListener([&] { ++clicks; });
-    const eng::Vector2 finger = {375, 667 + 2 * 1334 / (2 * camera->GetOrzSize())};
+    const eng::Vector3 screen = camera->mainCamera->WorldToScreenPoint(listener->transform().position());
+    const eng::Vector2 finger = {screen.x, screen.y};
     eng::Input::PressTouch(0, finger);
     RunFrames(1);
     eng::Input::MoveTouch(0, {finger.x - 40, finger.y});
