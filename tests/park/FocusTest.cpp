@@ -164,3 +164,35 @@ TEST_F(FocusTest, TheQuickUpgradeCanvasExistsBeforeTheMoveAndGetsItsButtonsAfter
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FocusTest, LevelsGiveTheirSizesAndAnyOtherValueTheMiddleOne) {
+    struct Case {
+        int level;
+        float size;
+    };
+    for (const Case& c : {Case{0, 11.25f}, Case{1, 11.25f}, Case{5, 11.25f}, Case{7, 15}, Case{9, 11.25f},
+                          Case{12, 9.75f}, Case{13, 7.5f}, Case{20, 15}, Case{21, 14.25f}, Case{22, 10.125f},
+                          Case{23, 15}, Case{24, 15}, Case{100, 7.5f}, Case{103, 9.75f}, Case{110, 15}, Case{111, 11.25f}})
+        EXPECT_NEAR(focus->GetOrzSizeByLevel(static_cast<game::FocusLevelEnum>(c.level)), c.size, 1e-4) << c.level;
+}
+
+TEST_F(FocusTest, TheMaterialSiteFocusEndsWithThePointHalfwayUpTheViewAndTheSizeComesBack) {
+    focus->FocusForMaterialGatherEntrance({-5, 10, 0}, game::FocusLevelEnum::Level4, Done());
+    RunUntilDone();
+    ASSERT_TRUE(done);
+    // The size stepper stops within 0.05 of its size; the end point was fixed for the size asked for.
+    const float size = camera->levelOrzSize[4];
+    EXPECT_NEAR(Size(), size, 0.05f);
+    EXPECT_NEAR(Pos().y + size / 2, 10, 1e-3);
+    EXPECT_NEAR(Pos().x, -5, 1e-3);
+    focus->BindCameraFocusCompleteEvent(eng::Delegate<>::Static("late", [] {}));
+    EXPECT_TRUE(logs.Contains("cur no focus"));
+    focus->ResumeCamera();
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_NEAR(Size(), 11.25f, 0.05f);
+    EXPECT_EQ(focus->cameraFocusAnimHandler, nullptr);
+}
+
+}  // namespace

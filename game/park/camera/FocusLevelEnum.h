@@ -17,6 +17,15 @@ enum class FocusLevelEnum : int {
     SkiLowLevelSize = 23,
     SkiHighLevelSize = 24,
     Level0 = 100,
+    Level1 = 101,
+    Level2 = 102,
+    Level3 = 103,
+    Level4 = 104,
+    Level5 = 105,
+    Level6 = 106,
+    Level7 = 107,
+    Level8 = 108,
+    Level9 = 109,
     Level10 = 110,
 };
 
