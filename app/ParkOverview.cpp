@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ObjectIds.h"
 #include "engine/render/Camera.h"
@@ -49,9 +48,10 @@ void Line(eng::Transform& parent, eng::Vector3 a, eng::Vector3 b) {
     r->sortingOrder = -1;
 }
 
-void MarkGraph() {
+// False while the park's nodes are not there yet.
+bool MarkGraph() {
     auto nodes = eng::GameObject::FindObjectsOfType<game::PathFindingNode>();
-    if (nodes.empty()) return;
+    if (nodes.empty()) return false;
     auto* lines = eng::GameObject::Create("ParkOverviewLinks");
     for (game::PathFindingNode* node : nodes) {
         node->ChangeColor(TagColour(node->Zone()));
@@ -59,6 +59,7 @@ void MarkGraph() {
         for (const auto& link : node->connectNode)
             if (link && link->nodeId > node->nodeId) Line(lines->transform(), node->Position(), link->Position());
     }
+    return true;
 }
 
 void FrameTheBounds(const game::InputTargetCamera& park) {
@@ -72,16 +73,13 @@ void FrameTheBounds(const game::InputTargetCamera& park) {
 }  // namespace
 
 void ParkOverview::Install() {
-    eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [marked = eng::Ref<eng::GameObject>()]() mutable {
+    eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [marked = false]() mutable {
         game::InputTargetCamera* park = game::InputTargetCamera::instance;
         if (!park) return;
         FrameTheBounds(*park);
         if (eng::GameObject* page = eng::ObjectIds::FindInScene("mainPage"); page && page->activeSelf())
             page->SetActive(false);
-        if (!marked) {
-            MarkGraph();
-            marked = eng::ObjectIds::FindInScene("pathGraph");
-        }
+        if (!marked) marked = MarkGraph();
     });
 }
 
