@@ -79,6 +79,24 @@ TEST_F(ShippedMapTest, TheCheckPassesOnTheShippedFilesAndNamesTheFirstFaultOfABr
             if (c["type"] == "PathFindingNode") c["connectNode"].push_back(c["connectNode"][0]);
     });
     EXPECT_EQ(parkmap::ParkMapBake::Check(twice, cache, covers), "node_M1 lists its link to node_PB9 twice");
+    const std::string noExit = Edited("node_PZd", [](parkmap::OrderedJson& n) {
+        for (auto& c : n["components"])
+            if (c["type"] == "PathFindingNode") c["isZoneOutNode"] = false;
+    });
+    EXPECT_EQ(parkmap::ParkMapBake::Check(noExit, cache, covers), "zone PlayZone has no exit");
+    auto json = parkmap::OrderedJson::parse(prefab);
+    for (auto& child : json["children"])
+        if (child["name"] == "PathFinders")
+            for (auto& finder : child["children"])
+                if (finder["name"] == "pf_food") finder["components"][0]["startNode"]["ref"] = "#node_C1";
+    EXPECT_EQ(parkmap::ParkMapBake::Check(json.dump(2) + "\n", cache, covers),
+              "path finder pf_food starts outside its zone FoodZone (at node_C1)");
+    const std::string missing = Edited("node_X", [](parkmap::OrderedJson& n) {
+        for (auto& c : n["components"])
+            if (c["type"] == "PathFindingNode") c["connectNode"].push_back({{"ref", "#node_Nowhere"}});
+    });
+    EXPECT_EQ(parkmap::ParkMapBake::Check(missing, cache, covers), "Park/ParkMap.prefab does not load (see the log)");
+    EXPECT_TRUE(logs.Contains("node_Nowhere"));
 }
 
 TEST_F(ShippedMapTest, TheBakeRefusesASearchThatDoesNotReachItsEnd) {
