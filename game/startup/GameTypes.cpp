@@ -33,6 +33,7 @@
 #include "game/services/SdkCallBackHandler.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/MainPageTypes.h"
 #include "game/ui/OfflineProfitWindow.h"
 #include "game/ui/Plot.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
@@ -95,6 +96,7 @@ void RegisterGameTypes() {
     RegisterParkSceneTypes();
     RegisterPathTypes();
     RegisterMainPageTypes();
+    RegisterMainPageUiTypes();
     WireSeams();
 }
 
