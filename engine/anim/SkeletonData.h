@@ -21,7 +21,7 @@ public:
     // Size of the placeholder figure in world units.
     float width = 0.6f;
     float height = 1.2f;
-    // What the stand-in draws: "person", "bird", "flag", or a plain tinted figure labelled with its pose.
+    // What the stand-in draws: "person", "snowman", "bird", "flag", or a plain tinted figure labelled with its pose.
     std::string figure;
 
     template <class V>

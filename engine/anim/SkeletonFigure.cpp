@@ -8,6 +8,7 @@
 #include "engine/anim/FigurePainter.h"
 #include "engine/anim/FlagFigure.h"
 #include "engine/anim/PersonFigure.h"
+#include "engine/anim/SnowmanFigure.h"
 
 namespace eng {
 namespace {
@@ -30,6 +31,8 @@ void SkeletonFigure::Draw(const RenderContext& context, const Transform& transfo
         PersonFigure::Draw(painter, h, data.FindSkin(skinName), skin, FigurePose::For(mesh.animation, phase));
     } else if (data.figure == "bird") {
         BirdFigure::Draw(painter, h, skin, mesh.animation == "1" || mesh.animation == "2", phase);
+    } else if (data.figure == "snowman") {
+        SnowmanFigure::Draw(painter, h, data.FindSkin(skinName), skin, mesh.animation != "1", phase);
     } else if (data.figure == "flag") {
         FlagFigure::Draw(painter, w, h, skin, phase);
     } else {

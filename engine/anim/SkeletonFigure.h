@@ -11,7 +11,7 @@ namespace eng {
 class FigurePainter;
 
 // The stand-in drawing of a skeleton, standing on the transform's origin, posed by the mesh's animation and time
-// and dressed by its skin. The data's `figure` picks the drawing: an articulated person, a bird, a flag; any other
+// and dressed by its skin. The data's `figure` picks the drawing: an articulated person, the snowman mascot, a bird, a flag; any other
 // skeleton is a plain figure of the data's size tinted by the skin, with a label plate naming its pose (the
 // skeleton's name in the setup pose). `unit` is local units per data unit.
 class SkeletonFigure {
