@@ -3,6 +3,7 @@
 # ./dev.sh test                   build (asan) and run every test through CTest
 # ./dev.sh build [preset]         build only (debug, release, asan, tsan)
 # ./dev.sh sounds                 synthesise the sound set into assets/Sound (installs sox and lame first)
+# ./dev.sh sprites                draw the vector sprites into assets/ (installs python3 first)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,8 +11,9 @@ PACKAGES=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohma
   libcurl4-openssl-dev libcpp-httplib-dev fonts-wqy-microhei libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build pkg-config g++ ccache)
 
-# Only the sound tool needs these.
+# Only the sound and sprite tools need these.
 SOUND_PACKAGES=(sox lame)
+SPRITE_PACKAGES=(python3)
 
 install_missing() {
   local missing=()
@@ -62,8 +64,12 @@ case "$cmd" in
     install_missing "${SOUND_PACKAGES[@]}"
     exec tools/make_sounds "$@"
     ;;
+  sprites)
+    install_missing "${SPRITE_PACKAGES[@]}"
+    exec python3 tools/make_sprites.py "$@"
+    ;;
   *)
-    echo "usage: ./dev.sh run [args] | test | build [preset] | sounds" >&2
+    echo "usage: ./dev.sh run [args] | test | build [preset] | sounds | sprites" >&2
     exit 2
     ;;
 esac
