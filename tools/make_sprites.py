@@ -1114,8 +1114,57 @@ def effects():
          + poly([(48, 26), (60, 28), (48, 32)], GOLD, line=2))
 
 
+def guest_look(skin):
+    with open(os.path.join(ROOT, "Skeleton", "Guest.json")) as f:
+        skins = {k["name"]: k for k in json.load(f)["skins"]}
+    look = skins.get(skin, skins.get("default", {}))
+    colour = lambda key, default: hexof(*look[key][:3]) if key in look else default
+    return colour("color", ZONE_ACCENT[10000]), colour("hatColor", ICE_DEEP), colour("trousers", "#2f3f66"), \
+        colour("skinTone", "#fad1ad")
+
+
+def portraits():
+    """Each guest kind's head (praise windows, the congratulation) and whole body (the guest book), by skin."""
+    for row in table("guest_config"):
+        skin = row["skin"]
+        jacket, hat, trousers, tone = guest_look(skin)
+        head = (icon_base(jacket) + rect(34, 86, 60, 40, jacket, 18, line=4) + ellipse(64, 62, 30, 30, tone, line=4)
+                + ellipse(54, 62, 4, 5, INK, line=0) + ellipse(74, 62, 4, 5, INK, line=0)
+                + path("M54 76 Q64 84 74 76", line=3)
+                + path("M34 58 A30 30 0 0 1 94 58 Z", fill=hat, line=4))
+        save(f"Texture/GuestHead/{skin}.svg", ICON, ICON, head)
+        save(f"Texture/CongratulateGainPraise/{skin}.svg", ICON, ICON, head + star(104, 24, 16))
+        save(f"Texture/GuestBody/{skin}.svg", 128, 192,
+             person(64, 184, 176, jacket, hat, trousers, tone))
+
+
+def bubbles_and_awards():
+    for name, inner in [("task_order", lambda: rect(34, 22, 60, 84, WHITE, 8, line=4) + "".join(
+            rect(44, 40 + 16 * i, 40, 6, STONE, 3, line=0) for i in range(4))),
+                        ("hourglass", lambda: poly([(34, 18), (94, 18), (64, 64)], ICE, line=4)
+                         + poly([(34, 110), (94, 110), (64, 64)], GOLD, line=4)),
+                        ("Coin", coin_icon), ("Happy", lambda: emoji("happy"))]:
+        save(f"Texture/GuestBubble/{name}.svg", 128, 112, bubble(128, 112, inner))
+    names = set()
+    for t in ("treasure_hunt_clearance_reward_config", "treasure_hunt_function_piece_config",
+              "treasure_hunt_reward_piece_config"):
+        names.update(row["img"] for row in table(t))
+    for i, name in enumerate(sorted(names)):
+        if name.startswith("material"):
+            body = material_icon(int(name.split("_")[-1]) % 100)
+        elif name.startswith("sculpture"):
+            body = snow_sculpture(128, 128, int(name[-2:])) + block(24, 84, 80, 34, 10, ICE)
+        elif name.startswith("th_piece"):
+            body = icon_base(ICE_DEEP, "square") + star(64, 64, 30, hue(GOLD, int(name[-1]) * 0.15))
+        else:
+            body = card_icon(i, COIN if name.startswith("coin") else None)
+        save(f"Texture/TreasureHuntAward/{name}.svg", ICON, ICON, body)
+
+
 def main():
     ground_and_floors()
+    portraits()
+    bubbles_and_awards()
     covers()
     park_objects()
     scene_images()

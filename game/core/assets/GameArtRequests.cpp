@@ -78,6 +78,14 @@ void GameArtRequests::FromTables(std::vector<eng::AssetRequest>& out) {
     for (const auto& family : families)
         AddSprites(out, family.folder, Column(family.table, family.column),
                    std::string("Config/") + family.table + ".json: " + family.column);
+    // A guest kind's skin names its portraits too.
+    for (const char* folder : {PathConfig::guestHeadImageLoadPath, PathConfig::guestBodyImageLoadPath,
+                               PathConfig::congratulateGainPraise})
+        AddSprites(out, folder, Column("guest_config", "skin"), "Config/guest_config.json: skin");
+    for (const char* table : {"treasure_hunt_clearance_reward_config", "treasure_hunt_function_piece_config",
+                              "treasure_hunt_reward_piece_config"})
+        AddSprites(out, PathConfig::treasureHuntAwardPath, Column(table, "img"),
+                   std::string("Config/") + table + ".json: img");
 }
 
 void GameArtRequests::FromDevices(std::vector<eng::AssetRequest>& out) {
@@ -116,6 +124,8 @@ void GameArtRequests::FromCode(std::vector<eng::AssetRequest>& out) {
         }
     for (const char* name : {"lockGateMachine", "vending_machine0", "zhaoshang0", "zhaoshang1"})
         out.push_back({std::string(kInDoor) + name + ".png", "fixed scene image names of the park objects"});
+    for (const char* name : {"task_order", "hourglass", "Coin", "Happy"})
+        out.push_back({std::string("Texture/GuestBubble/") + name + ".png", "fixed guest bubble image names"});
 }
 
 }  // namespace game
