@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -63,16 +64,27 @@ struct Decoded {
 
 class SoundSetTest : public ::testing::Test {
 protected:
+    // Decoding needs an open mixer, not a sound card: the dummy driver serves wherever none is given.
     static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            openError_ = SDL_GetError();
+            return;
+        }
         Mix_Init(MIX_INIT_MP3);
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) != 0) openError_ = Mix_GetError();
+        open_ = openError_.empty();
     }
     static void TearDownTestSuite() {
-        Mix_CloseAudio();
+        if (open_) Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
     }
+    void SetUp() override { ASSERT_TRUE(open_) << "the mixer did not open: " << openError_; }
+
+    static inline bool open_ = false;
+    static inline std::string openError_;
 
     static std::string PathOf(const std::string& name) {
         return std::string(SNOWFIELD_SOURCE_ASSETS) + "/Sound/" + name + ".mp3";
