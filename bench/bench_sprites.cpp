@@ -17,25 +17,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The park's sprite addresses (the map's pictures and the park objects' scene images), as the game asks for them.
-std::vector<std::string> ParkAddresses() {
+// The sprite addresses under a folder, as the game asks for them (".png", served by the SVG of the same name).
+std::vector<std::string> AddressesUnder(const std::string& folder) {
     std::vector<std::string> addresses;
     const fs::path root = SNOWFIELD_SOURCE_ASSETS;
-    for (const char* folder : {"Texture/Park", "Texture/ParkObjTexInScene"})
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
-            if (entry.path().extension() == ".svg") {
-                std::string address = fs::relative(entry.path(), root).generic_string();
-                addresses.push_back(address.substr(0, address.size() - 4) + ".png");
-            }
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+        if (entry.path().extension() == ".svg") {
+            std::string address = fs::relative(entry.path(), root).generic_string();
+            addresses.push_back(address.substr(0, address.size() - 4) + ".png");
+        }
     std::sort(addresses.begin(), addresses.end());
     return addresses;
 }
 
-// Start-up cost: every park sprite rasterised once at the reference screen size, from a cold cache.
-void BM_RasterizeParkSpritesAtStart(benchmark::State& state) {
+// Start-up cost: every sprite of a folder rasterised once at the reference screen size, from a cold cache. The
+// park map's pictures are all shown at start; the scene images come one per object and level as the park grows.
+void BM_RasterizeAtStart(benchmark::State& state, const std::string& folder) {
     eng::Log::SetOutputEnabled(false);
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-    const auto addresses = ParkAddresses();
+    const auto addresses = AddressesUnder(folder);
     size_t bytes = 0;
     int rasterized = 0;
     for (auto _ : state) {
@@ -53,14 +53,16 @@ void BM_RasterizeParkSpritesAtStart(benchmark::State& state) {
     state.counters["MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(addresses.size()));
 }
-BENCHMARK(BM_RasterizeParkSpritesAtStart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasterizeAtStart, park_map, std::string("Texture/Park"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasterizeAtStart, scene_images_every_level, std::string("Texture/ParkObjTexInScene"))
+    ->Unit(benchmark::kMillisecond);
 
-// What a frame pays when every park sprite is asked for again: cache look-ups, no rasterising.
+// What a frame pays when every park map sprite is asked for again: cache look-ups, no rasterising.
 void BM_ParkSpritesAskedAgainInAFrame(benchmark::State& state) {
     eng::Log::SetOutputEnabled(false);
     eng::Registry::ResetAll();
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-    const auto addresses = ParkAddresses();
+    const auto addresses = AddressesUnder("Texture/Park");
     for (const auto& address : addresses) eng::Assets::LoadNow(address);
     const int before = eng::SpriteRasterCache::Rasterizations();
     for (auto _ : state)
