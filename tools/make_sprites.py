@@ -1161,8 +1161,42 @@ def bubbles_and_awards():
         save(f"Texture/TreasureHuntAward/{name}.svg", ICON, ICON, body)
 
 
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def digit(x, y, w, h, ch, colour=WHITE, t=None):
+    """A seven-segment digit in the box (x, y, w, h): images carry no text, but numbers on badges read this way."""
+    t = t or w * 0.22
+    bars = {"a": (x, y, x + w, y), "b": (x + w, y, x + w, y + h / 2), "c": (x + w, y + h / 2, x + w, y + h),
+            "d": (x, y + h, x + w, y + h), "e": (x, y + h / 2, x, y + h), "f": (x, y, x, y + h / 2),
+            "g": (x, y + h / 2, x + w, y + h / 2)}
+    return "".join(seg(*bars[b], colour, t) for b in SEGMENTS.get(ch, ""))
+
+
+def multiplier_badge(percent):
+    out = ellipse(64, 64, 58, 40, ROOF, line=4) + ellipse(64, 58, 50, 28, tint(ROOF, 0.2), line=0)
+    out += path("M14 50 L26 66 M26 50 L14 66", line=5, colour=WHITE)
+    text = str(percent)
+    for i, ch in enumerate(text):
+        out += digit(34 + i * 20, 46, 12, 28, ch)
+    px = 34 + len(text) * 20
+    out += ellipse(px + 2, 49, 3.5, 3.5, WHITE, line=0) + seg(px + 12, 46, px, 74, WHITE, 4) + ellipse(px + 10, 71, 3.5, 3.5, WHITE, line=0)
+    return out
+
+
+def buttons_and_badges():
+    for name, colour in [("button_red", ROOF), ("button_blue", "#3f86c8"), ("button_green", "#4fb86a"),
+                         ("button_orange", "#f08a3c"), ("button_grey", "#9aa8b8")]:
+        save(f"Texture/Button/{name}.svg", 200, 84, button(200, 84, colour), {"border": [30, 30, 30, 30]})
+    for percent in (150, 200, 300, 400, 500):
+        save(f"Texture/ResidentAdMultipleImage/X{percent}%.svg", ICON, ICON, multiplier_badge(percent))
+    save("Texture/Item/gold.svg", ICON, ICON, coin_icon())
+
+
 def main():
     ground_and_floors()
+    buttons_and_badges()
     portraits()
     bubbles_and_awards()
     covers()

@@ -126,6 +126,10 @@ void GameArtRequests::FromCode(std::vector<eng::AssetRequest>& out) {
         out.push_back({std::string(kInDoor) + name + ".png", "fixed scene image names of the park objects"});
     for (const char* name : {"task_order", "hourglass", "Coin", "Happy"})
         out.push_back({std::string("Texture/GuestBubble/") + name + ".png", "fixed guest bubble image names"});
+    for (const char* name : {"button_red", "button_blue"})
+        out.push_back({std::string(PathConfig::buttonImage) + name + ".png", "the language buttons' images"});
+    out.push_back({std::string(PathConfig::residentAdMultipleImage) + "X200%.png", "the resident-ad badge at rest"});
+    out.push_back({std::string(PathConfig::itemImageLoadPath) + "gold.png", "the coin price icon"});
 }
 
 }  // namespace game
