@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev fonts-wqy-microhei libgtest-dev libgmock-dev libbenchmark-dev
-  cmake ninja-build pkg-config g++ ccache)
+  cmake ninja-build pkg-config g++ ccache python3)
 
 # Only the sound and sprite tools need these.
 SOUND_PACKAGES=(sox lame)
