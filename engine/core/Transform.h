@@ -37,6 +37,8 @@ public:
     Vector3 TransformPoint(Vector3 local) const { return World().toWorld.Apply(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return ToLocal().Apply(world); }
     const Affine3& localToWorldMatrix() const { return World().toWorld; }
+    // A UI element's transform (a RectTransform); set once by its constructor.
+    bool isRect() const { return isRect_; }
 
     Transform* parent() const;
     Transform& root();
@@ -67,6 +69,7 @@ protected:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    bool isRect_ = false;
 
 private:
     friend class GameObject;

@@ -34,7 +34,7 @@ Camera* Canvas::camera() const {
     return Camera::main();
 }
 
-RectTransform* Canvas::rectTransform() const { return transform().As<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(&transform()); }
 
 Vector2 Canvas::referenceSize() const {
     Camera* cam = camera();

@@ -21,7 +21,7 @@ LayoutGroup* GroupOf(const GameObject& go) {
 template <class F>
 void ForEachChild(RectTransform& rt, F&& f) {
     for (size_t i = 0; i < rt.childCount(); ++i)
-        if (auto* child = rt.GetChild(i)->As<RectTransform>();
+        if (auto* child = RectTransform::Of(rt.GetChild(i));
             child && child->gameObject().activeInHierarchy() && child->HasLayoutBelow())
             f(*child);
 }

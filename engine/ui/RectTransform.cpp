@@ -14,7 +14,7 @@ float Along(Vector2 v, RectTransform::Axis a) { return a == RectTransform::Axis:
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-    auto* parent = this->parent() ? this->parent()->As<RectTransform>() : nullptr;
+    auto* parent = Of(this->parent());
     return parent ? parent->rect() : Rect{};
 }
 
@@ -58,7 +58,7 @@ void RectTransform::RefreshTree() {
     Update(ParentRect());
     freshAt_ = Stamp();
     for (size_t i = 0; i < childCount(); ++i)
-        if (auto* child = GetChild(i)->As<RectTransform>()) child->RefreshTree();
+        if (auto* child = Of(GetChild(i))) child->RefreshTree();
     treeFreshAt_ = Stamp();
 }
 
@@ -141,7 +141,7 @@ bool RectTransform::HasLayoutBelow() const {
     const GameObject& go = gameObject();
     bool found = go.GetComponent<LayoutGroup>() || go.GetComponent<ContentSizeFitter>();
     for (size_t i = 0; i < childCount() && !found; ++i)
-        if (const auto* child = GetChild(i)->As<RectTransform>()) found = child->HasLayoutBelow();
+        if (const auto* child = Of(GetChild(i))) found = child->HasLayoutBelow();
     layoutScanAt_ = version;
     layoutBelow_ = found;
     return found;

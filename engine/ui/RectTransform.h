@@ -17,6 +17,13 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform() { isRect_ = true; }
+    // The transform as a RectTransform, null when it is not one (cheaper than a lookup on the frame's paths).
+    static RectTransform* Of(Transform* t) { return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+
     Vector2 anchorMin() const { return Fresh().anchorMin_; }
     Vector2 anchorMax() const { return Fresh().anchorMax_; }
     Vector2 pivot() const { return Fresh().pivot_; }

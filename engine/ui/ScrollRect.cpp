@@ -12,7 +12,7 @@ namespace eng {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return transform().As<RectTransform>();
+    return RectTransform::Of(&transform());
 }
 
 Rect ScrollRect::ViewBounds() const {

@@ -33,7 +33,7 @@ UiParts UiParts::Gather(const GameObject& go) {
 }
 
 UiParts UiParts::Of(const GameObject& go) {
-    if (RectTransform* rt = go.transform().As<RectTransform>()) return rt->Parts();
+    if (RectTransform* rt = RectTransform::Of(&go.transform())) return rt->Parts();
     // Not a UI element (a sprite under a canvas): gathered afresh.
     return Gather(go);
 }

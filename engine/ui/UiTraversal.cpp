@@ -44,7 +44,7 @@ public:
         Graphic* graphic = parts.graphic;
         if (graphic && graphic->enabled() && Wanted(parts, *graphic)) visit_(*graphic, state);
         if (Clips(parts))
-            if (auto* rt = go.transform().As<RectTransform>()) {
+            if (auto* rt = RectTransform::Of(&go.transform())) {
                 Rect bounds = UiTraversal::ScreenBounds(*rt, view_);
                 state.clip = state.clip ? Rect::Intersect(*state.clip, bounds) : bounds;
             }

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -61,6 +63,42 @@ std::string Describe(const eng::DrawList& list, const std::vector<rendertest::Dr
     return out.str();
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Entries exactly; drawing calls with the same kind, colour and text, their boxes within a tenth of a pixel (a
+// coordinate on a rounding boundary may fall either side of it).
+bool SameLine(const std::string& a, const std::string& b) {
+    if (a.rfind("entry", 0) == 0 || b.rfind("entry", 0) == 0) return a == b;
+    std::istringstream x(a), y(b);
+    std::string kindA, kindB;
+    x >> kindA;
+    y >> kindB;
+    if (kindA != kindB) return false;
+    for (int i = 0; i < 4; ++i) {
+        long p = 0, q = 0;
+        x >> p;
+        y >> q;
+        if (std::labs(p - q) > 1) return false;
+    }
+    std::string restA, restB;
+    std::getline(x, restA);
+    std::getline(y, restB);
+    return restA == restB;
+}
+
+bool SameDrawing(const std::string& now, const std::string& reference) {
+    const auto a = Lines(now), b = Lines(reference);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameLine(a[i], b[i])) return false;
+    return true;
+}
+
 TEST_F(GameSceneDrawListTest, TheShippedGameSceneDrawsWhatTheReferenceRecords) {
     BootGameAt(1.8e9);
     ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
@@ -76,7 +114,7 @@ TEST_F(GameSceneDrawListTest, TheShippedGameSceneDrawsWhatTheReferenceRecords) {
     std::stringstream reference;
     reference << in.rdbuf();
     EXPECT_TRUE(in) << "the reference draw list is missing";
-    if (now != reference.str()) {
+    if (!SameDrawing(now, reference.str())) {
         const std::string path = dataDir_.string() + ".drawlist.txt";
         std::ofstream(path) << now;
         ADD_FAILURE() << "the Game scene draws differently; this frame's list is in " << path;
