@@ -28,6 +28,7 @@
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
+#include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/OfflineProfitWindow.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
     RegisterMainPageTypes();
+    RegisterTreasureHuntTypes();
 }
 
 }  // namespace game
