@@ -4,10 +4,12 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/treasurehunt/TreasureHuntTween.h"
+#include "game/core/config/FunctionCardConfigMgr.h"
 #include "game/core/config/ItemConfigMgr.h"
 #include "game/core/config/MaterialConfigMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/CommonClassExtension.h"
+#include "game/core/util/StrUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 
@@ -17,6 +19,14 @@ namespace {
 std::string ItemName(int itemId) {
     const auto* config = ItemConfigMgr::Instance().GetItemConfigById(itemId);
     return config ? LocalizationMgr::GetText(config->name) : std::string();
+}
+
+// A card's name carries its strength in {0}: the minutes it lasts, or else the guests it brings.
+std::string CardName(int itemId) {
+    const auto* card = FunctionCardConfigMgr::Instance().GetItemConfigById(itemId);
+    if (!card) return ItemName(itemId);
+    int strength = card->effectiveTime > 0 ? card->effectiveTime : card->effectiveMultiple;
+    return StrUtil::ReplacePlaceHolder(ItemName(itemId), std::to_string(strength));
 }
 
 std::string ItemImg(int itemId) {
@@ -46,7 +56,7 @@ void TreasureHuntAwardItem::Init(const AwardViewData& viewData) {
         case AwardType::FunctionCard: {
             std::string img = ItemImg(data.rewardPieceItemId);
             if (!img.empty()) iconPath = std::string(PathConfig::treasureHuntAwardPath) + img;
-            label = ItemName(data.rewardPieceItemId);
+            label = CardName(data.rewardPieceItemId);
             break;
         }
         case AwardType::Material: {

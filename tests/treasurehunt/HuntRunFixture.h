@@ -16,6 +16,7 @@
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/startup/GameTypes.h"
+#include "game/core/windows/GameToast.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
@@ -172,6 +173,18 @@ protected:
         Tap(tile->notViewBtn.Get());
     }
     static std::string TextOf(const eng::Ref<eng::Text>& text) { return text ? text->text : "<none>"; }
+    // The texts of the toasts on screen.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (auto* toast : eng::GameObject::FindObjectsOfType<game::GameToast>())
+            if (toast->contextText) texts.push_back(toast->contextText->text);
+        return texts;
+    }
+    static int Count(const std::vector<std::string>& texts, const std::string& text) {
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+    template <class T>
+    static int CountOf() { return static_cast<int>(eng::GameObject::FindObjectsOfType<T>().size()); }
 
     eng::Camera* camera = nullptr;
     std::shared_ptr<RecordingServices> services;

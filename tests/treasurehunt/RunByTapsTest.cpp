@@ -1,6 +1,8 @@
 #include <string>
 
+#include "game/core/config/TreasureHuntConfigMgr.h"
 #include "game/core/events/EventMgr.h"
+#include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/treasurehunt/TreasureHuntGameOverWindow.h"
 #include "game/treasurehunt/TreasureHuntLoseWindow.h"
 #include "game/treasurehunt/TreasureHuntViewAllGetAwardWindow.h"
@@ -72,6 +74,216 @@ TEST_F(RunByTapsTest, AClearedRunGrantsEverythingOnce) {
     EXPECT_EQ(Find<game::TreasureHuntViewAllGetAwardWindow>(), nullptr);
     EXPECT_NEAR(Owned(50000) - coins, 4.5 * kIncome, 1e-6) << "granted once";
     EXPECT_EQ(runEvents, (std::vector<bool>{true, false}));
+}
+
+
+// One coin, then the cash-out: the coins of 60 seconds of income, no flags, and the skip button closes the overview.
+TEST_F(RunByTapsTest, CashingOutAfterOneCoinGrantsItsCoins) {
+    Open();
+    const double coins = Owned(50000);
+    StartFreeRun();
+    EXPECT_FALSE(Game()->gainBtn->gameObject().activeSelf()) << "nothing to cash out yet";
+    TapTile(Reward(Reward::Coin));
+    ASSERT_TRUE(Game()->gainBtn->gameObject().activeSelf());
+    Tap(Game()->gainBtn.Get());
+    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntViewAllGetAwardWindow>() != nullptr; }, 2));
+    EXPECT_NEAR(Owned(50000) - coins, kIncome, 1e-6);
+    EXPECT_EQ(services->Count("GamePlay_HuntStage1Leave"), 1);
+    auto* overview = Find<game::TreasureHuntViewAllGetAwardWindow>();
+    RunSeconds(2);
+    EXPECT_FALSE(overview->flag1->gameObject().activeSelf());
+    EXPECT_TRUE(overview->notBigAwardObj->gameObject().activeSelf());
+    EXPECT_EQ(overview->smallAwardItemParent->childCount(), 1u);
+    Tap(overview->skipAniBtn.Get());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Find<game::TreasureHuntViewAllGetAwardWindow>(), nullptr);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_NEAR(Owned(50000) - coins, kIncome, 1e-6);
+}
+
+// A bomb, then giving up: nothing is granted, the start window is back and the loss is reported once.
+TEST_F(RunByTapsTest, ForfeitingAfterABombGrantsNothing) {
+    Open();
+    CountRunEvents();
+    const double coins = Owned(50000);
+    StartFreeRun();
+    TapTile(Reward(Reward::Coin));
+    TapTile(Bomb());
+    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntLoseWindow>() != nullptr; }, 3));
+    RunSeconds(0.5f);
+    auto* lose = Find<game::TreasureHuntLoseWindow>();
+    EXPECT_EQ(lose->smallAwardItemParent->childCount(), 1u);
+    EXPECT_TRUE(lose->notBigAwardObj->gameObject().activeSelf());
+    eng::Ref<eng::Button> giveUp = lose->closeBtn;
+    Tap(giveUp.Get());
+    if (giveUp) giveUp->onClick.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(Find<game::TreasureHuntLoseWindow>(), nullptr);
+    EXPECT_EQ(CountOf<game::GoTreasureHuntWindow>(), 1);
+    EXPECT_EQ(Owned(50000), coins);
+    EXPECT_EQ(services->Count("GamePlay_HuntStage1Lose"), 1);
+    EXPECT_EQ(runEvents, (std::vector<bool>{true, false}));
+}
+
+// A bomb with the level's last step: the revive passes the level at once, before or after its pending pass was due,
+// and the level passes once. A bomb after the revive shows the panel, whose button ends the run.
+TEST_F(RunByTapsTest, ALastStepBombIsPassedByTheReviveAndASecondBombEndsTheRun) {
+    for (float waitBeforeRevive : {0.0f, 1.0f}) {
+        SCOPED_TRACE(waitBeforeRevive);
+        if (Game()) Game()->Close();
+        RunSeconds(0.5f);
+        if (!camera) Open();
+        int levelTwoStarts = 0;
+        StartFreeRun();
+        TapTile(Reward(Reward::Coin));
+        TapTile(Reward(Reward::Material));
+        TapTile(Bomb());
+        ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntLoseWindow>() != nullptr; }, 3));
+        RunSeconds(waitBeforeRevive);
+        Tap(Find<game::TreasureHuntLoseWindow>()->adBtn.Get());
+        RunSeconds(0.2f);
+        EXPECT_EQ(Find<game::TreasureHuntLoseWindow>(), nullptr);
+        for (int i = 0; i < 200 && Game(); ++i) {
+            eng::Engine::RunFrame(0.05f);
+            if (Game()->curLevel == 2 && levelTwoStarts == 0) ++levelTwoStarts;
+            if (Game()->curLevel > 2) break;
+        }
+        ASSERT_EQ(Game()->curLevel, 2) << "passed once";
+        ASSERT_TRUE(WaitForPlay());
+        EXPECT_EQ(Plate()->CurStepNum(), 0);
+        TapTile(Bomb());
+        ASSERT_TRUE(RunUntil([] { return Game()->gameOverWindow->gameObject().activeSelf(); }, 3));
+        EXPECT_EQ(Find<game::TreasureHuntLoseWindow>(), nullptr) << "the revive is offered once";
+        Tap(Game()->gameOverWindow->closeBtn.Get());
+        RunSeconds(0.5f);
+        EXPECT_EQ(Game(), nullptr);
+        EXPECT_EQ(CountOf<game::GoTreasureHuntWindow>(), 1);
+        EXPECT_EQ(services->Count("GamePlay_HuntStage2Lose"), waitBeforeRevive == 0 ? 1 : 2);
+        Find<game::GoTreasureHuntWindow>()->Close();
+        RunSeconds(0.5f);
+    }
+}
+
+// A failed revive ad leaves the lose window open with its toast; the board stays locked.
+TEST_F(RunByTapsTest, AFailedReviveAdKeepsTheLoseWindow) {
+    Open();
+    StartFreeRun();
+    TapTile(Bomb());
+    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntLoseWindow>() != nullptr; }, 3));
+    services->adsWatched = false;
+    auto* lose = Find<game::TreasureHuntLoseWindow>();
+    Tap(lose->adBtn.Get());
+    RunSeconds(0.3f);
+    EXPECT_NE(Find<game::TreasureHuntLoseWindow>(), nullptr);
+    EXPECT_EQ(Count(Toasts(), "广告复活失败"), 1);
+    EXPECT_TRUE(Game()->isGameOver);
+    services->adsWatched = true;
+    Tap(lose->adBtn.Get());
+    RunSeconds(0.3f);
+    EXPECT_EQ(Find<game::TreasureHuntLoseWindow>(), nullptr);
+    EXPECT_FALSE(Game()->isGameOver);
+    EXPECT_EQ(services->adRequests, 2);
+}
+
+// A tap on the start button while the window is already closing spends nothing more and opens one run.
+TEST_F(RunByTapsTest, ASucceededStartMakesTheStartButtonsInert) {
+    Open();
+    CountRunEvents();
+    OpenStartWindow();
+    auto* start = Find<game::GoTreasureHuntWindow>();
+    Tap(start->goBtn.Get());
+    if (Find<game::GoTreasureHuntWindow>()) Tap(start->goBtn.Get());
+    ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 3));
+    RunSeconds(1);
+    EXPECT_EQ(Park().treasureHuntFreeStartRemainTimes, 2);
+    EXPECT_EQ(CountOf<game::TreasureHuntWindow>(), 1);
+    EXPECT_EQ(runEvents, (std::vector<bool>{true}));
+}
+
+// The ad start: one request however often it is tapped; the run opens only when the start was counted.
+TEST_F(RunByTapsTest, AnAdStartOpensTheRunOnlyWhenItIsCounted) {
+    Open();
+    Park().treasureHuntFreeStartRemainTimes = 0;
+    Park().treasureHuntFreeStartTimestamp = now_;
+    OpenStartWindow();
+    auto* start = Find<game::GoTreasureHuntWindow>();
+    ASSERT_TRUE(start->adGoBtn->gameObject().activeSelf());
+    EXPECT_EQ(services->Count("Ad_HuntGoButtonShow"), 1);
+    // The day's fifth ad start is made elsewhere while this ad plays.
+    start->adGoBtn->onClick.Invoke();
+    EXPECT_EQ(services->adRequests, 1);
+    game::EveryDayStorageDataHandler::Instance().SayData("TreasureHuntStartAdTimes", 5);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(Count(Toasts(), "Ad Join Lose"), 1);
+    game::EveryDayStorageDataHandler::Instance().SayData("TreasureHuntStartAdTimes", 2);
+    start->adGoBtn->onClick.Invoke();
+    start->adGoBtn->onClick.Invoke();
+    EXPECT_EQ(services->adRequests, 2) << "the button waits for its ad";
+    ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 3));
+    EXPECT_EQ(Hunt().GetTreasureHuntStartAdTimesToday(), 3);
+    EXPECT_EQ(services->Count("Ad_HuntGoButtonClicked"), 2);
+}
+
+// A cash-out while the last level's reward flies in ends the run there: one grant, one overview, not cleared.
+TEST_F(RunByTapsTest, ACashOutDuringTheLastLevelsRewardGrantsOnce) {
+    Open();
+    const double coins = Owned(50000);
+    StartFreeRun();
+    TapTile(Reward(Reward::Coin));
+    TapTile(Reward(Reward::Material));
+    TapTile(Reward(Reward::SnowSculpture));
+    ASSERT_TRUE(RunUntil([] { return Game() && Game()->curLevel == 2; }, 10));
+    ASSERT_TRUE(WaitForPlay());
+    TapTile(Reward(Reward::SnowSculpture, 53102));
+    TapTile(Reward(Reward::SnowSculpture, 53102));
+    TapTile(Reward(Reward::Material, 51001));
+    TapTile(Reward(Reward::Coin));
+    RunSeconds(1.6f);  // the pass has begun: the level's reward is on its way
+    Game()->gainBtn->onClick.Invoke();
+    RunSeconds(3);
+    EXPECT_EQ(CountOf<game::TreasureHuntViewAllGetAwardWindow>(), 1);
+    EXPECT_FALSE(Find<game::TreasureHuntViewAllGetAwardWindow>()->flag1->gameObject().activeSelf());
+    EXPECT_NEAR(Owned(50000) - coins, 4.5 * kIncome, 1e-6);
+    EXPECT_EQ(Owned(53103), 1);
+    EXPECT_EQ(services->Count("GamePlay_HuntStageWin"), 0);
+    EXPECT_EQ(services->Count("GamePlay_HuntStage2Leave"), 1);
+}
+
+// The overview's background, its text and the skip-as-close all end it, and only the first tap counts.
+TEST_F(RunByTapsTest, TheOverviewClosesOnce) {
+    Open();
+    CountRunEvents();
+    StartFreeRun();
+    TapTile(Reward(Reward::Coin));
+    Tap(Game()->gainBtn.Get());
+    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntViewAllGetAwardWindow>() != nullptr; }, 2));
+    RunSeconds(2);
+    auto* overview = Find<game::TreasureHuntViewAllGetAwardWindow>();
+    // All three in one frame, before the first close has taken the window away.
+    for (eng::Button* b : {overview->bgBtn.Get(), overview->explainTxt.Get(), overview->skipAniBtn.Get()}) b->onClick.Invoke();
+    RunSeconds(0.5f);
+    EXPECT_EQ(runEvents, (std::vector<bool>{true, false}));
+    EXPECT_EQ(CountOf<game::GoTreasureHuntWindow>(), 0);
+}
+
+// A level the tables cannot make ends the run as a cash-out of what it holds.
+TEST_F(RunByTapsTest, ALevelThatCannotBeBuiltEndsTheRunAsACashOut) {
+    Open();
+    auto& levels = const_cast<std::vector<game::TreasureHuntLevelConfig>&>(
+        *game::TreasureHuntConfigMgr::Instance().GetAllTreasureHuntLevelConfigs());
+    levels[1].rewardPieceRange.clear();
+    testutil::LogCapture logs;
+    const double coins = Owned(50000);
+    StartFreeRun();
+    TapTile(Reward(Reward::Coin));
+    TapTile(Reward(Reward::Material));
+    TapTile(Reward(Reward::SnowSculpture));
+    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntViewAllGetAwardWindow>() != nullptr; }, 10));
+    EXPECT_TRUE(logs.Contains("寻宝第2关无法生成: rewardPieceRange is empty"));
+    EXPECT_NEAR(Owned(50000) - coins, 2.5 * kIncome, 1e-6);
+    EXPECT_EQ(Owned(51000), 2);
 }
 
 }  // namespace
