@@ -12,6 +12,7 @@
 #include "game/treasurehunt/TreasureHuntAwardList.h"
 #include "game/treasurehunt/TreasureHuntPlate.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
+#include "game/treasurehunt/TreasureHuntSkeleton.h"
 #include "game/treasurehunt/TreasureHuntWindow.h"
 
 namespace game {
@@ -106,9 +107,14 @@ void TreasureHuntChessItem::OnBomb(TreasureHuntWindow& window, TreasureHuntPlate
     window.SetNotTickMask(true);
     plate.PassLevelDetection();
     After(IceBrokenTime, [this] {
+        eng::ParticleSystem* blast = bombEffect.Get();
+        if (blast) {
+            blast->gameObject().SetActive(true);
+            blast->Play();
+        }
         Sound(EffectSoundEnum::TreasureHuntBomb);
         HideIcon();
-        After(BombBlastTime, [this] {
+        After(blast ? blast->duration() : 0, [this] {
             if (TreasureHuntWindow* w = facade_.Get()) {
                 w->SetNotTickMask(false);
                 w->SetGameLoseWindow();
@@ -158,15 +164,25 @@ void TreasureHuntChessItem::OnFunction(TreasureHuntWindow& window, TreasureHuntP
         }
         case TreasureHuntFunctionPieceIdEnum::RemoveOneBomb:
             plate.RemoveBomb(nullptr);
-            After(IceBrokenTime + 0.3f, [this] { HideIcon(); });
+            After(IceBrokenTime + 0.3f, [this] {
+                HideIcon();
+                eng::Ref<eng::SkeletonGraphic> anim = pliers;
+                TreasureHuntSkeleton::PlayOnce(anim.Get(), "animation", [anim] {
+                    if (anim) anim->gameObject().SetActive(false);
+                });
+            });
             break;
         case TreasureHuntFunctionPieceIdEnum::Chaos:
             window.isUnChuessFunc = true;
             window.SetNotTickMask(true);
             After(IceBrokenTime, [this] {
                 HideIcon();
-                After(ChaosAnimTime, [this] {
-                    if (TreasureHuntPlate* p = plate_.Get()) p->TryStartChai();
+                eng::Ref<TreasureHuntChessItem> self(this);
+                TreasureHuntSkeleton::PlayOnce(chaos.Get(), "animation3", [self] {
+                    TreasureHuntChessItem* tile = self.Get();
+                    if (!tile) return;
+                    if (tile->chaos) tile->chaos->gameObject().SetActive(false);
+                    if (TreasureHuntPlate* p = tile->plate_.Get()) p->TryStartChai();
                 });
             });
             break;
@@ -192,6 +208,10 @@ void TreasureHuntChessItem::SetCanViewAward() {
 
 void TreasureHuntChessItem::SetCanViewBtnEffect() {
     SetCanViewAward();
+    eng::Ref<eng::SkeletonGraphic> ice = chickChessEffect;
+    TreasureHuntSkeleton::PlayOnce(ice.Get(), "1", [ice] {
+        if (ice) ice->gameObject().SetActive(false);
+    });
     eng::Button* face = canViewBtn.Get();
     if (!face) return;
     auto sequence = eng::Tweens::NewSequence();
@@ -202,8 +222,16 @@ void TreasureHuntChessItem::SetCanViewBtnEffect() {
 
 void TreasureHuntChessItem::SetNotViewAward() {
     if (isTick) return;
-    if (eng::Button* face = canViewBtn.Get()) face->gameObject().SetActive(false);
-    if (eng::Button* cover = notViewBtn.Get()) cover->gameObject().SetActive(true);
+    eng::Ref<TreasureHuntChessItem> self(this);
+    TreasureHuntSkeleton::PlayOnce(chickChessEffect.Get(), "0", [self] {
+        TreasureHuntChessItem* tile = self.Get();
+        if (!tile) return;
+        if (tile->chickChessEffect) tile->chickChessEffect->gameObject().SetActive(false);
+        // A tile opened while its ice was forming stays open.
+        if (tile->isTick) return;
+        if (eng::Button* face = tile->canViewBtn.Get()) face->gameObject().SetActive(false);
+        if (eng::Button* cover = tile->notViewBtn.Get()) cover->gameObject().SetActive(true);
+    });
 }
 
 void TreasureHuntChessItem::SetBombNotExplodeIcon() {

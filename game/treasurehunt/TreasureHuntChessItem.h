@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -14,13 +16,15 @@ class TreasureHuntWindow;
 class TreasureHuntChessItem : public eng::Component {
 public:
     static constexpr float IceBrokenTime = 0.4f;
-    static constexpr float BombBlastTime = 1.0f;
     static constexpr float RewardFlyDelay = 0.5f;
-    static constexpr float ChaosAnimTime = 1.0f;
 
     eng::Ref<eng::Button> canViewBtn;
     eng::Ref<eng::Button> notViewBtn;
     eng::Ref<eng::Image> chessIcon;
+    eng::Ref<eng::ParticleSystem> bombEffect;
+    eng::Ref<eng::SkeletonGraphic> chickChessEffect;
+    eng::Ref<eng::SkeletonGraphic> pliers;
+    eng::Ref<eng::SkeletonGraphic> chaos;
 
     TreasureHuntPieceDto data;
     bool isTick = false;
@@ -30,6 +34,10 @@ public:
         v("canViewBtn", canViewBtn);
         v("notViewBtn", notViewBtn);
         v("chessIcon", chessIcon);
+        v("bombEffect", bombEffect);
+        v("chickChessEffect", chickChessEffect);
+        v("pliers", pliers);
+        v("chaos", chaos);
     }
 
     void Init(const TreasureHuntPieceDto& piece, TreasureHuntWindow* facade, TreasureHuntPlate* plate);

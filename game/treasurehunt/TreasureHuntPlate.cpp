@@ -13,6 +13,7 @@
 #include "game/treasurehunt/TreasureHuntChessItem.h"
 #include "game/treasurehunt/TreasureHuntClone.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
+#include "game/treasurehunt/TreasureHuntSkeleton.h"
 #include "game/treasurehunt/TreasureHuntWindow.h"
 
 namespace game {
@@ -222,16 +223,14 @@ void TreasureHuntPlate::SpawnGhost(TreasureHuntChessItem* leaving, eng::Vector2 
 }
 
 void TreasureHuntPlate::SpawnArrow(const MoveData& line) {
-    eng::RectTransform* original = arrowItem.Get();
-    if (!original) return;
-    eng::GameObject* arrow = eng::TemplateInstantiator::Instantiate(original->gameObject(), &transform());
-    if (!arrow) return;
-    arrow->SetActive(true);
+    eng::SkeletonGraphic* arrowCopy = TreasureHuntClone::Copy(arrowItem.Get(), &transform());
+    if (!arrowCopy) return;
+    eng::GameObject* arrow = &arrowCopy->gameObject();
     eng::Vector2 cell = CellPos(line.IsRow() ? line.moveNum : 0, line.IsRow() ? 0 : line.moveNum);
     arrow->transform().SetLocalPosition(line.IsRow() ? eng::Vector3{0, cell.y, 0} : eng::Vector3{cell.x, 0, 0});
     arrow->transform().SetLocalEulerAngles({0, 0, ArrowAngle(line.moveDic)});
     eng::Ref<eng::GameObject> ref(arrow);
-    After(1, [ref] {
+    TreasureHuntSkeleton::PlayOnce(arrowCopy, "animation", [ref] {
         if (eng::GameObject* a = ref.Get()) eng::Object::Destroy(a);
     });
 }

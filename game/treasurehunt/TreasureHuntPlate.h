@@ -2,6 +2,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
@@ -37,7 +38,7 @@ public:
 
     eng::Ref<TreasureHuntChessItem> chess;
     eng::Ref<GetCheckerboardComponent> checkerboard;
-    eng::Ref<eng::RectTransform> arrowItem;
+    eng::Ref<eng::SkeletonGraphic> arrowItem;
     eng::Ref<eng::RectTransform> timeObj;
     eng::Ref<eng::Text> timeTXt;
     eng::Ref<eng::Image> timePro;

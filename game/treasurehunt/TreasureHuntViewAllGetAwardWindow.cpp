@@ -10,6 +10,7 @@
 #include "game/treasurehunt/TreasureHuntAwardList.h"
 #include "game/treasurehunt/TreasureHuntClone.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
+#include "game/treasurehunt/TreasureHuntSkeleton.h"
 #include "game/treasurehunt/TreasureHuntSnowSculptureResolveWindow.h"
 #include "game/treasurehunt/TreasureHuntWindow.h"
 
@@ -47,8 +48,11 @@ void TreasureHuntViewAllGetAwardWindow::ClassifyAwardData() {
 }
 
 void TreasureHuntViewAllGetAwardWindow::SetFlagEffect(bool isView) {
-    for (eng::Transform* flag : {flag1.Get(), flag2.Get()})
-        if (flag) flag->gameObject().SetActive(isView);
+    for (eng::SkeletonGraphic* flag : {flag1.Get(), flag2.Get()}) {
+        if (!flag) continue;
+        flag->gameObject().SetActive(isView);
+        if (isView) TreasureHuntSkeleton::PlayLoop(flag, "animation");
+    }
 }
 
 void TreasureHuntViewAllGetAwardWindow::OnSkipAni() {
@@ -74,6 +78,11 @@ void TreasureHuntViewAllGetAwardWindow::DoNotSkipView(int step) {
                     tile->Init(line);
                     hasCoin_ = hasCoin_ || line.awardType == AwardType::Coin;
                     hasMaterial_ = hasMaterial_ || line.awardType == AwardType::Material;
+                }
+            for (eng::ParticleSystem* flowers : {flowerEffect_l.Get(), flowerEffect_r.Get()})
+                if (flowers) {
+                    flowers->gameObject().SetActive(true);
+                    flowers->Play();
                 }
             return next(0.02f + 0.16f + 0.3f);
         case 2:

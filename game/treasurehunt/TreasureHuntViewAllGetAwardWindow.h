@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -23,8 +25,10 @@ public:
     static constexpr float RowHeight = 248;
 
     eng::Ref<eng::Button> explainTxt;
-    eng::Ref<eng::Transform> flag1;
-    eng::Ref<eng::Transform> flag2;
+    eng::Ref<eng::SkeletonGraphic> flag1;
+    eng::Ref<eng::SkeletonGraphic> flag2;
+    eng::Ref<eng::ParticleSystem> flowerEffect_l;
+    eng::Ref<eng::ParticleSystem> flowerEffect_r;
     eng::Ref<eng::Transform> notBigAwardObj;
     eng::Ref<eng::Button> skipAniBtn;
     eng::Ref<eng::Transform> awardItemParent;
@@ -43,6 +47,8 @@ public:
         v("explainTxt", explainTxt);
         v("flag1", flag1);
         v("flag2", flag2);
+        v("flowerEffect_l", flowerEffect_l);
+        v("flowerEffect_r", flowerEffect_r);
         v("notBigAwardObj", notBigAwardObj);
         v("skipAniBtn", skipAniBtn);
         v("awardItemParent", awardItemParent);

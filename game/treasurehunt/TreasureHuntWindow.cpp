@@ -26,6 +26,7 @@
 #include "game/treasurehunt/TreasureHuntLoseWindow.h"
 #include "game/treasurehunt/TreasureHuntPlate.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
+#include "game/treasurehunt/TreasureHuntSkeleton.h"
 #include "game/treasurehunt/TreasureHuntViewAllGetAwardWindow.h"
 
 namespace game {
@@ -75,7 +76,7 @@ void TreasureHuntWindow::ReadLevels() {
 }
 
 void TreasureHuntWindow::RunEntry() {
-    SetShown(joinEffect, true);
+    TreasureHuntSkeleton::PlayOnce(joinEffect.Get(), "in", {});
     SetShown(belowObj, false);
     eng::Ref<TreasureHuntWindow> self(this);
     DelayUtil::DelayToDo(*this, EffectTime, [self] {
@@ -83,12 +84,17 @@ void TreasureHuntWindow::RunEntry() {
         if (!w) return;
         if (eng::Image* mask = w->bgMask.Get()) mask->gameObject().SetActive(true);
         SetShown(w->belowObj, true);
-        DelayUtil::DelayToDo(*w, JoinPause + EffectTime, [self] {
+        DelayUtil::DelayToDo(*w, JoinPause, [self] {
             TreasureHuntWindow* window = self.Get();
-            if (!window || window->runEnded_) return;
-            window->curLevel += 1;
-            window->SetNextLevel();
-            SetShown(window->joinEffect, false);
+            if (!window) return;
+            TreasureHuntSkeleton::PlayOnce(window->joinEffect.Get(), "out", {});
+            DelayUtil::DelayToDo(*window, EffectTime, [self] {
+                TreasureHuntWindow* last = self.Get();
+                if (!last || last->runEnded_) return;
+                last->curLevel += 1;
+                last->SetNextLevel();
+                if (eng::SkeletonGraphic* join = last->joinEffect.Get()) join->gameObject().SetActive(false);
+            });
         });
     });
 }

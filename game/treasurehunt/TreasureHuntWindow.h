@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,7 @@ public:
     eng::Ref<eng::Transform> belowObj;
     eng::Ref<eng::Button> gainBtn;
     eng::Ref<TreasureHuntGameOverWindow> gameOverWindow;
-    eng::Ref<eng::Transform> joinEffect;
+    eng::Ref<eng::SkeletonGraphic> joinEffect;
     eng::Ref<eng::Button> tempBtn;
     eng::Ref<eng::Button> tempViewBtn;
     eng::Ref<eng::Text> tempInput;
