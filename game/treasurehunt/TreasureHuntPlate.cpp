@@ -85,17 +85,28 @@ void TreasureHuntPlate::StartCreateChess(std::vector<TreasureHuntPieceDto> piece
 void TreasureHuntPlate::RunMemorise() {
     TryDeleteAllChess();
     BuildBoard();
-    After(1, [this] { SetCanViewAllChess(); ShowCountdown("3", false); });
-    After(2, [this] { ShowCountdown("3", true); });
-    After(3, [this] { ShowCountdown("2", false); });
-    After(4, [this] { ShowCountdown("1", false); });
-    After(5, [this] { ShowCountdown("0", false); });
-    After(6, [this] {
-        HideCountdown();
+    RunLook({}, [this] {
         TreasureHuntWindow* window = facade.Get();
         TreasureHuntShiftPlan plan = TreasureHuntShiftPlan::SetChessMove(chessRow, window ? window->GetMoveNum() : 0);
         SetNotViewAllChess();
         After(1, [this, plan] { RunShifts(plan); });
+    });
+}
+
+// A second of waiting, the faces with the 3-2-1-0 count over five seconds, then the count goes and `atEnd` runs.
+void TreasureHuntPlate::RunLook(std::function<void()> atStart, std::function<void()> atEnd) {
+    After(1, [this, atStart] {
+        if (atStart) atStart();
+        SetCanViewAllChess();
+        ShowCountdown("3", false);
+    });
+    After(2, [this] { ShowCountdown("3", true); });
+    After(3, [this] { ShowCountdown("2", false); });
+    After(4, [this] { ShowCountdown("1", false); });
+    After(5, [this] { ShowCountdown("0", false); });
+    After(6, [this, atEnd] {
+        HideCountdown();
+        atEnd();
     });
 }
 
@@ -303,20 +314,14 @@ void TreasureHuntPlate::RunChaos(int count) {
 }
 
 void TreasureHuntPlate::TryResurgenceToViewAllChess() {
-    After(1, [this] {
-        if (TreasureHuntWindow* window = facade.Get()) window->GameReadyingState();
-        SetCanViewAllChess();
-        ShowCountdown("3", false);
-    });
-    After(2, [this] { ShowCountdown("3", true); });
-    After(3, [this] { ShowCountdown("2", false); });
-    After(4, [this] { ShowCountdown("1", false); });
-    After(5, [this] { ShowCountdown("0", false); });
-    After(6, [this] {
-        HideCountdown();
-        SetNotViewAllChess();
-        if (TreasureHuntWindow* window = facade.Get()) window->GameStartState();
-    });
+    RunLook(
+        [this] {
+            if (TreasureHuntWindow* window = facade.Get()) window->GameReadyingState();
+        },
+        [this] {
+            SetNotViewAllChess();
+            if (TreasureHuntWindow* window = facade.Get()) window->GameStartState();
+        });
 }
 
 void TreasureHuntPlate::SetCanViewAllChess() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -82,6 +83,7 @@ public:
 
 private:
     void RunMemorise();
+    void RunLook(std::function<void()> atStart, std::function<void()> atEnd);
     void BuildBoard();
     void ShowCountdown(const char* digit, bool drain);
     void HideCountdown();

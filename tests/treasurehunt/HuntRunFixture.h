@@ -172,6 +172,33 @@ protected:
         ASSERT_NE(tile, nullptr);
         Tap(tile->notViewBtn.Get());
     }
+    // From the start window's free start to the first level's board taking taps.
+    void StartFreeRun() {
+        OpenStartWindow();
+        auto* start = Find<game::GoTreasureHuntWindow>();
+        ASSERT_NE(start, nullptr);
+        Tap(start->goBtn.Get());
+        ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 3));
+        ASSERT_TRUE(WaitForPlay());
+    }
+    // The fixture's first level by its coin, material and sculpture, until the second level takes taps.
+    void PlayLevelOne() {
+        using Kind = game::TreasureHuntRewardPieceTypeEnum;
+        TapTile(Reward(Kind::Coin));
+        TapTile(Reward(Kind::Material));
+        TapTile(Reward(Kind::SnowSculpture));
+        ASSERT_TRUE(RunUntil([] { return Game() && Game()->curLevel == 2; }, 10));
+        ASSERT_TRUE(WaitForPlay());
+    }
+    // The second level's last four steps: both sculptures, the material and the coins.
+    void PlayLevelTwo() {
+        using Kind = game::TreasureHuntRewardPieceTypeEnum;
+        TapTile(Reward(Kind::SnowSculpture, 53102));
+        TapTile(Reward(Kind::SnowSculpture, 53102));
+        TapTile(Reward(Kind::Material, 51001));
+        TapTile(Reward(Kind::Coin));
+    }
+
     static std::string TextOf(const eng::Ref<eng::Text>& text) { return text ? text->text : "<none>"; }
     // The texts of the toasts on screen.
     static std::vector<std::string> Toasts() {

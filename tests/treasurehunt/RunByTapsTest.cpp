@@ -15,14 +15,6 @@ using Reward = game::TreasureHuntRewardPieceTypeEnum;
 
 class RunByTapsTest : public HuntRunTest {
 protected:
-    void StartFreeRun() {
-        OpenStartWindow();
-        auto* start = Find<game::GoTreasureHuntWindow>();
-        ASSERT_NE(start, nullptr);
-        Tap(start->goBtn.Get());
-        ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 3));
-        ASSERT_TRUE(WaitForPlay());
-    }
     void CountRunEvents() {
         game::EventMgr::Instance().treasureHuntStartOrEnd.AddListener(eng::Delegate<bool>::Static(
             "runEvents", [this](bool isStart) { runEvents.push_back(isStart); }));
@@ -38,15 +30,8 @@ TEST_F(RunByTapsTest, AClearedRunGrantsEverythingOnce) {
     const double coins = Owned(50000);
     StartFreeRun();
     EXPECT_EQ(Park().treasureHuntFreeStartRemainTimes, 2);
-    TapTile(Reward(Reward::Coin));
-    TapTile(Reward(Reward::Material));
-    TapTile(Reward(Reward::SnowSculpture));
-    ASSERT_TRUE(RunUntil([] { return Game() && Game()->curLevel == 2; }, 10));
-    ASSERT_TRUE(WaitForPlay());
-    TapTile(Reward(Reward::SnowSculpture, 53102));
-    TapTile(Reward(Reward::SnowSculpture, 53102));
-    TapTile(Reward(Reward::Material, 51001));
-    TapTile(Reward(Reward::Coin));
+    PlayLevelOne();
+    PlayLevelTwo();
     ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntViewAllGetAwardWindow>() != nullptr; }, 10));
     RunSeconds(2);
     EXPECT_NEAR(Owned(50000) - coins, 4.5 * kIncome, 1e-6);
@@ -231,15 +216,8 @@ TEST_F(RunByTapsTest, ACashOutDuringTheLastLevelsRewardGrantsOnce) {
     Open();
     const double coins = Owned(50000);
     StartFreeRun();
-    TapTile(Reward(Reward::Coin));
-    TapTile(Reward(Reward::Material));
-    TapTile(Reward(Reward::SnowSculpture));
-    ASSERT_TRUE(RunUntil([] { return Game() && Game()->curLevel == 2; }, 10));
-    ASSERT_TRUE(WaitForPlay());
-    TapTile(Reward(Reward::SnowSculpture, 53102));
-    TapTile(Reward(Reward::SnowSculpture, 53102));
-    TapTile(Reward(Reward::Material, 51001));
-    TapTile(Reward(Reward::Coin));
+    PlayLevelOne();
+    PlayLevelTwo();
     RunSeconds(1.6f);  // the pass has begun: the level's reward is on its way
     Game()->gainBtn->onClick.Invoke();
     RunSeconds(3);

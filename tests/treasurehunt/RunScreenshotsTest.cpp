@@ -103,19 +103,9 @@ TEST_P(RunScreenshotsTest, TheRunAtItsMoments) {
     RunSeconds(0.5f);
 
     // A cleared run's overview.
-    OpenStartWindow();
-    Tap(Find<game::GoTreasureHuntWindow>()->goBtn.Get());
-    ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 3));
-    ASSERT_TRUE(WaitForPlay());
-    TapTile(Reward(Reward::Coin));
-    TapTile(Reward(Reward::Material));
-    TapTile(Reward(Reward::SnowSculpture));
-    ASSERT_TRUE(RunUntil([] { return Game() && Game()->curLevel == 2; }, 10));
-    ASSERT_TRUE(WaitForPlay());
-    TapTile(Reward(Reward::SnowSculpture, 53102));
-    TapTile(Reward(Reward::SnowSculpture, 53102));
-    TapTile(Reward(Reward::Material, 51001));
-    TapTile(Reward(Reward::Coin));
+    StartFreeRun();
+    PlayLevelOne();
+    PlayLevelTwo();
     ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntViewAllGetAwardWindow>() != nullptr; }, 10));
     RunSeconds(2.5f);
     Shot("overview-cleared");
@@ -123,10 +113,7 @@ TEST_P(RunScreenshotsTest, TheRunAtItsMoments) {
     RunSeconds(0.5f);
 
     // A cash-out's overview.
-    OpenStartWindow();
-    Tap(Find<game::GoTreasureHuntWindow>()->goBtn.Get());
-    ASSERT_TRUE(RunUntil([] { return Game() != nullptr; }, 3));
-    ASSERT_TRUE(WaitForPlay());
+    StartFreeRun();
     TapTile(Reward(Reward::Coin));
     TapTile(Reward(Reward::Material));
     RunSeconds(1);
