@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiTypes.h"
-#include "game/core/startup/GameTypes.h"
+#include "game/startup/GameTypes.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/treasurehunt/TreasureHuntPlate.h"
 #include "game/treasurehunt/TreasureHuntWindow.h"

@@ -1,11 +1,8 @@
-// render_template <address> <out.png> [WxH] [cn|en] [seconds]
-// Renders a template (window, effect, scene part) headless into a PNG. A template without a canvas of its own is
+// render_template [--lang cn|en] <address> <out.png> [WxH]
+// Renders a template (window, effect, scene part) headless into a PNG, with the game's component types and the
+// texts of the chosen language (default: English). A template without a canvas of its own is
 // placed on a screen-space canvas, as windows are in the game; the park camera shows 100 pixels per world unit.
-// The game's component types are known and texts are looked up in the language given (English by default); the
-// game's timer service runs, and `seconds` more of frames (0 by default) let windows open and routines go on.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,10 +21,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/localisation/LocalizationMgr.h"
-#include "game/core/startup/GameTypes.h"
 #include "game/core/time/TimeMgr.h"
+#include "game/startup/GameTypes.h"
 
 namespace {
+
+constexpr int kFrames = 45;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 8192 &&
@@ -41,7 +40,7 @@ eng::Transform* MakeCanvasRoot() {
     return &go->transform();
 }
 
-int Render(const std::string& address, const std::string& out, float seconds) {
+int Render(const std::string& address, const std::string& out) {
     auto source = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow(address));
     if (!source || source->isScene) {
         std::fprintf(stderr, "render_template: %s is not a template that can be loaded\n", address.c_str());
@@ -52,7 +51,9 @@ int Render(const std::string& address, const std::string& out, float seconds) {
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<eng::Camera>()->orthographicSize = static_cast<float>(eng::Screen::Height()) / 200.0f;
 
+    // The game's clock, so windows play their opening to the end before the picture is taken.
     eng::GameObject::Create("TimeMgr")->AddComponent<game::TimeMgr>();
+
     bool ownCanvas = false;
     for (const auto& component : source->roots.front().components) ownCanvas = ownCanvas || component.type == "Canvas";
     eng::Transform* parent = ownCanvas ? nullptr : MakeCanvasRoot();
@@ -60,9 +61,8 @@ int Render(const std::string& address, const std::string& out, float seconds) {
         std::fprintf(stderr, "render_template: %s could not be instantiated (see the log)\n", address.c_str());
         return 1;
     }
-    // Start, layouts and a drawn frame, after the time asked for.
-    int frames = 3 + static_cast<int>(seconds / eng::Engine::kHeadlessStep);
-    for (int i = 0; i < frames; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    // Start, layouts, a window's opening (0.4 s) and a drawn frame.
+    for (int i = 0; i < kFrames; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
     if (!eng::Graphics::SaveScreenshot(out)) return 1;
     std::printf("render_template: %s -> %s (%dx%d)\n", address.c_str(), out.c_str(), eng::Screen::Width(),
                 eng::Screen::Height());
@@ -73,19 +73,26 @@ int Render(const std::string& address, const std::string& out, float seconds) {
 
 int main(int argc, char** argv) {
     int width = eng::Screen::kDefaultWidth, height = eng::Screen::kDefaultHeight;
-    std::string language = argc >= 5 ? argv[4] : "en";
-    float seconds = argc == 6 ? std::strtof(argv[5], nullptr) : 0;
-    if (argc < 3 || argc > 6 || (argc >= 4 && !ParseSize(argv[3], width, height)) ||
-        (language != "cn" && language != "en") || !(seconds >= 0 && seconds <= 60)) {
-        std::fprintf(stderr, "usage: render_template <address> <out.png> [WxH] [cn|en] [seconds]\n");
+    game::LanguageEnum language = game::LanguageEnum::en;
+    if (argc >= 3 && std::string(argv[1]) == "--lang") {
+        const std::string lang = argv[2];
+        if (lang != "cn" && lang != "en") {
+            std::fprintf(stderr, "render_template: --lang takes cn or en\n");
+            return 2;
+        }
+        language = lang == "cn" ? game::LanguageEnum::cn : game::LanguageEnum::en;
+        argc -= 2;
+        argv += 2;
+    }
+    if (argc < 3 || argc > 4 || (argc == 4 && !ParseSize(argv[3], width, height))) {
+        std::fprintf(stderr, "usage: render_template [--lang cn|en] <address> <out.png> [WxH]\n");
         return 2;
     }
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
     eng::RegisterEngineTypes();
     eng::RegisterUiTypes();
     game::RegisterGameTypes();
-    game::LocalizationMgr::Instance().Init(std::filesystem::path(SNOWFIELD_SOURCE_ASSETS),
-                                           language == "cn" ? game::LanguageEnum::cn : game::LanguageEnum::en);
+    game::LocalizationMgr::Instance().Init(SNOWFIELD_SOURCE_ASSETS, language);
     eng::EngineOptions options;
     options.headless = true;
     options.screenWidth = width;
@@ -98,7 +105,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Graphics::Install(std::move(backend));
-    int rc = Render(argv[1], argv[2], seconds);
+    int rc = Render(argv[1], argv[2]);
     eng::Graphics::Install(nullptr);
     eng::Engine::Shutdown();
     return rc;

@@ -32,7 +32,7 @@ void Show(const eng::Ref<eng::Button>& button, bool isView) {
 }  // namespace
 
 void GoTreasureHuntWindow::Init() {
-    if (TutorialDataHandler::Instance().HasTreasureHuntTutorialPass()) TreasureHuntServices::Get().ReportEvent("GamePlay_OpenHuntWindow");
+    if (TutorialDataHandler::Instance().HasTreasureHuntTutorialPass()) TreasureHuntServices::Get().OpenHuntWindow();
     SetViewBtnState();
     SetIsHaveSnowSculpture();
     Bind(closeBtn, this, &GoTreasureHuntWindow::CloseWindow);
@@ -72,7 +72,7 @@ void GoTreasureHuntWindow::SetViewBtnState() {
     Show(funcGoBtn, card);
     Show(adGoBtn, ad);
     Show(unGoBtn, !free && !card && !ad);
-    if (ad) TreasureHuntServices::Get().ReportEvent("Ad_HuntGoButtonShow");
+    if (ad) TreasureHuntServices::Get().HuntGoButtonShow();
 }
 
 void GoTreasureHuntWindow::StartCountdown(int64_t seconds) {
@@ -128,7 +128,7 @@ void GoTreasureHuntWindow::OnFuncGo() {
 void GoTreasureHuntWindow::OnAdGo() {
     if (started_ || adWaiting_ || IsClosing()) return;
     adWaiting_ = true;
-    TreasureHuntServices::Get().ReportEvent("Ad_HuntGoButtonClicked");
+    TreasureHuntServices::Get().HuntGoButtonClicked();
     eng::Ref<GoTreasureHuntWindow> self(this);
     TreasureHuntServices::Get().WatchRewardAd(
         GoTreasureHuntAdPos,

@@ -13,7 +13,7 @@ class Transform;
 namespace game {
 
 // What the hunt needs of its neighbours on the same floor: rewarded ads, analytics, the effect service and the
-// sculpture collection. Every callback arrives on the main thread and never within the call; callers bind them to
+// sculpture collection; start-up installs the game's. Every callback arrives on the main thread and never within the call; callers bind them to
 // the window or tile that asked, so nothing runs once that is gone.
 class ITreasureHuntServices {
 public:
@@ -23,8 +23,17 @@ public:
 
     // Shows a rewarded ad for the placement; exactly one of the two callbacks runs.
     virtual void WatchRewardAd(int adBtnPos, Action success, Action fail) = 0;
-    // One analytics event by its name.
-    virtual void ReportEvent(const std::string& eventName) = 0;
+    // The hunt's analytics events (the catalogue sends some of them once a day only).
+    virtual void OpenHuntWindow() = 0;
+    virtual void UseHuntCardTimes() = 0;
+    // Today's start count, capped at 3.
+    virtual void CompleteHuntTimes(int times) = 0;
+    // How a run ended: 0-4 lost on level 1-5, 5-9 left on level 1-5, 10 cleared, 11 none of these.
+    virtual void HuntResult(int huntResult) = 0;
+    virtual void HuntGoButtonShow() = 0;
+    virtual void HuntGoButtonClicked() = 0;
+    virtual void HuntReviveButtonShow() = 0;
+    virtual void HuntReviveButtonClicked() = 0;
     // The picture name of a sculpture in the illustrated book; empty when it is unknown.
     virtual std::string GetSnowSculptureImg(int sculptureId) = 0;
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/TreasureHuntClearanceRewardTypeEnum.h"
 #include "game/core/config/TreasureHuntRewardPieceTypeEnum.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 #include "game/treasurehunt/AwardViewData.h"
 #include "game/treasurehunt/TreasureHuntQueuedText.h"
 

@@ -125,7 +125,7 @@ DataHandlerCallResult TreasureHuntDataHandler::TryUseTreasureHuntCard() {
         ItemDataHandler::Instance().SpendItem(std::vector<BigNumItemData>{{TreasureHuntCardItemId, BigNumber(1)}});
     if (!spent.result) return spent;
     RunStartBookkeeping();
-    TreasureHuntServices::Get().ReportEvent("GamePlay_UseHuntCardTimes");
+    TreasureHuntServices::Get().UseHuntCardTimes();
     MainDataHandler::SaveLocalData();
     return spent;
 }
@@ -166,7 +166,7 @@ void TreasureHuntDataHandler::RunStartBookkeeping() {
     _storage->treasureHuntTotalStartTimes += 1;
     if (!TutorialDataHandler::Instance().HasTreasureHuntTutorialPass()) return;
     int times = std::min(GetTreasureHuntTimesToday(), 3);
-    TreasureHuntServices::Get().ReportEvent("GamePlay_CompleteHuntTimes_" + std::to_string(times));
+    TreasureHuntServices::Get().CompleteHuntTimes(times);
 }
 
 bool TreasureHuntDataHandler::IsSnowSculptureZoneUnlock() {

@@ -14,7 +14,7 @@ void TreasureHuntLoseWindow::Init(const std::vector<AwardViewData>& lines, Treas
     viewAwardData = lines;
     facade_ = facade;
     OnView();
-    TreasureHuntServices::Get().ReportEvent("Ad_HuntReviveButtonShow");
+    TreasureHuntServices::Get().HuntReviveButtonShow();
     if (eng::Button* b = adBtn.Get()) b->onClick.AddListener(eng::Delegate<>::Method(this, &TreasureHuntLoseWindow::OnAd));
     if (eng::Button* b = closeBtn.Get())
         b->onClick.AddListener(eng::Delegate<>::Method(this, &TreasureHuntLoseWindow::OnForfeit));
@@ -51,7 +51,7 @@ bool TreasureHuntLoseWindow::TakeAct() {
 void TreasureHuntLoseWindow::OnAd() {
     if (acted_ || adWaiting_) return;
     adWaiting_ = true;
-    TreasureHuntServices::Get().ReportEvent("Ad_HuntReviveButtonClicked");
+    TreasureHuntServices::Get().HuntReviveButtonClicked();
     eng::Ref<TreasureHuntLoseWindow> self(this);
     TreasureHuntServices::Get().WatchRewardAd(
         ResurgenceAdPos,

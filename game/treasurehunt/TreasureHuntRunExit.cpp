@@ -16,8 +16,7 @@ void TreasureHuntRunExit::Forfeit(TreasureHuntWindow* facade) {
     if (facade) facade->Close();
     OpenStartWindow();
     if (!TutorialDataHandler::Instance().HasTreasureHuntTutorialPass()) return;
-    std::string result = level >= 1 && level <= 5 ? "HuntStage" + std::to_string(level) + "Lose" : "None";
-    TreasureHuntServices::Get().ReportEvent("GamePlay_" + result);
+    TreasureHuntServices::Get().HuntResult(level >= 1 && level <= 5 ? level - 1 : 11);
 }
 
 void TreasureHuntRunExit::OpenStartWindow() {

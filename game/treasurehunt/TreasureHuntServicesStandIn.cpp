@@ -4,7 +4,6 @@
 #include "game/core/config/SnowSculptureConfigMgr.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
-#include "game/services/AnalysisMgr.h"
 
 namespace game {
 
@@ -23,11 +22,6 @@ void TreasureHuntServicesStandIn::WatchRewardAd(int, Action success, Action fail
         const Action& answer = watched ? success : fail;
         if (answer) answer();
     });
-}
-
-void TreasureHuntServicesStandIn::ReportEvent(const std::string& eventName) {
-    AnalysisMgr& analysis = AnalysisMgr::Instance();
-    analysis.LogEvent(eventName, analysis.GetDefaultEventData());
 }
 
 std::string TreasureHuntServicesStandIn::GetSnowSculptureImg(int sculptureId) {

@@ -3,9 +3,9 @@
 
 namespace game {
 
-// Neighbours that are not there yet: the ad answers in the next frame with the ad stand-in's outcome (see
-// SNOWFIELD_ADS), analytics go to the catalogue by name, the sculpture picture comes from its table, and the
-// effects only keep their durations.
+// The neighbours as the hunt sees them on its own (tests, tools) and, for those not built yet, in the game: the ad
+// answers in the next frame with the ad stand-in's outcome (see SNOWFIELD_ADS), analytics go nowhere, the sculpture
+// picture comes from its table, and the effects only keep their durations.
 class TreasureHuntServicesStandIn : public ITreasureHuntServices {
 public:
     static constexpr float PreviewAwardSeconds = 1.8f;
@@ -15,7 +15,14 @@ public:
     static constexpr float AddMovesSeconds = 0.5f;
 
     void WatchRewardAd(int adBtnPos, Action success, Action fail) override;
-    void ReportEvent(const std::string& eventName) override;
+    void OpenHuntWindow() override {}
+    void UseHuntCardTimes() override {}
+    void CompleteHuntTimes(int) override {}
+    void HuntResult(int) override {}
+    void HuntGoButtonShow() override {}
+    void HuntGoButtonClicked() override {}
+    void HuntReviveButtonShow() override {}
+    void HuntReviveButtonClicked() override {}
     std::string GetSnowSculptureImg(int sculptureId) override;
     void PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto& reward, ViewAwardType mode,
                                   eng::Transform* target, Action complete) override;

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/windows/WindowBase.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

@@ -35,10 +35,6 @@ namespace {
 constexpr int HuntStageWin = 10;
 constexpr int HuntResultNone = 11;
 
-const char* const kHuntResultNames[] = {"HuntStage1Lose",  "HuntStage2Lose",  "HuntStage3Lose",  "HuntStage4Lose",
-                                        "HuntStage5Lose",  "HuntStage1Leave", "HuntStage2Leave", "HuntStage3Leave",
-                                        "HuntStage4Leave", "HuntStage5Leave", "HuntStageWin",    "None"};
-
 void SetShown(const eng::Ref<eng::Transform>& t, bool isView) {
     if (eng::Transform* transform = t.Get()) transform->gameObject().SetActive(isView);
 }
@@ -271,7 +267,7 @@ void TreasureHuntWindow::EndAsCashOut() {
 void TreasureHuntWindow::ReportResult(int value) {
     if (!TutorialDataHandler::Instance().HasTreasureHuntTutorialPass()) return;
     if (value < 0 || value > HuntResultNone) value = HuntResultNone;
-    TreasureHuntServices::Get().ReportEvent(std::string("GamePlay_") + kHuntResultNames[value]);
+    TreasureHuntServices::Get().HuntResult(value);
 }
 
 void TreasureHuntWindow::Close() {

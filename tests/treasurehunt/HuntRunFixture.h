@@ -15,11 +15,12 @@
 #include "engine/ui/UiTypes.h"
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
-#include "game/core/startup/GameTypes.h"
+#include "game/startup/GameTypes.h"
 #include "game/core/windows/GameToast.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
+#include "game/services/HuntResultEnum.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/treasurehunt/GoTreasureHuntWindow.h"
 #include "game/treasurehunt/TreasureHuntAwardList.h"
@@ -39,7 +40,16 @@ public:
     int adRequests = 0;
     bool adsWatched = true;
 
-    void ReportEvent(const std::string& eventName) override { events.push_back(eventName); }
+    void OpenHuntWindow() override { events.push_back("GamePlay_OpenHuntWindow"); }
+    void UseHuntCardTimes() override { events.push_back("GamePlay_UseHuntCardTimes"); }
+    void CompleteHuntTimes(int times) override { events.push_back("GamePlay_CompleteHuntTimes_" + std::to_string(times)); }
+    void HuntResult(int result) override {
+        events.push_back("GamePlay_" + game::HuntResultName(static_cast<game::HuntResultEnum>(result)));
+    }
+    void HuntGoButtonShow() override { events.push_back("Ad_HuntGoButtonShow"); }
+    void HuntGoButtonClicked() override { events.push_back("Ad_HuntGoButtonClicked"); }
+    void HuntReviveButtonShow() override { events.push_back("Ad_HuntReviveButtonShow"); }
+    void HuntReviveButtonClicked() override { events.push_back("Ad_HuntReviveButtonClicked"); }
     void WatchRewardAd(int, Action success, Action fail) override {
         ++adRequests;
         bool watched = adsWatched;

@@ -18,7 +18,7 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/GamePropertyMgr.h"
 #include "game/treasurehunt/TreasureHuntDataHandler.h"
