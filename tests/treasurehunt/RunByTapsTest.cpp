@@ -264,5 +264,31 @@ TEST_F(RunByTapsTest, ALevelThatCannotBeBuiltEndsTheRunAsACashOut) {
     EXPECT_EQ(Owned(51000), 2);
 }
 
+
+// The tutorial's free revive comes before the last-step bomb's pending pass: the level passes at once, once, and
+// no ad is asked for.
+TEST_F(RunByTapsTest, TheTutorialsFreeReviveOfALastStepBombPassesTheLevelOnce) {
+    Open();
+    StartFreeRun();
+    TapTile(Reward(Reward::Coin));
+    TapTile(Reward(Reward::Material));
+    TapTile(Bomb());
+    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntLoseWindow>() != nullptr; }, 3));
+    auto* lose = Find<game::TreasureHuntLoseWindow>();
+    int handled = 0;
+    lose->ShowFreeBtnForTutorial([&] { ++handled; });
+    ASSERT_TRUE(Plate()->HasPendingPass()) << "the bomb came before the pass was due";
+    Tap(lose->freeBtn.Get());
+    EXPECT_EQ(handled, 1);
+    EXPECT_FALSE(Plate()->HasPendingPass());
+    RunSeconds(4);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->curLevel, 2);
+    EXPECT_EQ(services->adRequests, 0);
+    EXPECT_EQ(services->Count("Ad_HuntReviveButtonClicked"), 0);
+    ASSERT_TRUE(WaitForPlay());
+    EXPECT_EQ(Game()->curLevel, 2);
+}
+
 }  // namespace
 }  // namespace hunt_test
