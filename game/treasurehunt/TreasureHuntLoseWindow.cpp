@@ -1,9 +1,13 @@
 #include "game/treasurehunt/TreasureHuntLoseWindow.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/core/time/DelayUtil.h"
 #include "game/treasurehunt/TreasureHuntAwardItem.h"
 #include "game/treasurehunt/TreasureHuntClone.h"
+#include "game/treasurehunt/TreasureHuntReveal.h"
 #include "game/treasurehunt/TreasureHuntRunExit.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/treasurehunt/TreasureHuntWindow.h"
@@ -13,20 +17,71 @@ namespace game {
 void TreasureHuntLoseWindow::Init(const std::vector<AwardViewData>& lines, TreasureHuntWindow* facade) {
     viewAwardData = lines;
     facade_ = facade;
-    OnView();
+    for (eng::Button* b : {closeBtn.Get(), adBtn.Get(), freeBtn.Get()})
+        if (b) b->transform().SetLocalScale({0, 0, 0});
+    OnView(0);
     TreasureHuntServices::Get().HuntReviveButtonShow();
     if (eng::Button* b = adBtn.Get()) b->onClick.AddListener(eng::Delegate<>::Method(this, &TreasureHuntLoseWindow::OnAd));
     if (eng::Button* b = closeBtn.Get())
         b->onClick.AddListener(eng::Delegate<>::Method(this, &TreasureHuntLoseWindow::OnForfeit));
 }
 
-void TreasureHuntLoseWindow::OnView() {
-    for (const auto& line : viewAwardData)
-        if (!line.IsBig()) CreateSmallAwardItem(line);
-    for (const auto& line : viewAwardData)
-        if (line.IsBig())
-            for (int i = 0; i < line.num; ++i) CreateAwardItem(line);
-    if (eng::Transform* none = notBigAwardObj.Get()) none->gameObject().SetActive(!isHaveBigAward);
+void TreasureHuntLoseWindow::OnView(int step) {
+    eng::Ref<TreasureHuntLoseWindow> self(this);
+    auto next = [this, self, step](float wait) {
+        DelayUtil::DelayToDo(*this, wait, [self, step] {
+            if (TreasureHuntLoseWindow* w = self.Get()) w->OnView(step + 1);
+        });
+    };
+    switch (step) {
+        case 0:
+            TreasureHuntReveal::FadeIn(bgMask.Get(), 0.35f, bgMask ? bgMask->color.a : 1);
+            if (eng::Image* penguin = penguinIng.Get()) penguin->SetAlpha(0);
+            if (eng::Text* message = messageTxt.Get()) message->SetAlpha(0);
+            if (eng::Text* explain = explainTxt.Get()) explain->SetAlpha(0);
+            if (eng::Transform* l = line.Get()) l->SetLocalScale({0, 1, 1});
+            for (const auto& l : viewAwardData)
+                if (l.IsBig()) bigTiles_.insert(bigTiles_.end(), static_cast<size_t>(std::max(l.num, 0)), l);
+            return next(0.1f);
+        case 1:
+            TreasureHuntReveal::FadeIn(penguinIng.Get(), 0.24f);
+            TreasureHuntReveal::FadeIn(messageTxt.Get(), 0.24f);
+            return next(0.1f);
+        case 2:
+            for (const auto& l : viewAwardData)
+                if (!l.IsBig()) CreateSmallAwardItem(l);
+            return next(0.1f);
+        case 3:
+            TreasureHuntReveal::Widen(line.Get(), 0.16f);
+            return next(0.1f);
+        case 4:
+            // One big tile per sculpture or card, 0.1 s apart.
+            if (nextBig_ < bigTiles_.size()) {
+                CreateAwardItem(bigTiles_[nextBig_++]);
+                DelayUtil::DelayToDo(*this, 0.1f, [self] {
+                    if (TreasureHuntLoseWindow* w = self.Get()) w->OnView(4);
+                });
+                return;
+            }
+            return next(0);
+        case 5:
+            if (isHaveBigAward) return next(0);
+            if (eng::Transform* none = notBigAwardObj.Get()) {
+                none->gameObject().SetActive(true);
+                if (auto* text = none->gameObject().GetComponent<eng::Text>()) TreasureHuntReveal::FadeIn(text, 0.1f);
+            }
+            return next(0.1f);
+        case 6:
+            TreasureHuntReveal::FadeIn(explainTxt.Get(), 0.24f);
+            RevealButtons();
+            return;
+        default: return;
+    }
+}
+
+void TreasureHuntLoseWindow::RevealButtons() {
+    for (eng::Button* b : {closeBtn.Get(), adBtn.Get(), freeBtn.Get()})
+        if (b) TreasureHuntReveal::PopButton(&b->transform());
 }
 
 void TreasureHuntLoseWindow::CreateAwardItem(const AwardViewData& data) {

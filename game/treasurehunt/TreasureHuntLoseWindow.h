@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/windows/PageBase.h"
 #include "game/treasurehunt/AwardViewData.h"
 
@@ -26,6 +28,10 @@ public:
     eng::Ref<eng::Transform> smallAwardItemParent;
     eng::Ref<TreasureHuntAwardItem> smallAwardItem;
     eng::Ref<eng::Transform> notBigAwardObj;
+    eng::Ref<eng::Image> penguinIng;
+    eng::Ref<eng::Text> messageTxt;
+    eng::Ref<eng::Transform> line;
+    eng::Ref<eng::Text> explainTxt;
     std::vector<AwardViewData> viewAwardData;
     bool isHaveBigAward = false;
 
@@ -40,6 +46,10 @@ public:
         v("smallAwardItemParent", smallAwardItemParent);
         v("smallAwardItem", smallAwardItem);
         v("notBigAwardObj", notBigAwardObj);
+        v("penguinIng", penguinIng);
+        v("messageTxt", messageTxt);
+        v("line", line);
+        v("explainTxt", explainTxt);
     }
 
     void Init(const std::vector<AwardViewData>& lines, TreasureHuntWindow* facade);
@@ -50,7 +60,9 @@ public:
     void CreateSmallAwardItem(const AwardViewData& data);
 
 private:
-    void OnView();
+    // The reveal, a step every 0.1 s: mask, picture and message, small tiles, line, big tiles, then the buttons.
+    void OnView(int step);
+    void RevealButtons();
     void OnForfeit();
     // One act per window: a revive or the forfeit, whichever comes first.
     bool TakeAct();
@@ -58,6 +70,9 @@ private:
     eng::Ref<TreasureHuntWindow> facade_;
     bool acted_ = false;
     bool adWaiting_ = false;
+    // One entry per sculpture or card unit, in line order.
+    std::vector<AwardViewData> bigTiles_;
+    size_t nextBig_ = 0;
 };
 
 }  // namespace game

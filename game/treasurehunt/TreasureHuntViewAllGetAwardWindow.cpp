@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/core/time/DelayUtil.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/treasurehunt/TreasureHuntAwardItem.h"
 #include "game/treasurehunt/TreasureHuntAwardList.h"
 #include "game/treasurehunt/TreasureHuntClone.h"
+#include "game/treasurehunt/TreasureHuntReveal.h"
+#include "game/treasurehunt/TreasureHuntTween.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/treasurehunt/TreasureHuntSkeleton.h"
 #include "game/treasurehunt/TreasureHuntSnowSculptureResolveWindow.h"
@@ -63,46 +68,67 @@ void TreasureHuntViewAllGetAwardWindow::OnSkipAni() {
 // The reveal, one step after another; once skipped every later wait is 0.
 void TreasureHuntViewAllGetAwardWindow::DoNotSkipView(int step) {
     eng::Ref<TreasureHuntViewAllGetAwardWindow> self(this);
-    auto next = [self, step](float wait) {
-        TreasureHuntViewAllGetAwardWindow* w = self.Get();
-        if (!w) return;
-        DelayUtil::DelayToDo(*w, w->SetWaitTime(wait), [self, step] {
-            if (auto* window = self.Get()) window->DoNotSkipView(step + 1);
+    auto after = [this, self](float wait, int nextStep) {
+        DelayUtil::DelayToDo(*this, SetWaitTime(wait), [self, nextStep] {
+            if (auto* window = self.Get()) window->DoNotSkipView(nextStep);
         });
     };
     switch (step) {
-        case 0: return next(0.35f + 0.22f);
+        case 0:
+            TreasureHuntReveal::FadeIn(bg.Get(), 0.35f, bg ? bg->color.a : 1);
+            if (eng::Button* explain = explainTxt.Get())
+                if (auto* text = explain->gameObject().GetComponent<eng::Text>()) text->SetAlpha(0);
+            if (eng::Transform* l = line.Get()) l->SetLocalScale({0, 1, 1});
+            return after(0.35f, 1);
         case 1:
-            for (const auto& line : smallAwardViewData)
+            if (eng::Transform* title = titleObj.Get()) {
+                title->SetLocalScale({0, 1, 1});
+                auto sequence = eng::Tweens::NewSequence();
+                sequence->Append(Eased(eng::Tweens::Scale(*title, {1.1f, 1, 1}, 0.24f), eng::Ease::OutSine));
+                sequence->Append(Eased(eng::Tweens::Scale(*title, {1, 1, 1}, 0.13f), eng::Ease::InOutSine));
+            }
+            return after(0.22f, 2);
+        case 2:
+            for (const auto& entry : smallAwardViewData)
                 if (TreasureHuntAwardItem* tile = TreasureHuntClone::Copy(smallAwardItem.Get(), smallAwardItemParent.Get())) {
-                    tile->Init(line);
-                    hasCoin_ = hasCoin_ || line.awardType == AwardType::Coin;
-                    hasMaterial_ = hasMaterial_ || line.awardType == AwardType::Material;
+                    tile->Init(entry);
+                    tile->DwAniView();
+                    hasCoin_ = hasCoin_ || entry.awardType == AwardType::Coin;
+                    hasMaterial_ = hasMaterial_ || entry.awardType == AwardType::Material;
                 }
+            return after(0.02f, 3);
+        case 3:
             for (eng::ParticleSystem* flowers : {flowerEffect_l.Get(), flowerEffect_r.Get()})
                 if (flowers) {
                     flowers->gameObject().SetActive(true);
                     flowers->Play();
                 }
-            return next(0.02f + 0.16f + 0.3f);
-        case 2:
+            return after(0.16f, 4);
+        case 4:
+            TreasureHuntReveal::Widen(line.Get(), 0.16f);
+            return after(0.3f, 5);
+        case 5:
+            // One big tile every 0.1 s.
             if (nextBig_ < awardViewData.size()) {
                 if (TreasureHuntAwardItem* tile = TreasureHuntClone::Copy(awardItem.Get(), awardItemParent.Get())) {
                     tile->Init(awardViewData[nextBig_]);
                     tile->DwAniView();
                 }
                 ++nextBig_;
-                DelayUtil::DelayToDo(*this, SetWaitTime(0.1f), [self] {
-                    if (auto* window = self.Get()) window->DoNotSkipView(2);
-                });
-                return;
+                return after(0.1f, 5);
             }
-            if (awardViewData.empty()) {
-                if (eng::RectTransform* content = canMoveItemsObj.Get()) content->gameObject().SetActive(false);
-                if (eng::Transform* none = notBigAwardObj.Get()) none->gameObject().SetActive(true);
+            if (!awardViewData.empty()) return after(0, 7);
+            if (eng::RectTransform* content = canMoveItemsObj.Get()) content->gameObject().SetActive(false);
+            if (eng::Transform* none = notBigAwardObj.Get()) {
+                none->gameObject().SetActive(true);
+                if (auto* text = none->gameObject().GetComponent<eng::Text>()) TreasureHuntReveal::FadeIn(text, 0.1f);
             }
-            return next(0.1f + 0.17f);
-        case 3: {
+            return after(0.1f, 7);
+        case 7:
+            if (eng::Button* explain = explainTxt.Get())
+                TreasureHuntReveal::FadeIn(explain->gameObject().GetComponent<eng::Text>(), 0.17f);
+            return after(0.17f, 8);
+        case 8: {
             eng::Button* skip = skipAniBtn.Get();
             if (!skip) return;
             skip->gameObject().SetActive(false);

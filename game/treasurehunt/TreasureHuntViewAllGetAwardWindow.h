@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/windows/PageBase.h"
 #include "game/treasurehunt/AwardViewData.h"
@@ -29,6 +30,9 @@ public:
     eng::Ref<eng::SkeletonGraphic> flag2;
     eng::Ref<eng::ParticleSystem> flowerEffect_l;
     eng::Ref<eng::ParticleSystem> flowerEffect_r;
+    eng::Ref<eng::Transform> titleObj;
+    eng::Ref<eng::Transform> line;
+    eng::Ref<eng::Image> bg;
     eng::Ref<eng::Transform> notBigAwardObj;
     eng::Ref<eng::Button> skipAniBtn;
     eng::Ref<eng::Transform> awardItemParent;
@@ -49,6 +53,9 @@ public:
         v("flag2", flag2);
         v("flowerEffect_l", flowerEffect_l);
         v("flowerEffect_r", flowerEffect_r);
+        v("titleObj", titleObj);
+        v("line", line);
+        v("bg", bg);
         v("notBigAwardObj", notBigAwardObj);
         v("skipAniBtn", skipAniBtn);
         v("awardItemParent", awardItemParent);

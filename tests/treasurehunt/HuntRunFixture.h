@@ -25,6 +25,7 @@
 #include "game/treasurehunt/GoTreasureHuntWindow.h"
 #include "game/treasurehunt/TreasureHuntAwardList.h"
 #include "game/treasurehunt/TreasureHuntChessItem.h"
+#include "game/treasurehunt/TreasureHuntLoseWindow.h"
 #include "game/treasurehunt/TreasureHuntPlate.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/treasurehunt/TreasureHuntServicesStandIn.h"
@@ -153,6 +154,13 @@ protected:
             return g && g->notTickMask && !g->notTickMask->gameObject().activeSelf() && !g->isUnChuessFunc &&
                    Plate() && Plate()->BoardSize() > 0;
         }, 30);
+    }
+
+    // Until the lose window has opened and revealed its buttons.
+    bool WaitForLoseWindow() {
+        if (!RunUntil([] { return Find<game::TreasureHuntLoseWindow>() != nullptr; }, 3)) return false;
+        RunSeconds(1.2f);
+        return true;
     }
 
     // The covered tile holding a piece that `wanted` accepts, in board order.

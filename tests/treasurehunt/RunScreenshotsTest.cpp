@@ -79,8 +79,7 @@ TEST_P(RunScreenshotsTest, TheRunAtItsMoments) {
     TapTile(Bomb());
     RunSeconds(0.3f);
     Shot("bomb");
-    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntLoseWindow>() != nullptr; }, 3));
-    RunSeconds(1);
+    ASSERT_TRUE(WaitForLoseWindow());
     Shot("lose");
     Tap(Find<game::TreasureHuntLoseWindow>()->adBtn.Get());
     RunSeconds(1);
