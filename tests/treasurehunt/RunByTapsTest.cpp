@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "game/core/config/TreasureHuntConfigMgr.h"
@@ -279,6 +280,35 @@ TEST_F(RunByTapsTest, TheTutorialsFreeReviveOfALastStepBombPassesTheLevelOnce) {
     EXPECT_EQ(services->Count("Ad_HuntReviveButtonClicked"), 0);
     ASSERT_TRUE(WaitForPlay());
     EXPECT_EQ(Game()->curLevel, 2);
+}
+
+
+// The board takes its laid-out pieces column by column (piece k at column k / n, row k % n); after the shifts every
+// tile stands on the cell the grid gives it.
+TEST_F(RunByTapsTest, TheBoardFillsColumnByColumnAndShiftsKeepGridAndTilesTogether) {
+    Open();
+    StartFreeRun();
+    std::vector<game::TreasureHuntPieceDto> pieces(9);
+    for (int k = 0; k < 9; ++k) {
+        pieces[static_cast<size_t>(k)].id = 100 + k;
+        pieces[static_cast<size_t>(k)].pieceType = game::TreasureHuntPieceTypeEnum::FunctionPiece;
+        pieces[static_cast<size_t>(k)].functionPieceId = game::TreasureHuntFunctionPieceIdEnum::Blank;
+    }
+    Plate()->StartCreateChess(pieces);
+    RunSeconds(game::TreasureHuntServicesStandIn::PreviewAwardSeconds + 0.5f);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(Plate()->TileAt(k % 3, k / 3)->data.id, 100 + k) << "piece " << k;
+    ASSERT_TRUE(WaitForPlay());
+    std::set<int> ids;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            auto* tile = Plate()->TileAt(r, c);
+            ids.insert(tile->data.id);
+            eng::Vector2 cell = Plate()->CellPos(r, c);
+            EXPECT_NEAR(tile->transform().localPosition().x, cell.x, 0.01f) << r << "," << c;
+            EXPECT_NEAR(tile->transform().localPosition().y, cell.y, 0.01f) << r << "," << c;
+        }
+    EXPECT_EQ(ids.size(), 9u);
 }
 
 }  // namespace
