@@ -249,5 +249,38 @@ TEST_F(BoardsTest, GrantingKeepsBigCoinsWholeAndUnusedSculptures) {
     EXPECT_EQ(none.msg, "获得寻宝奖励列表为空");
 }
 
+
+// Sculptures beyond their top level pay coins; the grant adds what every sculpture entry paid into one amount.
+class TopLevelSculptures : public game::IItemUseHandlers {
+public:
+    game::DataHandlerCallResult TryUseFunctionCard(const game::BigNumItemData&) override {
+        return game::DataHandlerCallResult::GetFail("no cards here");
+    }
+    game::DataHandlerCallResult TryUseSnowSculpture(const game::BigNumItemData& item,
+                                                    std::optional<std::vector<game::BigNumItemData>>& got) override {
+        got = std::vector<game::BigNumItemData>{{50000, game::BigNumber(6e7) * item.num}};
+        game::ItemDataHandler::Instance().GainItem(50000, game::BigNumber(6e7) * item.num);
+        return game::DataHandlerCallResult::GetSucc();
+    }
+};
+
+TEST_F(BoardsTest, SculpturesAtTheirTopLevelArePaidBackInOneAmount) {
+    Start();
+    Items().SetItemUseHandlers(std::make_shared<TopLevelSculptures>());
+    std::optional<game::BigNumItemData> spill;
+    std::vector<game::BigNumItemData> list{{53101, game::BigNumber(2)}};
+    const double coins = Owned(50000);
+    ASSERT_TRUE(Hunt().RewardTreasure(&list, spill).result);
+    ASSERT_TRUE(spill);
+    EXPECT_EQ(spill->itemId, 50000);
+    EXPECT_DOUBLE_EQ(spill->num.GetDoubleValue(), 1.2e8);
+    EXPECT_EQ(spill->num.GetShowString(), "120m");
+    EXPECT_DOUBLE_EQ(Owned(50000) - coins, 1.2e8);
+    EXPECT_EQ(Owned(53101), 0) << "no sculpture stays in the inventory";
+    std::vector<game::BigNumItemData> two{{53102, game::BigNumber(1)}, {53103, game::BigNumber(1)}};
+    ASSERT_TRUE(Hunt().RewardTreasure(&two, spill).result);
+    EXPECT_DOUBLE_EQ(spill->num.GetDoubleValue(), 1.2e8);
+}
+
 }  // namespace
 }  // namespace hunt_test
