@@ -240,6 +240,7 @@ TEST_F(BoardsTest, GrantingKeepsBigCoinsWholeAndUnusedSculptures) {
     const double before = Owned(50000);
     EXPECT_TRUE(Hunt().RewardTreasure(&list, spill).result);
     EXPECT_DOUBLE_EQ(Owned(50000) - before, 5.4e9);
+    EXPECT_EQ(game::BigNumber(5.4e9).GetShowString(), "5.4b");
     EXPECT_EQ(Owned(53101), 2);
     EXPECT_FALSE(spill);
     EXPECT_TRUE(logs.Contains("物品使用失败,msg="));

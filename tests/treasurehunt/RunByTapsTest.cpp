@@ -311,5 +311,31 @@ TEST_F(RunByTapsTest, TheBoardFillsColumnByColumnAndShiftsKeepGridAndTilesTogeth
     EXPECT_EQ(ids.size(), 9u);
 }
 
+
+// Taps open 7 s after the level's preview without shifts, 8 with only rows or only columns, 9 with both.
+TEST_F(RunByTapsTest, TapsOpenAfterTheMemorisePhaseAndItsShifts) {
+    Open();
+    auto& levels = const_cast<std::vector<game::TreasureHuntLevelConfig>&>(
+        *game::TreasureHuntConfigMgr::Instance().GetAllTreasureHuntLevelConfigs());
+    std::set<int> seen;
+    for (int run = 0; run < 12 && seen.size() < 3; ++run) {
+        levels[0].movePieceTimes = run == 0 ? 0 : 3;
+        testutil::LogCapture logs;
+        OpenStartWindow();
+        Tap(Find<game::GoTreasureHuntWindow>()->goBtn.Get());
+        ASSERT_TRUE(RunUntil([] { return Game() && Game()->passAwardIcon->gameObject().activeSelf(); }, 5));
+        float waited = 0;
+        for (; waited < 12 && Game()->notTickMask->gameObject().activeSelf(); waited += 0.05f) eng::Engine::RunFrame(0.05f);
+        const bool rows = logs.Contains("行移动的数量"), cols = logs.Contains("列移动的数量");
+        const int expected = 7 + (rows ? 1 : 0) + (cols ? 1 : 0);
+        EXPECT_NEAR(waited, static_cast<float>(expected), 0.11f) << "rows " << rows << " columns " << cols;
+        seen.insert(expected);
+        Game()->Close();
+        RunSeconds(0.5f);
+        Park().treasureHuntFreeStartRemainTimes = 3;
+    }
+    EXPECT_EQ(seen, (std::set<int>{7, 8, 9}));
+}
+
 }  // namespace
 }  // namespace hunt_test
