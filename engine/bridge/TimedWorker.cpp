@@ -56,6 +56,8 @@ void TimedWorker::AdvanceClock(double now) {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!followsClock_) return;
     clockNow_ = std::max(clockNow_, now);
+    // Most frames nothing falls due: the worker is neither woken nor waited for.
+    if (!running_ && NothingDueLocked()) return;
     wake_.notify_all();
     idle_.wait(lock, [this] { return stopping_ || (!running_ && NothingDueLocked()); });
 }
