@@ -1,7 +1,10 @@
-// render_template <address> <out.png> [WxH]
-// Renders a template (window, effect, scene part) headless into a PNG. A template without a canvas of its own is
-// placed on a screen-space canvas, as windows are in the game; the park camera shows 100 pixels per world unit.
+// render_template <address> <out.png> [WxH] [seconds] [cn|en]
+// Renders a template (window, effect, scene part) headless into a PNG, after letting it run for `seconds` of game
+// time (its particles, skeletons, clips and tweens move meanwhile), with its texts in the given language. A UI
+// template without a canvas of its own is placed on a screen-space canvas, as windows are in the game; a scene
+// template stands in the world at the origin. The park camera shows 100 pixels per world unit.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +22,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/startup/GameTypes.h"
+#include "game/core/time/TimeMgr.h"
 
 namespace {
 
@@ -34,7 +40,13 @@ eng::Transform* MakeCanvasRoot() {
     return &go->transform();
 }
 
-int Render(const std::string& address, const std::string& out) {
+bool ParseSeconds(const std::string& text, float& seconds) {
+    char* end = nullptr;
+    seconds = std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && seconds >= 0 && seconds <= 600;
+}
+
+int Render(const std::string& address, const std::string& out, float seconds) {
     auto source = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow(address));
     if (!source || source->isScene) {
         std::fprintf(stderr, "render_template: %s is not a template that can be loaded\n", address.c_str());
@@ -44,16 +56,19 @@ int Render(const std::string& address, const std::string& out) {
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<eng::Camera>()->orthographicSize = static_cast<float>(eng::Screen::Height()) / 200.0f;
+    eng::GameObject::Create("TimeMgr")->AddComponent<game::TimeMgr>();
 
     bool ownCanvas = false;
     for (const auto& component : source->roots.front().components) ownCanvas = ownCanvas || component.type == "Canvas";
-    eng::Transform* parent = ownCanvas ? nullptr : MakeCanvasRoot();
+    bool inWorld = !source->roots.front().isRect;
+    eng::Transform* parent = ownCanvas || inWorld ? nullptr : MakeCanvasRoot();
     if (!eng::TemplateInstantiator::Instantiate(*source, parent)) {
         std::fprintf(stderr, "render_template: %s could not be instantiated (see the log)\n", address.c_str());
         return 1;
     }
-    // Start, layouts and a drawn frame.
-    for (int i = 0; i < 3; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    // Start, layouts, the time asked for and a drawn frame.
+    int frames = 3 + static_cast<int>(seconds / eng::Engine::kHeadlessStep + 0.5f);
+    for (int i = 0; i < frames; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
     if (!eng::Graphics::SaveScreenshot(out)) return 1;
     std::printf("render_template: %s -> %s (%dx%d)\n", address.c_str(), out.c_str(), eng::Screen::Width(),
                 eng::Screen::Height());
@@ -64,18 +79,24 @@ int Render(const std::string& address, const std::string& out) {
 
 int main(int argc, char** argv) {
     int width = eng::Screen::kDefaultWidth, height = eng::Screen::kDefaultHeight;
-    if (argc < 3 || argc > 4 || (argc == 4 && !ParseSize(argv[3], width, height))) {
-        std::fprintf(stderr, "usage: render_template <address> <out.png> [WxH]\n");
+    float seconds = 0;
+    std::string language = argc == 6 ? argv[5] : "cn";
+    if (argc < 3 || argc > 6 || (argc >= 4 && !ParseSize(argv[3], width, height)) ||
+        (argc >= 5 && !ParseSeconds(argv[4], seconds)) || (language != "cn" && language != "en")) {
+        std::fprintf(stderr, "usage: render_template <address> <out.png> [WxH] [seconds] [cn|en]\n");
         return 2;
     }
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
     eng::RegisterEngineTypes();
     eng::RegisterUiTypes();
+    game::RegisterGameTypes();
     eng::EngineOptions options;
     options.headless = true;
     options.screenWidth = width;
     options.screenHeight = height;
     eng::Engine::Init(options);
+    game::LocalizationMgr::Instance().Init(SNOWFIELD_SOURCE_ASSETS,
+                                           language == "en" ? game::LanguageEnum::en : game::LanguageEnum::cn);
     eng::Screen::SetSize(width, height);
     auto backend = eng::SdlBackend::CreateOffscreen(width, height);
     if (!backend) {
@@ -83,7 +104,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Graphics::Install(std::move(backend));
-    int rc = Render(argv[1], argv[2]);
+    int rc = Render(argv[1], argv[2], seconds);
     eng::Graphics::Install(nullptr);
     eng::Engine::Shutdown();
     return rc;

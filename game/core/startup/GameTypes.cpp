@@ -12,6 +12,7 @@
 #include "game/core/startup/MainMgr.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
+#include "game/effects/EffectTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/features/orders/OrderSystemMgr.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
     RegisterMainPageTypes();
+    RegisterEffectTypes();
 }
 
 }  // namespace game
