@@ -1,10 +1,17 @@
 #include "game/effects/UnlockZoneEffect.h"
 
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/effects/ZoneUnlockEffect.h"
 
 namespace game {
+namespace {
+
+// The caller is told this long after the bar is full.
+constexpr float kCallBackWait = 1.5f;
+
+}  // namespace
 
 void UnlockZoneEffect::PlayEffect(ZoneUnlockEffect* _zoneUnlockEffect, IZoneUnlockEffect* _iz) {
     zoneUnlockEffect = _zoneUnlockEffect;
@@ -25,16 +32,19 @@ void UnlockZoneEffect::PlayEffectEvent(EffectCallback complete) {
     if (!host) return;
     auto self = shared_from_this();
     auto index = static_cast<size_t>(type);
-    host->StartRoutine(host->Guard([self, host, index, complete](int step) {
+    double start = eng::Time::time;
+    // Each wait runs to its time from the start, so the steps do not drift by a frame each.
+    auto until = [start](float at) { return eng::Wait::Seconds(at - static_cast<float>(eng::Time::time - start)); };
+    host->StartRoutine(host->Guard([self, host, index, complete, until](int step) {
         IZoneUnlockEffect* target = self->Target();
         switch (step) {
             case 0:
                 host->unLockProgress[index]->Play();
                 EffectComponent::PlaySound(EffectSoundEnum::UnlockZoneHammer);
-                return eng::Wait::Seconds(host->playGuardrailTime);
+                return until(host->playGuardrailTime);
             case 1:
                 if (target) target->PlayGuardrailEffect();
-                return eng::Wait::Seconds(host->playunLockComTime - host->playGuardrailTime);
+                return until(host->playunLockComTime);
             case 2:
                 host->unLockProgress[index]->Stop(true);
                 host->unLockCompletes[index]->Play();
@@ -43,11 +53,11 @@ void UnlockZoneEffect::PlayEffectEvent(EffectCallback complete) {
             case 3:
                 if (target) target->OnZoneUnlockEffectComplete();
                 if ((target = self->Target())) target->OnViewZoneScene();
-                return eng::Wait::Seconds(host->allTime - host->playunLockComTime);
+                return until(host->allTime);
             case 4:
                 host->ProgressBar->SetActive(false);
                 host->hammerAnim->gameObject().SetActive(false);
-                return eng::Wait::Seconds(1.5f);
+                return until(host->allTime + kCallBackWait);
             default:
                 complete.Invoke();
                 return eng::Wait::Done();
