@@ -8,8 +8,8 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/config/ConfigContentChecker.h"
-#include "game/core/startup/GameTypes.h"
 #include "game/effects/EffectContentChecker.h"
+#include "game/startup/GameTypes.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/events/EventMgr.h"
-#include "game/core/startup/GameTypes.h"
+#include "game/startup/GameTypes.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/effects/EffectMgr.h"

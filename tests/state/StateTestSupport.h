@@ -19,7 +19,9 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/state/handlers/IFormPoster.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
+#include "game/services/SdkMgr.h"
+#include "game/startup/SeamWiring.h"
 
 namespace state_test {
 
@@ -79,6 +81,8 @@ protected:
         game::MainConfigMgr::Init();
         poster_ = std::make_shared<RecordingPoster>();
         game::MainDataHandler::Instance().SetPoster(poster_);
+        game::WireSeams();
+        game::SdkMgr::Instance().recordCalls = true;
     }
 
     void Start() { game::MainDataHandler::Instance().Init(); }
