@@ -1,6 +1,7 @@
 #include "game/effects/EffectMainPageStandIn.h"
 
 #include "engine/render/Camera.h"
+#include "game/effects/EffectParts.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ eng::Vector3 EffectMainPageStandIn::WorldToLocalPos(eng::Vector3 world) {
 }
 
 eng::Vector2 EffectMainPageStandIn::ScreenSize() {
-    eng::Camera* camera = eng::Camera::main();
+    eng::Camera* camera = EffectParts::MainCamera();
     float aspect = camera ? camera->aspect() : 0;
     return {kReferenceWidth, aspect > 0 ? kReferenceWidth / aspect : 0};
 }
@@ -31,7 +32,7 @@ void EffectMainPageStandIn::LockFullScreen(float seconds) {
 }
 
 eng::Vector3 EffectMainPageStandIn::GetCoinImgPos() {
-    eng::Camera* camera = eng::Camera::main();
+    eng::Camera* camera = EffectParts::MainCamera();
     if (!camera) return {};
     eng::Vector3 pos = camera->ViewportToWorldPoint({kCoinViewportX, kCoinViewportY, 0});
     return {pos.x, pos.y, 0};

@@ -111,10 +111,8 @@ void EffectMgr::Discard(eng::GameObject& obj, bool pooled) {
 }
 
 void EffectMgr::RecordPooled(const std::string& key, eng::GameObject& obj) {
-    auto& seen = pooledSeen_[key];
-    std::erase_if(seen, [](const eng::Ref<eng::GameObject>& ref) { return !ref; });
-    eng::Ref<eng::GameObject> ref(&obj);
-    if (std::find(seen.begin(), seen.end(), ref) == seen.end()) seen.push_back(ref);
+    if (!pooledIds_.insert(obj.instanceId()).second) return;
+    pooledSeen_[key].emplace_back(&obj);
 }
 
 std::vector<EffectPoolStat> EffectMgr::PoolStats() const {
@@ -123,6 +121,7 @@ std::vector<EffectPoolStat> EffectMgr::PoolStats() const {
     eng::Transform* freeParent = pools ? &pools->transform() : nullptr;
     for (const auto& [key, seen] : pooledSeen_) {
         EffectPoolStat stat{key, 0, 0};
+        // Instance ids are unique per run, so a dead entry never comes back.
         for (const auto& ref : seen)
             if (ref && ref->activeSelf() && ref->transform().parent() != freeParent) ++stat.inUse;
         if (freeParent)

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -170,7 +171,9 @@ private:
     void PlaySparkleAt(eng::Vector3 position);
 
     std::vector<EffectHandle<HotSellGuestCoinEffect>> _hotSellGuestCoinEffects;
+    // The pooled instances this service has handed out, by key, each once.
     std::map<std::string, std::vector<eng::Ref<eng::GameObject>>> pooledSeen_;
+    std::unordered_set<int> pooledIds_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/effects/EffectParts.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,7 @@ IZoneUnlockEffect* Lookup(const std::map<int, IZoneUnlockEffect*>& targets, int 
 }  // namespace
 
 bool EffectParkStandIn::TickIsCamera(eng::Vector3 pos) {
-    eng::Camera* camera = eng::Camera::main();
+    eng::Camera* camera = EffectParts::MainCamera();
     if (!camera) return false;
     eng::OrthographicView view = camera->View();
     eng::Vector3 centre = camera->transform().position();

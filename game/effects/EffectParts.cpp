@@ -34,6 +34,12 @@ void EffectParts::SimulateOnMainPage(std::initializer_list<eng::ParticleSystem*>
         if (system) system->SetSimulationSpace(eng::ParticleSimulationSpace::Custom, root);
 }
 
+eng::Camera* EffectParts::MainCamera() {
+    static eng::Ref<eng::Camera> camera;
+    if (!camera) camera = eng::Camera::main();
+    return camera.Get();
+}
+
 eng::TrackEntry* EffectParts::PlayOnce(eng::SkeletonComponent* skeleton, const std::string& animation) {
     if (!HasAnimation(skeleton, animation) || !skeleton->animationState()) return nullptr;
     return skeleton->animationState()->SetAnimation(0, animation, false).get();

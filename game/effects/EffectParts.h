@@ -5,6 +5,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include <initializer_list>
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     static eng::GameObject* FindChild(eng::GameObject& root, const std::string& name);
     // Puts the particle systems in the space of the main page's root (world space without one).
     static void SimulateOnMainPage(std::initializer_list<eng::ParticleSystem*> systems);
+    // The park camera, found once and kept while it lives (finding it walks the scene).
+    static eng::Camera* MainCamera();
     // Plays the animation once on track 0; null when the skeleton or its animation is missing.
     static eng::TrackEntry* PlayOnce(eng::SkeletonComponent* skeleton, const std::string& animation);
 };

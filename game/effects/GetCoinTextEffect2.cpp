@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/effects/CoinTextFormat.h"
+#include "game/effects/EffectParts.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void GetCoinTextEffect2::PlayEffect(eng::Vector3 pos, const BigNumber& bigNumber
             complete.Invoke();
             GiveBack();
         }));
-    if (auto* canvas = GetComponent<eng::Canvas>()) canvas->worldCamera = eng::Camera::main();
+    if (auto* canvas = GetComponent<eng::Canvas>()) canvas->worldCamera = EffectParts::MainCamera();
 }
 
 void GetCoinTextEffect2::SetSortingLayer(const std::string& sortingLayerName) {
