@@ -24,11 +24,11 @@ void GetCoinTextEffect2::PlayEffect(eng::Vector3 pos, const BigNumber& bigNumber
             complete.Invoke();
             GiveBack();
         }));
-    if (auto* canvas = GetComponent<eng::Canvas>()) canvas->worldCamera = EffectParts::MainCamera();
+    if (auto* canvas = gameObject().GetComponentInChildren<eng::Canvas>(true)) canvas->worldCamera = EffectParts::MainCamera();
 }
 
 void GetCoinTextEffect2::SetSortingLayer(const std::string& sortingLayerName) {
-    if (auto* canvas = GetComponent<eng::Canvas>()) canvas->sortingLayerName = sortingLayerName;
+    if (auto* canvas = gameObject().GetComponentInChildren<eng::Canvas>(true)) canvas->sortingLayerName = sortingLayerName;
 }
 
 void GetCoinTextEffect2::SetSortingLayerToOrigin() { SetSortingLayer("GameSceneTop"); }

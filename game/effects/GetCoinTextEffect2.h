@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The earned amount rising where a guest pays, on a world-space canvas of its own; back to its pool after.
+// The earned amount rising where a guest pays, on a world-space canvas of its own (a child, so that the pool's
+// scale reset leaves the canvas's scale alone); back to its pool after.
 class GetCoinTextEffect2 : public EffectComponent {
 public:
     eng::Ref<eng::Text> text;
