@@ -1,6 +1,7 @@
 #include "game/effects/EffectComponent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/time/TimeMgr.h"
@@ -43,6 +44,19 @@ void EffectComponent::Delay(float seconds, std::function<void()> fn) {
         return;
     }
     TimeMgr::instance->DelayDo(seconds, Guard(std::move(fn)));
+}
+
+void EffectComponent::EndAtOnce(const EffectCallback& complete) {
+    complete.Invoke();
+    GiveBack();
+}
+
+void EffectComponent::RiseAndGiveBack(eng::Vector3 pos, EffectCallback complete) {
+    Own(eng::Tweens::Move(transform(), pos + eng::Vector3{0, 1, 0}, 1), transform())
+        ->OnComplete(Guard([this, complete] {
+            complete.Invoke();
+            GiveBack();
+        }));
 }
 
 bool EffectComponent::Require(bool present, const std::string& part) const {

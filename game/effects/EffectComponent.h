@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
 #include "game/core/audio/EffectSoundEnum.h"
 #include "game/effects/EffectCallback.h"
@@ -56,6 +57,10 @@ protected:
         });
         return tween;
     }
+    // Ends a play that cannot run: calls `complete` and gives the object back.
+    void EndAtOnce(const EffectCallback& complete);
+    // Rises one unit from `pos` in a second (world space), then calls `complete` and gives the object back.
+    void RiseAndGiveBack(eng::Vector3 pos, EffectCallback complete);
     // A part of the template that must be there. When missing: one error line naming the template and the part.
     bool Require(bool present, const std::string& part) const;
     // The name of the instance's root, the effect key of its template.

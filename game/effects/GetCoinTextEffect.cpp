@@ -11,17 +11,9 @@ void GetCoinTextEffect::PlayEffect(eng::Vector3 pos, const BigNumber& bigNumber,
                                    EffectCallback complete) {
     BeginPlay();
     transform().SetPosition(pos);
-    if (!Require(static_cast<bool>(text), "text")) {
-        complete.Invoke();
-        GiveBack();
-        return;
-    }
+    if (!Require(static_cast<bool>(text), "text")) return EndAtOnce(complete);
     text->text = CoinTextFormat::Text(bigNumber, multiple, "6.2");
-    Own(eng::Tweens::Move(transform(), pos + eng::Vector3{0, 1, 0}, 1), transform())
-        ->OnComplete(Guard([this, complete] {
-            complete.Invoke();
-            GiveBack();
-        }));
+    RiseAndGiveBack(pos, complete);
 }
 
 void GetCoinTextEffect::SetSortingLayer(const std::string& sortingLayerName) {

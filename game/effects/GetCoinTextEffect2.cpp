@@ -13,17 +13,9 @@ void GetCoinTextEffect2::PlayEffect(eng::Vector3 pos, const BigNumber& bigNumber
                                     EffectCallback complete) {
     BeginPlay();
     transform().SetPosition(pos);
-    if (!Require(static_cast<bool>(text), "text")) {
-        complete.Invoke();
-        GiveBack();
-        return;
-    }
+    if (!Require(static_cast<bool>(text), "text")) return EndAtOnce(complete);
     text->SetText(CoinTextFormat::Text(bigNumber, multiple, "36"));
-    Own(eng::Tweens::Move(transform(), pos + eng::Vector3{0, 1, 0}, 1), transform())
-        ->OnComplete(Guard([this, complete] {
-            complete.Invoke();
-            GiveBack();
-        }));
+    RiseAndGiveBack(pos, complete);
     if (auto* canvas = gameObject().GetComponentInChildren<eng::Canvas>(true)) canvas->worldCamera = EffectParts::MainCamera();
 }
 

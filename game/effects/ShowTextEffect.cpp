@@ -11,11 +11,7 @@ void ShowTextEffect::PlayEffect(eng::Vector3 pos, const std::string& content, bo
     transform().SetPosition(pos);
     if (isInUi) transform().SetLocalScale(eng::Vector3::one() * 100);
     if (Require(static_cast<bool>(text), "text")) text->text = content;
-    Own(eng::Tweens::Move(transform(), pos + eng::Vector3{0, 1, 0}, 1), transform())
-        ->OnComplete(Guard([this, complete] {
-            complete.Invoke();
-            GiveBack();
-        }));
+    RiseAndGiveBack(pos, complete);
 }
 
 void ShowTextEffect::SetSortingLayer(const std::string& name) {
