@@ -63,6 +63,18 @@ void Run(float seconds) {
         eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
 }
 
+// The hand-over effects shown until the next picture is taken.
+std::vector<eng::Ref<eng::GameObject>>& Kept() {
+    static std::vector<eng::Ref<eng::GameObject>> kept;
+    return kept;
+}
+void StopLater(eng::Component* effect) { Kept().emplace_back(&effect->gameObject()); }
+void StopKept() {
+    for (const auto& obj : Kept())
+        if (obj) eng::Object::Destroy(obj.Get());
+    Kept().clear();
+}
+
 eng::GameObject* Park(const std::string& name) { return eng::GameObject::Find(name); }
 
 std::vector<Shot> Shots() {
@@ -118,10 +130,17 @@ std::vector<Shot> Shots() {
          [](auto& e) { e.PlayGetPublicityAndAirplaneEffect(V{-200, -300, 0}, V{2, 5, 0}, {}); }},
         {"PlayHotSellOverlays", 1.0f,
          [](auto& e) {
-             e.PlayHotSellFullScreenSnowEffect(eng::Delegate<game::HotSellFullScreenSnowEffect*>::Static("keep", [](auto*) {}));
-             e.PlayHotSellTopBeltEffect(eng::Delegate<game::HotSellTopBeltEffect*>::Static("keep", [](auto*) {}));
+             // Kept for the picture, stopped when the next operation begins.
+             e.PlayHotSellFullScreenSnowEffect(eng::Delegate<game::HotSellFullScreenSnowEffect*>::Static(
+                 "keep", [](game::HotSellFullScreenSnowEffect* snow) { StopLater(snow); }));
+             e.PlayHotSellTopBeltEffect(eng::Delegate<game::HotSellTopBeltEffect*>::Static(
+                 "keep", [](game::HotSellTopBeltEffect* belt) { StopLater(belt); }));
          }},
-        {"PlayBiddingWaiterLightEffect", 0.5f, [](auto& e) { e.PlayBiddingWaiterLightEffect(V{1, 1, 0}, eng::Delegate<game::BiddingWaiterLight*>::Static("keep", [](auto*) {})); }},
+        {"PlayBiddingWaiterLightEffect", 0.5f,
+         [](auto& e) {
+             e.PlayBiddingWaiterLightEffect(V{1, 1, 0}, eng::Delegate<game::BiddingWaiterLight*>::Static(
+             "keep", [](game::BiddingWaiterLight* light) { StopLater(light); }));
+         }},
         {"PlayBiddingAgreementEffect", 0.8f, [](auto& e) { e.PlayBiddingAgreementEffect(V{2, 5, 0}, {}); }},
         {"PlayFlyObjEffect", 0.4f, [](auto& e) { e.PlayFlyObjEffect(nullptr, V{0, 0, 0}, V{2, 5, 0}, 0.3f, {}); }},
         {"PlayFlyHuntGameGainEffect", 0.6f,
@@ -179,6 +198,7 @@ int main(int argc, char** argv) {
             const std::string file = (out / (std::string(shot.name) + ".png")).string();
             if (!eng::Graphics::SaveScreenshot(file)) rc = 1;
             std::printf("effect_gallery: %s\n", file.c_str());
+            StopKept();
             Run(5);
         }
     }

@@ -2,6 +2,7 @@
 #include "engine/data/Template.h"
 #include "engine/data/TemplateInstantiator.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/effects/EffectKeyEnum.h"
 #include "game/effects/FlyCoinOnUIEffect.h"
@@ -89,6 +90,39 @@ TEST_F(CoinEffectTest, TheShowerPulsesTheCounterPerCoinAndCompletesWithTheLastLa
     EXPECT_TRUE(lastLandedAtComplete) << "complete runs in the frame the last coin lands";
     EXPECT_NEAR(completedAt - start, 2.8f, 0.1f);
     EXPECT_FALSE(lastCoin) << "the shower destroyed itself";
+}
+
+TEST_F(CoinEffectTest, CoinsBeyondTheTimingTablesStayHidden) {
+    auto* shower = Make<game::FlyManyCoinEffect>(EffectKeyEnum::flyManyCoinEffect, pageObj->transform());
+    ASSERT_NE(shower, nullptr);
+    for (int extra = 0; extra < 2; ++extra) {
+        eng::GameObject* copy =
+            eng::TemplateInstantiator::Instantiate(shower->golds[0]->gameObject(), shower->manyCoinObj.Get());
+        shower->golds.emplace_back(&copy->transform());
+    }
+    eng::Ref<eng::GameObject> extraCoin(&shower->golds.back()->gameObject());
+    int completes = 0;
+    shower->PlayEffect({0, 0, 0}, Count(completes));
+    Run(4);
+    EXPECT_EQ(page().coinPulses, 19) << "only the coins with timing entries fly";
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(logs.Count(eng::LogLevel::Error), 1);
+    EXPECT_TRUE(logs.Contains("21 coins"));
+}
+
+TEST_F(CoinEffectTest, EffectsRunOnScaledTime) {
+    eng::Time::timeScale = 0.5f;
+    std::vector<float> completes;
+    effects->PlayFlyCoinToCoinUIEffect({0, 0, 0}, Stamp(completes), {});
+    Frames(1);
+    float start = now - kStep;
+    auto found = Named(windowObj->transform(), EffectKeyEnum::flyCoinOnUIEffect);
+    ASSERT_EQ(found.size(), 1u);
+    float duration = found[0]->GetComponent<game::FlyCoinOnUIEffect>()->coinList.size() * 0.2f + 1.1f;
+    Run(2 * duration + 0.2f);
+    eng::Time::timeScale = 1;
+    ASSERT_EQ(completes.size(), 1u);
+    EXPECT_NEAR(completes[0] - start, 2 * duration, 2 * kTolerance) << "half speed takes twice as long";
 }
 
 TEST_F(CoinEffectTest, CoinTextShowsTheAmountAndATagOnlyAboveOnePointFive) {
