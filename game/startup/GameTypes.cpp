@@ -18,8 +18,10 @@
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/features/orders/OrderSystemMgr.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
+#include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
@@ -32,6 +34,7 @@
 #include "game/services/SdkCallBackHandler.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/MainPageTypes.h"
 #include "game/ui/OfflineProfitWindow.h"
 #include "game/ui/Plot.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
@@ -91,7 +94,10 @@ void RegisterMainPageTypes() {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
+    RegisterParkSceneTypes();
+    RegisterPathTypes();
     RegisterMainPageTypes();
+    RegisterMainPageUiTypes();
     RegisterEffectTypes();
     WireSeams();
 }
