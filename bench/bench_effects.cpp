@@ -30,6 +30,8 @@ game::EffectMgr* StartPark() {
     eng::RegisterEngineTypes();
     eng::RegisterUiTypes();
     game::RegisterGameTypes();
+    game::EffectSeams::WireMainPage(std::make_shared<game::EffectMainPageStandIn>());
+    game::EffectSeams::WirePark(std::make_shared<game::EffectParkStandIn>());
     eng::EngineOptions options;
     options.headless = true;
     options.seed = 3;

@@ -42,6 +42,9 @@ protected:
         eng::RegisterEngineTypes();
         eng::RegisterUiTypes();
         game::RegisterGameTypes();
+        // Effects on their own: the main page and the park answer through the stand-ins.
+        game::EffectSeams::WireMainPage(std::make_shared<game::EffectMainPageStandIn>());
+        game::EffectSeams::WirePark(std::make_shared<game::EffectParkStandIn>());
         eng::EngineOptions options;
         options.headless = true;
         options.seed = 7;
