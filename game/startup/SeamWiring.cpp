@@ -1,11 +1,16 @@
 #include "game/startup/SeamWiring.h"
 
+#include <memory>
+
 #include "game/features/events/GetPraiseByAdMgr.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/events/SchoolGuestMgr.h"
+#include "game/effects/EffectSeams.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/startup/GameTreasureHuntServices.h"
+#include "game/startup/MainPageEffectSeam.h"
+#include "game/startup/ParkEffectSeam.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/MainPageAnalytics.h"
@@ -16,6 +21,8 @@
 namespace game {
 
 void WireSeams() {
+    EffectSeams::WireMainPage(std::make_shared<MainPageEffectSeam>());
+    EffectSeams::WirePark(std::make_shared<ParkEffectSeam>());
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },

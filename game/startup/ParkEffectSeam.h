@@ -1,0 +1,13 @@
+#pragma once
+#include "game/effects/EffectParkStandIn.h"
+
+namespace game {
+
+// The park as effects meet it: the camera's view test from the park camera. The build targets, the hot-sell
+// page's coin point and the bidding reward are still answered by the stand-in until their owners land.
+class ParkEffectSeam : public EffectParkStandIn {
+public:
+    bool TickIsCamera(eng::Vector3 pos) override;
+};
+
+}  // namespace game
