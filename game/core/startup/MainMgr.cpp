@@ -14,6 +14,9 @@
 #include "game/core/net/HttpUtil.h"
 #include "game/core/startup/StartUpLog.h"
 #include "game/core/startup/StartUpSettings.h"
+#include "game/features/orders/OrdersFeature.h"
+#include "game/features/orders/OrdersServicesStandIn.h"
+#include "game/guests/GuestGenMgr.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/ApmAgentMgr.h"
 #include "game/services/SdkMgr.h"
@@ -62,6 +65,12 @@ void MainMgr::OnStartUpAssetsLoaded() {
     HttpUtil::Init(gameObject());
     StartUpLog::Step("MainConfigMgr.Init");
     MainConfigMgr::Init();
+    OrdersFeature::Install();
+    OrdersServicesStandIn::SetSpawnPointQuery([]() -> std::optional<eng::Vector3> {
+        GuestGenMgr* spawner = GuestGenMgr::instance;
+        if (!spawner || spawner->bornNodeList.empty() || !spawner->bornNodeList[0]) return std::nullopt;
+        return spawner->bornNodeList[0]->transform().position();
+    });
     StartUpLog::Step("MainDataHandler.Init");
     MainDataHandler::Instance().Init();
     StartUpLog::Step("LocalizationMgr.Init");

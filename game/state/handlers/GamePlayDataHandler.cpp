@@ -45,6 +45,7 @@ void GamePlayDataHandler::Init() {
     PraiseDataHandler::Instance().Init(gamePlayStorage_);
     GuestDataHandler::Instance().Init(gamePlayStorage_);
     ResidentAdDataHandler::Instance().Init(gamePlayStorage_);
+    for (const auto& init : featureInits_) init(gamePlayStorage_);
     MainTaskDataHandler::Instance().Init(gamePlayStorage_);
     EvaluationSystemDataHandler::Intstance().Init(gamePlayStorage_);
     OfflineProfitDataHandler::Instance().UpdateData();
