@@ -13,8 +13,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
-#include "game/features/orders/MaterialGatherMgr.h"
-#include "game/features/orders/OrderSystemMgr.h"
+#include "game/features/orders/OrdersTypes.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
@@ -69,8 +68,6 @@ void RegisterParkTypes() {
     eng::TypeRegistry::Register<VendingMachineMgr>("VendingMachineMgr");
     eng::TypeRegistry::Register<DeviceMailBox>("DeviceMailBox");
     eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
-    eng::TypeRegistry::Register<MaterialGatherMgr>("MaterialGatherMgr");
-    eng::TypeRegistry::Register<OrderSystemMgr>("OrderSystemMgr");
 }
 
 void RegisterMainPageTypes() {
@@ -89,6 +86,7 @@ void RegisterMainPageTypes() {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
+    RegisterOrdersTypes();
     RegisterMainPageTypes();
 }
 
