@@ -23,8 +23,8 @@
 #include "engine/render/null/NullBackend.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/ui/UiTypes.h"
-#include "game/core/startup/GameTypes.h"
-#include "game/core/startup/StartUpLog.h"
+#include "game/startup/GameTypes.h"
+#include "game/startup/StartUpLog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 
 namespace game {
 

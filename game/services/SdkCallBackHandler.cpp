@@ -1,18 +1,17 @@
 #include "game/services/SdkCallBackHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/startup/MainMgr.h"
 #include "game/core/util/LogUtil.h"
 
 namespace game {
 
-void SdkCallBackHandler::Init() {
+void SdkCallBackHandler::Init(eng::Transform* host) {
     if (instance) return;
-    if (!MainMgr::instance) {
+    if (!host) {
         LogUtil::LogErr("no MainMgr to hold the sdk callback receiver");
         return;
     }
-    eng::GameObject* receiver = eng::GameObject::Create(kObjectName, &MainMgr::instance->transform());
+    eng::GameObject* receiver = eng::GameObject::Create(kObjectName, host);
     receiver->AddComponent<SdkCallBackHandler>();
 }
 

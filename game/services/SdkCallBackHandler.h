@@ -10,8 +10,9 @@ public:
     static constexpr const char* kObjectName = "SdkCallBack";
     static inline SdkCallBackHandler* instance = nullptr;
 
-    // Creates the receiver once; without a start-up manager there is nothing to hang it on (error line).
-    static void Init();
+    // Creates the receiver once, under `host` (the start-up manager's object, kept across scene loads); without a
+    // host there is nothing to hang it on (error line).
+    static void Init(eng::Transform* host);
 
     void Awake() override { instance = this; }
     void OnDestroy() override;

@@ -33,8 +33,8 @@ void SdkMgr::PreInit() {
     Bridge().Init();
 }
 
-void SdkMgr::CommonInit() {
-    SdkCallBackHandler::Init();
+void SdkMgr::CommonInit(eng::Transform* host) {
+    SdkCallBackHandler::Init(host);
     AdMgr::Instance().Init();
     AnalysisMgr::Instance().Init();
     FBSdkMgr::Instance().Init();

@@ -6,6 +6,10 @@
 
 #include "game/core/events/EventTypes.h"
 
+namespace eng {
+class Transform;
+}
+
 namespace game {
 
 class IntervalTimer;
@@ -27,7 +31,8 @@ public:
     // Opens the SDK class; before anything else goes through the bridge.
     void PreInit();
     // The callback receiver, rewarded ads and the analytics sinks.
-    void CommonInit();
+    // `host` keeps the SDK's callback receiver (the boot object).
+    void CommonInit(eng::Transform* host);
     void InitSdkWhenGameIsReady();
     // Polls every 0.5 s of scaled time until the SDK reports ready, then runs loginComplete once.
     void GameInitCompleteAndWaitingNativeSdkInitComplete(Action loginComplete);

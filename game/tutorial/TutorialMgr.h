@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 
 namespace game {
 

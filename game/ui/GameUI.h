@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vector.h"
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 
 namespace game {
 

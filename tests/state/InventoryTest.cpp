@@ -1,6 +1,6 @@
 #include "game/core/events/EventMgr.h"
 #include "game/state/handlers/ItemDataHandler.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 #include "game/state/records/StoragePathConfig.h"
 #include "tests/state/StateTestSupport.h"
 

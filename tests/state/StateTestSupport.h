@@ -19,7 +19,8 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/state/handlers/IFormPoster.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
+#include "game/startup/SeamWiring.h"
 
 namespace state_test {
 
@@ -79,6 +80,7 @@ protected:
         game::MainConfigMgr::Init();
         poster_ = std::make_shared<RecordingPoster>();
         game::MainDataHandler::Instance().SetPoster(poster_);
+        game::WireSeams();
     }
 
     void Start() { game::MainDataHandler::Instance().Init(); }

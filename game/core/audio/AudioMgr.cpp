@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/events/EventMgr.h"
-#include "game/state/handlers/UserDataHandler.h"
+#include "game/core/audio/AudioSwitches.h"
 
 namespace game {
 namespace {
@@ -55,11 +55,11 @@ void AudioMgr::OnDestroy() {
 }
 
 bool AudioMgr::isBgmOn() const {
-    return UserDataHandler::Instance().IsBgmOn();
+    return AudioSwitches::IsBgmOn();
 }
 
 bool AudioMgr::isAudioEffectOn() const {
-    return UserDataHandler::Instance().IsEffectSoundOn();
+    return AudioSwitches::IsEffectSoundOn();
 }
 
 void AudioMgr::Init() {
@@ -121,12 +121,12 @@ void AudioMgr::SetMute(bool isMute) {
 }
 
 void AudioMgr::SwitchBgm() {
-    UserDataHandler::Instance().SwitchBgm();
+    AudioSwitches::SwitchBgm();
     UpdateBgmState();
 }
 
 void AudioMgr::SwitchSoundEffect() {
-    UserDataHandler::Instance().SwitchSoundEffect();
+    AudioSwitches::SwitchEffectSound();
 }
 
 void AudioMgr::UpdateBgmState() {

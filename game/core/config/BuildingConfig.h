@@ -4,8 +4,8 @@
 
 #include "game/core/util/PropertyIdEnum.h"
 #include "game/core/util/parkObjIdEnum.h"
-#include "game/state/records/BigNumItemData.h"
-#include "game/state/records/CommonIdPair.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/records/CommonIdPair.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/util/PropertyIdEnum.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/config/MainTaskTypeEnum.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/state/records/BigNumItemData.h"
-#include "game/state/records/MaterialZoneIdEnum.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state/records/BigNumItemData.h"
-#include "game/state/records/MaterialZoneIdEnum.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

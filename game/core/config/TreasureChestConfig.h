@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/state/records/BigNumItemData.h"
-#include "game/state/records/TreasureChestIdEnum.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/records/TreasureChestIdEnum.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/windows/GameToast.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
-#include "game/state/records/MaterialZoneIdEnum.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
 
 namespace eng {
 class GameObject;

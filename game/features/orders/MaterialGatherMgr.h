@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 #include "game/core/time/IntervalTimer.h"
 #include "game/features/orders/materials/GatherMaterialArchitecture.h"
 

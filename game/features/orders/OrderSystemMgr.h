@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 #include "game/core/time/IntervalTimer.h"
 
 namespace game {

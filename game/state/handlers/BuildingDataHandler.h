@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/state/records/BuildingDTO.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/DeviceDTO.h"
 #include "game/state/records/GamePlayStorageModel.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/config/EvaluationSystemConfigMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
-#include "game/services/SdkMgr.h"
+#include "game/state/handlers/SdkReports.h"
 #include "game/state/handlers/GuestDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
@@ -182,7 +182,7 @@ DataHandlerCallResult EvaluationSystemDataHandler::TryUpgradeLevelOfEvaluationSy
         else if (reward.rewardEnum == EvaluationRewardEnum::NewGuest)
             GuestDataHandler::Instance().TryUnlockGuest(reward.value);
     }
-    SdkMgr::Instance().ReportUserDataWhenUpgrade();
+    SdkReports::ReportUserDataWhenUpgrade();
     MainDataHandler::SaveLocalData();
     return DataHandlerCallResult::GetSucc();
 }

@@ -7,7 +7,7 @@
 
 #include "game/core/config/EvaluationConditionEnum.h"
 #include "game/core/config/EvaluationSystemReward.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/EvaluationSystemDto.h"
 #include "game/state/records/GamePlayStorageModel.h"
 

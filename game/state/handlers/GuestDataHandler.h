@@ -7,7 +7,7 @@
 
 #include "game/core/config/GuestConfig.h"
 #include "game/core/config/GuestLevelConfig.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 #include "game/state/records/GuestInfoDto.h"
 #include "game/state/records/NormalAndAttributeProfit.h"

@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/state/records/BigNumItemData.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/records/DataHandlerCallResult.h"
 
 namespace game {
 

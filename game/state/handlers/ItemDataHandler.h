@@ -5,7 +5,7 @@
 #include "game/core/config/ItemMainType.h"
 #include "game/state/handlers/IDataHandler.h"
 #include "game/state/handlers/IItemUseHandlers.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/ItemStorageModel.h"
 #include "game/state/records/UseItemResult.h"
 

@@ -15,7 +15,7 @@
 #include "game/state/handlers/MainTaskCtrlItemOrder.h"
 #include "game/state/handlers/MainTaskCtrlItemPraiseValue.h"
 #include "game/state/handlers/MainTaskCtrlItemUnlockZone.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 
 namespace game {
 

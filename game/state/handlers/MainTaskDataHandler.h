@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "game/state/handlers/MainTaskCtrlItemBase.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 
 namespace game {

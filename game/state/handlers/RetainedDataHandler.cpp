@@ -6,7 +6,7 @@
 #include "game/core/util/DateUtil.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
-#include "game/services/SdkMgr.h"
+#include "game/state/handlers/SdkReports.h"
 #include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/records/StoragePathConfig.h"
 
@@ -54,7 +54,7 @@ void RetainedDataHandler::CheckUserRetained() {
     auto& reported = retainedStorageModel.hasReportRetainedDay;
     if (std::find(reported.begin(), reported.end(), day) != reported.end()) return;
     LogUtil::Log(StrUtil::ReplacePlaceHolder("留存: 第{0}天登录", std::to_string(day)));
-    SdkMgr::Instance().VemraSdkReportRetained(day);
+    SdkReports::ReportRetained(day);
     reported.push_back(day);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 
 namespace game {
 

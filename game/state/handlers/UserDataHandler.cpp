@@ -2,6 +2,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/device/SystemLanguage.h"
+#include "game/core/audio/AudioSwitches.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/UrlConfig.h"
 #include "game/core/localisation/LocalizationMgr.h"
@@ -18,6 +19,15 @@ namespace game {
 
 UserDataHandler& UserDataHandler::Instance() {
     return eng::SingletonInstance<UserDataHandler>();
+}
+
+UserDataHandler::UserDataHandler() {
+    AudioSwitches::Install({
+        [] { return Instance().IsBgmOn(); },
+        [] { return Instance().IsEffectSoundOn(); },
+        [] { Instance().SwitchBgm(); },
+        [] { Instance().SwitchSoundEffect(); },
+    });
 }
 
 void UserDataHandler::LoadLocalData() {

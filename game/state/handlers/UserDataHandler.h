@@ -12,6 +12,8 @@ public:
     UserStorageModel storage;
 
     static UserDataHandler& Instance();
+    // Installs the music and sound switches of the saved settings into the sound manager's query.
+    UserDataHandler();
 
     void Init() override {
         LoadLocalData();

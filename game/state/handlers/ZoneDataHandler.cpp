@@ -9,7 +9,7 @@
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 
 namespace game {

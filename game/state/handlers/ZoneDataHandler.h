@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/config/ZoneConfig.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "game/core/config/OrderQualityEnum.h"
 #include "game/core/localisation/LanguageEnum.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 #include "game/state/records/BuildingStorageModel.h"
 #include "game/state/records/DeviceStorageModel.h"
 #include "game/state/records/FunctionCardUseConditionEnum.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/state/records/MaterialZoneIdEnum.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/config/OrderQualityEnum.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 #include "game/state/records/OrderCenterPoint.h"
 #include "game/state/records/OrderStateEnum.h"
 #include "game/state/records/OrderTypeEnum.h"

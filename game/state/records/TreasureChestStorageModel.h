@@ -1,5 +1,5 @@
 #pragma once
-#include "game/state/records/TreasureChestIdEnum.h"
+#include "game/core/records/TreasureChestIdEnum.h"
 
 namespace game {
 

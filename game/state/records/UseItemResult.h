@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

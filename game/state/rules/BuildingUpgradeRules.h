@@ -5,7 +5,7 @@
 #include "game/core/config/BuildingUpgradeConfig.h"
 #include "game/state/records/BuildingQuickUpgradeData.h"
 #include "game/state/records/BuildingStorageModel.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GameGuestGiveTipsUnlockData.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "game/core/config/DeviceConfig.h"
 #include "game/core/util/BigNumber.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/DeviceStorageModel.h"
 #include "game/state/records/GameGuestGiveTipsUnlockData.h"
 #include "game/state/records/ParkObjStateEnum.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "game/core/util/BigNumber.h"
 #include "game/core/util/parkObjIdEnum.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/core/util/DateUtil.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 
 namespace game {
 

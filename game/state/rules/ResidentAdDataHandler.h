@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/state/handlers/GamePlayDataHandler.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 
 namespace game {
 

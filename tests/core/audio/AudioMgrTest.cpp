@@ -30,6 +30,7 @@ protected:
         auto backend = std::make_unique<eng::NullAudioBackend>();
         sound = backend.get();
         eng::Audio::UseBackend(std::move(backend));
+        game::UserDataHandler::Instance();  // installs the saved switches
 
         GameObject* main = GameObject::Create("MainMgr");
         main->AddComponent<game::GameAssetsMgr>();

@@ -12,7 +12,7 @@
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/localisation/LocalizationSpriteScript.h"
 #include "game/core/localisation/LocalizationText.h"
-#include "game/core/startup/GameTypes.h"
+#include "game/startup/GameTypes.h"
 #include "tests/core/assets/AssetFolder.h"
 #include "tests/core/util/LogCapture.h"
 

@@ -3,8 +3,8 @@
 
 #include "engine/bridge/JavaBridge.h"
 #include "engine/core/GameObject.h"
-#include "game/core/startup/GameScene.h"
-#include "game/core/startup/MainMgr.h"
+#include "game/startup/GameScene.h"
+#include "game/startup/MainMgr.h"
 #include "game/services/AndroidNativeBridge.h"
 #include "game/services/SdkMgr.h"
 #include "game/state/handlers/UserDataHandler.h"

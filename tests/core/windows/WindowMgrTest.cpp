@@ -16,7 +16,7 @@
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/core/windows/WindowTypes.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "tests/core/assets/AssetFolder.h"
 #include "tests/core/windows/ClockedScene.h"
 

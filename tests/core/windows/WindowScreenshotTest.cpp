@@ -13,7 +13,7 @@
 #include "engine/render/sdl/SdlBackend.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
-#include "game/core/startup/GameScene.h"
+#include "game/startup/GameScene.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/core/util/LogCapture.h"
 

@@ -18,7 +18,7 @@
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "engine/core/Clock.h"
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 #include "game/state/rules/GamePropertyMgr.h"
 #include "state/StateTestSupport.h"
 

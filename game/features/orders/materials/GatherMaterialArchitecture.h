@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/events/EventTypes.h"
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 #include "game/features/orders/IClickInScene.h"
 #include "game/features/orders/IZoneUnlockEffect.h"
 #include "game/features/orders/materials/GatherMaterialWorkMotion.h"

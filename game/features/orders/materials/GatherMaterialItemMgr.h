@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
 #include "game/features/orders/materials/GatherMaterialItem.h"
-#include "game/state/records/MaterialZoneIdEnum.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
 
 namespace game {
 

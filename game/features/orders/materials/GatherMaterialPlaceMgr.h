@@ -7,7 +7,7 @@
 #include "engine/data/RefField.h"
 #include "engine/ui/Text.h"
 #include "game/features/orders/materials/GatherMaterialPlaceItem.h"
-#include "game/state/records/MaterialZoneIdEnum.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/core/windows/WindowBase.h"
 #include "game/features/orders/materials/GatherMaterialItemMgr.h"
 #include "game/features/orders/materials/GatherMaterialPlaceMgr.h"
-#include "game/state/records/MaterialZoneIdEnum.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
 
 namespace game {
 

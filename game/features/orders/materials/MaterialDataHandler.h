@@ -6,8 +6,8 @@
 
 #include "game/core/events/EventTypes.h"
 #include "game/features/orders/materials/MaterialZoneStateEnum.h"
-#include "game/state/records/BigNumItemData.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 
 namespace game {

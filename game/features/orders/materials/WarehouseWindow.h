@@ -5,7 +5,7 @@
 #include "game/core/windows/WindowBase.h"
 #include "game/features/orders/materials/WarehouseData.h"
 #include "game/features/orders/materials/WarehouseParentItem.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

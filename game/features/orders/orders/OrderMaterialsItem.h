@@ -4,7 +4,7 @@
 #include "engine/data/RefField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/state/records/BigNumItemData.h"
+#include "game/core/records/BigNumItemData.h"
 
 namespace game {
 

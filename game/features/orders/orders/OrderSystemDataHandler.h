@@ -7,8 +7,8 @@
 
 #include "game/core/util/BigNumber.h"
 #include "game/features/orders/orders/OrderPointData.h"
-#include "game/state/records/BigNumItemData.h"
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
 #include "game/state/records/Order.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
 #include "game/core/events/EventTypes.h"
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 #include "game/features/orders/IClickInScene.h"
 #include "game/features/orders/IZoneUnlockEffect.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/startup/SceneInstance.h"
+#include "game/core/util/SceneInstance.h"
 
 namespace game {
 

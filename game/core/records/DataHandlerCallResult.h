@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "game/state/records/CallResultEnum.h"
+#include "game/core/records/CallResultEnum.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 
 #include "engine/core/Registry.h"
 #include "game/core/localisation/LocalizationMgr.h"

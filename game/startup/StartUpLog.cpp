@@ -1,4 +1,4 @@
-#include "game/core/startup/StartUpLog.h"
+#include "game/startup/StartUpLog.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/startup/MainMgr.h"
+#include "game/startup/MainMgr.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -12,11 +12,11 @@
 #include "game/core/config/MainConfigMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/net/HttpUtil.h"
-#include "game/core/startup/StartUpLog.h"
-#include "game/core/startup/StartUpSettings.h"
 #include "game/features/orders/OrdersFeature.h"
 #include "game/features/orders/OrdersServicesStandIn.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/startup/StartUpLog.h"
+#include "game/startup/StartUpSettings.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/ApmAgentMgr.h"
 #include "game/services/SdkMgr.h"
@@ -81,7 +81,7 @@ void MainMgr::OnStartUpAssetsLoaded() {
     else
         eng::Log::Error("start-up: no AudioMgr in scene Init");
     StartUpLog::Step("SdkMgr.CommonInit");
-    SdkMgr::Instance().CommonInit();
+    SdkMgr::Instance().CommonInit(&transform());
     StartUpLog::Step("ApmAgentMgr.Init");
     ApmAgentMgr::Init();
     if (!UserDataHandler::Instance().IsFirstLogin()) {

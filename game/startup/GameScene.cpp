@@ -1,12 +1,12 @@
-#include "game/core/startup/GameScene.h"
+#include "game/startup/GameScene.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/core/audio/AudioMgr.h"
-#include "game/core/startup/MainMgr.h"
-#include "game/core/startup/StartUpActionQueue.h"
-#include "game/core/startup/StartUpLog.h"
+#include "game/startup/MainMgr.h"
+#include "game/startup/StartUpActionQueue.h"
+#include "game/startup/StartUpLog.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/features/events/AirplaneBubbleMgr.h"
 #include "game/features/events/GetPraiseByAdMgr.h"

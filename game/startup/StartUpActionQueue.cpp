@@ -1,4 +1,4 @@
-#include "game/core/startup/StartUpActionQueue.h"
+#include "game/startup/StartUpActionQueue.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/data/TemplateInstantiator.h"
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/audio/AudioMgr.h"
-#include "game/core/startup/StartUpLog.h"
+#include "game/startup/StartUpLog.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"

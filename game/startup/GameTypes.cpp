@@ -1,4 +1,4 @@
-#include "game/core/startup/GameTypes.h"
+#include "game/startup/GameTypes.h"
 
 #include "engine/data/TypeRegistry.h"
 #include "game/core/assets/GameAssetsMgr.h"
@@ -7,9 +7,10 @@
 #include "game/core/localisation/LocalizationSpriteScript.h"
 #include "game/core/localisation/LocalizationText.h"
 #include "game/core/net/HttpUtil.h"
-#include "game/core/startup/GameScene.h"
-#include "game/core/startup/InitScene.h"
-#include "game/core/startup/MainMgr.h"
+#include "game/startup/GameScene.h"
+#include "game/startup/InitScene.h"
+#include "game/startup/MainMgr.h"
+#include "game/startup/SeamWiring.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
@@ -88,6 +89,7 @@ void RegisterGameTypes() {
     RegisterParkTypes();
     RegisterOrdersTypes();
     RegisterMainPageTypes();
+    WireSeams();
 }
 
 }  // namespace game

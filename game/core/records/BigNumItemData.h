@@ -1,6 +1,6 @@
 #pragma once
 #include "game/core/util/BigNumber.h"
-#include "game/state/records/ItemDataBase.h"
+#include "game/core/records/ItemDataBase.h"
 
 namespace game {
 

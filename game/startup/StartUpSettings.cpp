@@ -1,4 +1,4 @@
-#include "game/core/startup/StartUpSettings.h"
+#include "game/startup/StartUpSettings.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"

@@ -1,6 +1,6 @@
-#include "game/state/records/DataHandlerCallResult.h"
+#include "game/core/records/DataHandlerCallResult.h"
 
-#include "game/state/handlers/ToastText.h"
+#include "game/core/localisation/ToastText.h"
 
 namespace game {
 
