@@ -192,9 +192,10 @@ int OrderSystemParticulars::GetMinNumRefreshMaterialOrderID() { return Orders().
 
 eng::RoutineStep OrderSystemParticulars::WaitTime() {
     auto rest = std::make_shared<int64_t>(GetMinRefreshOrder());
-    return [self = eng::Ref<OrderSystemParticulars>(this), rest](int) {
+    return [self = eng::Ref<OrderSystemParticulars>(this), rest](int step) {
         OrderSystemParticulars* panel = self.Get();
-        if (!panel || !panel->orderSystem || *rest == -1) return eng::Wait::Done();
+        // -1 read from the rules means no order is deleted; later a -1 is the count having passed 0.
+        if (!panel || !panel->orderSystem || (step == 0 && *rest == -1)) return eng::Wait::Done();
         // Past 0 the board is rebuilt once and the rest read again; a rest still at 0 (the rules' update has not
         // run yet) is read again after the next second, never in the same frame.
         if (*rest < 0) {
