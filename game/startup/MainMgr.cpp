@@ -13,8 +13,7 @@
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/net/HttpUtil.h"
 #include "game/features/orders/OrdersFeature.h"
-#include "game/features/orders/OrdersServicesStandIn.h"
-#include "game/guests/GuestGenMgr.h"
+#include "game/startup/OrdersServicesWiring.h"
 #include "game/startup/StartUpLog.h"
 #include "game/startup/StartUpSettings.h"
 #include "game/services/AnalysisMgr.h"
@@ -66,11 +65,7 @@ void MainMgr::OnStartUpAssetsLoaded() {
     StartUpLog::Step("MainConfigMgr.Init");
     MainConfigMgr::Init();
     OrdersFeature::Install();
-    OrdersServicesStandIn::SetSpawnPointQuery([]() -> std::optional<eng::Vector3> {
-        GuestGenMgr* spawner = GuestGenMgr::instance;
-        if (!spawner || spawner->bornNodeList.empty() || !spawner->bornNodeList[0]) return std::nullopt;
-        return spawner->bornNodeList[0]->transform().position();
-    });
+    OrdersServicesWiring::Install();
     StartUpLog::Step("MainDataHandler.Init");
     MainDataHandler::Instance().Init();
     StartUpLog::Step("LocalizationMgr.Init");

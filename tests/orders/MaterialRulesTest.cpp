@@ -80,7 +80,7 @@ TEST_F(MaterialRulesTest, AGatheringCompletesOnTheWallClockAlsoAcrossARestart) {
     int pit = -1;
     ASSERT_TRUE(Materials().TryStartGatherMaterial(51000, pit).result);
     EXPECT_EQ(pit, 101);
-    EXPECT_TRUE(services->Has("Analytics GamePlay_GatherMaterial"));
+    EXPECT_TRUE(services->Has("Analytics GatherMaterial"));
     now_ += 89;
     RunSeconds(1.1f);
     EXPECT_EQ(State(101), MaterialPitStateEnum::Working);

@@ -175,7 +175,7 @@ TEST_F(OrderWindowsTest, AMissingMaterialLeadsToTheSiteOfTheSmallestShortfall) {
     ASSERT_TRUE(Shown(window->particularsMgr->goBtn.Get()));
     Tap(*window->particularsMgr->goBtn);
     RunFrames(40);
-    EXPECT_TRUE(services->Has("Analytics GamePlay_OrderMaterialNotEnoughGoToGatherMaterial"));
+    EXPECT_TRUE(services->Has("Analytics OrderMaterialNotEnoughGoToGatherMaterial"));
     EXPECT_TRUE(services->Has("FocusForMaterialGatherEntrance 0"));
     EXPECT_EQ(Only<OrderSystemWindow>(), nullptr);
     EXPECT_NE(Only<game::GatherMaterialWindow>(), nullptr);

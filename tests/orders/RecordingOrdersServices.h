@@ -63,7 +63,9 @@ public:
             fail();
         }
     }
-    void Analytics(const std::string& eventName) override { calls.push_back("Analytics " + eventName); }
+    void Analytics(game::OrdersAnalyticsEnum event) override {
+        calls.push_back("Analytics " + game::OrdersAnalyticsName(event));
+    }
 
     std::vector<float> flyTimes;
 

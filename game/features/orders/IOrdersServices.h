@@ -6,6 +6,7 @@
 
 #include "engine/core/Vector.h"
 #include "game/core/records/MaterialZoneIdEnum.h"
+#include "game/features/orders/OrdersAnalyticsEnum.h"
 
 namespace eng {
 class GameObject;
@@ -49,8 +50,8 @@ public:
     virtual void PlayFlyManyCoinEffect(Action complete) = 0;
     // A rewarded ad for a placement (an AdBtnPosEnum value); exactly one of the two runs.
     virtual void WatchRewardAd(int adBtnPos, Action success, Action fail) = 0;
-    // One analytics event by name.
-    virtual void Analytics(const std::string& eventName) = 0;
+    // One analytics event of the catalogue.
+    virtual void Analytics(OrdersAnalyticsEnum event) = 0;
     // The scene-object factory.
     virtual void LoadGatherMaterialPrefab(const std::string& name, ObjDone complete) = 0;
     virtual void LoadNotUnlockPrefab(const std::string& name, ObjDone complete) = 0;

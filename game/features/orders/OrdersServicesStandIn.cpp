@@ -118,7 +118,9 @@ void OrdersServicesStandIn::WatchRewardAd(int adBtnPos, Action success, Action f
     AdDataHandler::Instance().WatchAd();
 }
 
-void OrdersServicesStandIn::Analytics(const std::string& eventName) { LogUtil::Log("orders: analytics " + eventName); }
+void OrdersServicesStandIn::Analytics(OrdersAnalyticsEnum event) {
+    LogUtil::Log("orders: analytics " + OrdersAnalyticsName(event));
+}
 
 void OrdersServicesStandIn::LoadGatherMaterialPrefab(const std::string& name, ObjDone complete) {
     GameAssetsMgr* assets = GameAssetsMgr::Instance();

@@ -34,7 +34,7 @@ public:
     void PlayFlyCoinToCoinUIEffect(eng::Vector3 fromPos, Action complete) override;
     void PlayFlyManyCoinEffect(Action complete) override;
     void WatchRewardAd(int adBtnPos, Action success, Action fail) override;
-    void Analytics(const std::string& eventName) override;
+    void Analytics(OrdersAnalyticsEnum event) override;
     void LoadGatherMaterialPrefab(const std::string& name, ObjDone complete) override;
     void LoadNotUnlockPrefab(const std::string& name, ObjDone complete) override;
     void CreateOnePostman(eng::Vector3 pos, ObjDone complete) override;

@@ -109,7 +109,7 @@ void GatherMaterialWindow::RefreshViewBtn() {
 void GatherMaterialWindow::ViewUnFreeQuickBtnObj() {
     ShowButton(freeQuickBtn, false);
     if (!isShowAdButton) {
-        OrdersServices::Get().Analytics("Ad_MaterialCompleteButtonShow");
+        OrdersServices::Get().Analytics(OrdersAnalyticsEnum::GatherMaterialAllCompleteButtonShow);
         isShowAdButton = true;
     }
     ShowButton(unFreeQuickBtn, true);
@@ -150,7 +150,7 @@ void GatherMaterialWindow::OnUnFreeQuick() {
         return;
     }
     RefreshViewBtn();
-    OrdersServices::Get().Analytics("Ad_MaterialCompleteButtonClicked");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::GatherMaterialAllCompleteButtonClicked);
     eng::Ref<GatherMaterialWindow> self(this);
     OrdersServices::Get().WatchRewardAd(
         kAdPlacement,

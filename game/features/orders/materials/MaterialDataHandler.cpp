@@ -326,7 +326,7 @@ DataHandlerCallResult MaterialDataHandler::TryStartGatherMaterial(int itemId, in
     if (!material) return DataHandlerCallResult::GetFail("材料未解锁", CallResultEnum::ConditionNotMeet);
     pitId = GetOneIdleMaterialPit(material->materialConfig->zoneId);
     if (pitId == -1) return DataHandlerCallResult::GetFail("没有空闲坑位");
-    OrdersServices::Get().Analytics("GamePlay_GatherMaterial");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::GatherMaterial);
     auto* pit = GetMaterialPitStorageModel(pitId);
     pit->state = MaterialPitStateEnum::Working;
     pit->materialItemId = itemId;
@@ -355,7 +355,7 @@ void MaterialDataHandler::SetPitIdle(MaterialPitStorageModel& pit) {
 DataHandlerCallResult MaterialDataHandler::TryRewardSingleMaterial(int pitId) {
     auto* pit = GetMaterialPitStorageModel(pitId);
     if (!pit || pit->state != MaterialPitStateEnum::Complete) return DataHandlerCallResult::GetFail("坑位状态不是待收获状态");
-    OrdersServices::Get().Analytics("GamePlay_RewardSingleMaterial");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::RewardSingleMaterial);
     Items().GainItem(pit->materialItemId, BigNumber(1));
     const auto* config = Config().GetMaterialPitConfigById(pitId);
     MaterialZoneIdEnum zone = config ? config->zoneId : MaterialZoneIdEnum::None;
@@ -370,7 +370,7 @@ DataHandlerCallResult MaterialDataHandler::TryRewardMaterial(MaterialZoneIdEnum 
     if (!IsMaterialZoneUnlock(zoneId)) return DataHandlerCallResult::GetFail("区域未解锁");
     auto complete = GetMaterialPitIdInStateByZone(zoneId, MaterialPitStateEnum::Complete);
     if (complete.empty()) return DataHandlerCallResult::GetFail("当前没有可收获的资源");
-    OrdersServices::Get().Analytics("GamePlay_RewardMaterials");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::RewardMaterials);
     for (int pitId : complete) {
         auto* pit = GetMaterialPitStorageModel(pitId);
         Items().GainItem(pit->materialItemId, BigNumber(1));

@@ -35,7 +35,7 @@ std::string GuestUpgradeWindow::Percent(float value) { return "+" + Whole(value 
 void GuestUpgradeWindow::Init(const Order& order) {
     data = order;
     if (gainBtn) gainBtn->onClick.AddListener(eng::Delegate<>::Method(this, &GuestUpgradeWindow::OnGain));
-    OrdersServices::Get().Analytics("Ad_GuestOrderGainWindowAdButtonShow");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::GuestOrderGainWindowAdButtonShow);
     SetExpModule();
     if (!AdDataHandler::CanWatchAdToday()) {
         if (doubleGainBtn) doubleGainBtn->gameObject().SetActive(false);
@@ -185,7 +185,7 @@ void GuestUpgradeWindow::OnGain() {
 
 void GuestUpgradeWindow::OnDoubleGain() {
     if (claimStarted_ || IsClosing()) return;
-    OrdersServices::Get().Analytics("Ad_GuestOrderGainWindowAdButtonClicked");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::GuestOrderGainWindowAdButtonClicked);
     eng::Ref<GuestUpgradeWindow> self(this);
     claimStarted_ = true;
     OrdersServices::Get().WatchRewardAd(

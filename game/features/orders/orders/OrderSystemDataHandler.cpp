@@ -392,7 +392,7 @@ DataHandlerCallResult OrderSystemDataHandler::TryDeleteOrder(int orderId) {
     AddOrderSystemDeleteOrderTimesToday();
     BuildAllNeedMaterialList();
     MainDataHandler::SaveLocalData();
-    OrdersServices::Get().Analytics("GamePlay_DeleteOrder");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::DeleteOrder);
     return DataHandlerCallResult::GetSucc("订单删除成功");
 }
 
@@ -401,7 +401,7 @@ DataHandlerCallResult OrderSystemDataHandler::FinishClaim(int orderId, int& newO
     RemoveOneOrder(orderId);
     EventMgr::Instance().rewardOrder.Invoke();
     _haveCourier = true;
-    OrdersServices::Get().Analytics("GamePlay_CompleteOrder");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::CompleteOrder);
     // The claim stands whether or not a replacement can be made; the board is then one order short.
     if (Order* replacement = GetOneNewOrder())
         newOrderId = replacement->id;

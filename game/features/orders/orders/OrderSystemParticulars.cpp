@@ -142,7 +142,7 @@ void OrderSystemParticulars::ViewAdOrderBtn() {
     Show(goBtn, false);
     Show(gainBtn, false);
     if (!isShowAdButton) {
-        OrdersServices::Get().Analytics("Ad_OrderSystemFreeOrderProceedOrderButtonShow");
+        OrdersServices::Get().Analytics(OrdersAnalyticsEnum::OrderSystemFreeOrderProceedOrderButtonShow);
         isShowAdButton = true;
     }
     Show(advertiGainBtn, true);
@@ -169,7 +169,7 @@ void OrderSystemParticulars::SetWaitAddOrderState() {
     Show(advertiseObj, false);
     Show(awardObj, false);
     if (!isAdButtonShow) {
-        OrdersServices::Get().Analytics("Ad_OrderSystemRefreshOrderButtonShow");
+        OrdersServices::Get().Analytics(OrdersAnalyticsEnum::OrderSystemRefreshOrderButtonShow);
         isAdButtonShow = true;
     }
     Show(waitAddOrderObj, true);
@@ -236,7 +236,7 @@ void OrderSystemParticulars::OnGo() {
     GatherMaterialArchitecture* site = pair && MaterialGatherMgr::instance
                                            ? MaterialGatherMgr::instance->GetGatherMaterialArchitectureByType(pair->materialConfig->zoneId)
                                            : nullptr;
-    OrdersServices::Get().Analytics("GamePlay_OrderMaterialNotEnoughGoToGatherMaterial");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::OrderMaterialNotEnoughGoToGatherMaterial);
     if (site) site->SelectCameraToTop();
     if (orderSystem) orderSystem->OnExitWindow(false);
 }
@@ -251,7 +251,7 @@ void OrderSystemParticulars::OnGain() {
 }
 
 void OrderSystemParticulars::OnAdvertiGain() {
-    OrdersServices::Get().Analytics("Ad_OrderSystemFreeOrderProceedOrderButtonClicked");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::OrderSystemFreeOrderProceedOrderButtonClicked);
     eng::Ref<OrderSystemParticulars> self(this);
     const int orderId = data.id;
     OrdersServices::Get().WatchRewardAd(
@@ -268,7 +268,7 @@ void OrderSystemParticulars::OnAdvertiGain() {
 }
 
 void OrderSystemParticulars::OnAddOrder() {
-    OrdersServices::Get().Analytics("Ad_OrderSystemRefreshOrderButtonClicked");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::OrderSystemRefreshOrderButtonClicked);
     eng::Ref<OrderSystemParticulars> self(this);
     OrdersServices::Get().WatchRewardAd(
         kSupplyOrderAd,

@@ -30,7 +30,7 @@ eng::SpriteRenderer* FirstSprite(const eng::GameObject& go) {
 void OrderSystemZone::OnClick() {
     if (!OrderSystemDataHandler::Instance().IsUnlockOrderSystem()) return;
     onClick.Invoke();
-    OrdersServices::Get().Analytics("GamePlay_OpenOrderSystemWindow");
+    OrdersServices::Get().Analytics(OrdersAnalyticsEnum::OpenOrderSystemWindow);
     if (!WindowMgr::instance) return;
     WindowMgr::instance->ShowAsync<OrderSystemWindow>("OrderSystemWindow", [](OrderSystemWindow* window) {
         if (window) window->Init();
