@@ -168,7 +168,7 @@ TEST_F(OrderWindowsTest, AMissingMaterialLeadsToTheSiteOfTheSmallestShortfall) {
     ASSERT_NE(window, nullptr);
     game::OrderSystemItem* other = nullptr;
     for (auto* tile : window->itemMgr->GetOrderItems())
-        if (tile->data.id != first) other = tile;
+        if (Orders().GetClosestMaterialIdOfOrderNeed(tile->data.id) != -1) other = tile;
     ASSERT_NE(other, nullptr);
     Tap(*other->tickBtn);
     EXPECT_EQ(window->itemMgr->n_ItemID, other->data.id);

@@ -99,6 +99,10 @@ protected:
         StateTest::SetUp();
         tables_["material_zone_config"] = ZoneTable();
     }
+    void TearDown() override {
+        game::ConfigTextSource::SetReader({});
+        StateTest::TearDown();
+    }
 
     void UseTables(const std::vector<MaterialRow>& materials, const std::vector<PitRow>& pits) {
         tables_["material_config"] = MaterialTable(materials);
