@@ -28,28 +28,25 @@ void MaterialGatherMgr::Init() {
     AddEvents();
 }
 
-void MaterialGatherMgr::AddEvents() {
-    auto& events = EventMgr::Instance();
-    events.expChange.AddListener(PlainEvent::Listener::Method(this, &MaterialGatherMgr::OnExpChanged));
-    for (IntEvent* channel : {&events.materialPitCompleteEvent, &events.materialPitStartWorkingEvent,
-                              &events.unlockMaterialPitEvent})
-        channel->AddListener(IntEvent::Listener::Method(this, &MaterialGatherMgr::UpdateShowAllArchitecture));
-    events.materialPitRewardEvent.AddListener(
-        MaterialZoneEvent::Listener::Method(this, &MaterialGatherMgr::UpdateShowAllArchitectureOfZone));
-    events.unlockMaterialZoneEvent.AddListener(
-        MaterialZoneEvent::Listener::Method(this, &MaterialGatherMgr::OnUnlockMaterialZone));
-}
+void MaterialGatherMgr::AddEvents() { Subscribe(true); }
 
-void MaterialGatherMgr::RemoveEvents() {
+void MaterialGatherMgr::RemoveEvents() { Subscribe(false); }
+
+void MaterialGatherMgr::Subscribe(bool add) {
     auto& events = EventMgr::Instance();
-    events.expChange.RemoveListener(PlainEvent::Listener::Method(this, &MaterialGatherMgr::OnExpChanged));
+    auto apply = [add](auto& channel, auto listener) {
+        if (add)
+            channel.AddListener(listener);
+        else
+            channel.RemoveListener(listener);
+    };
+    apply(events.expChange, PlainEvent::Listener::Method(this, &MaterialGatherMgr::OnExpChanged));
     for (IntEvent* channel : {&events.materialPitCompleteEvent, &events.materialPitStartWorkingEvent,
                               &events.unlockMaterialPitEvent})
-        channel->RemoveListener(IntEvent::Listener::Method(this, &MaterialGatherMgr::UpdateShowAllArchitecture));
-    events.materialPitRewardEvent.RemoveListener(
-        MaterialZoneEvent::Listener::Method(this, &MaterialGatherMgr::UpdateShowAllArchitectureOfZone));
-    events.unlockMaterialZoneEvent.RemoveListener(
-        MaterialZoneEvent::Listener::Method(this, &MaterialGatherMgr::OnUnlockMaterialZone));
+        apply(*channel, IntEvent::Listener::Method(this, &MaterialGatherMgr::UpdateShowAllArchitecture));
+    apply(events.materialPitRewardEvent,
+          MaterialZoneEvent::Listener::Method(this, &MaterialGatherMgr::UpdateShowAllArchitectureOfZone));
+    apply(events.unlockMaterialZoneEvent, MaterialZoneEvent::Listener::Method(this, &MaterialGatherMgr::OnUnlockMaterialZone));
 }
 
 void MaterialGatherMgr::OnDestroy() {

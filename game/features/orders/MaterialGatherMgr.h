@@ -45,6 +45,7 @@ private:
     void ShowSite(GatherMaterialArchitecture& site);
     void AddEvents();
     void RemoveEvents();
+    void Subscribe(bool add);
 
     MaterialZoneStateEnum _lastMountainMineZoneState = MaterialZoneStateEnum::Locked;
     std::shared_ptr<IntervalTimer> _pitTimer;

@@ -4,6 +4,7 @@
 #include "game/core/config/MaterialConfigMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/features/orders/GuardrailEffect.h"
 #include "game/features/orders/OrdersServices.h"
 #include "game/features/orders/materials/GatherMaterialWindow.h"
 #include "game/features/orders/materials/MaterialDataHandler.h"
@@ -218,11 +219,6 @@ void GatherMaterialArchitecture::OnZoneUnlockEffectComplete() {
     SetIsCanCoin(MaterialZoneStateEnum::Idle, false);
 }
 
-void GatherMaterialArchitecture::PlayGuardrailEffect() {
-    eng::GameObject* cover = locked.Get();
-    if (!cover) return;
-    for (eng::SkeletonAnimation* ani : cover->GetComponentsInChildren<eng::SkeletonAnimation>(true))
-        if (ani->animationState()) ani->animationState()->SetAnimation(0, "animation", false);
-}
+void GatherMaterialArchitecture::PlayGuardrailEffect() { GuardrailEffect::Play(locked.Get()); }
 
 }  // namespace game

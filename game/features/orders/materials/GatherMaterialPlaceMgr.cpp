@@ -8,7 +8,7 @@
 #include "game/core/config/MaterialConfigMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/DateUtil.h"
-#include "game/core/util/LogUtil.h"
+#include "game/features/orders/materials/FixedViews.h"
 #include "game/features/orders/materials/MaterialDataHandler.h"
 
 namespace game {
@@ -18,16 +18,8 @@ void GatherMaterialPlaceMgr::InitMgr(MaterialZoneIdEnum zone, GatherMaterialWind
     gather = window;
     SetTitleTxt();
     auto pits = MaterialConfigMgr::Instance().GetMaterialPitConfigsByZone(zone);
-    if (pits.size() > places.size())
-        LogUtil::LogErr("gathering window: zone " + std::to_string(static_cast<int>(zone)) + " has " +
-                        std::to_string(pits.size()) + " pits for " + std::to_string(places.size()) +
-                        " views; the first ones are shown");
-    for (size_t i = 0; i < places.size(); ++i) {
-        GatherMaterialPlaceItem* view = places[i].Get();
-        if (!view) continue;
-        view->gameObject().SetActive(i < pits.size());
-        if (i < pits.size()) view->Init(pits[i], window);
-    }
+    FixedViews::Fill(places, pits, "pits", static_cast<int>(zone),
+                     [window](GatherMaterialPlaceItem& view, const MaterialPitConfig* row) { view.Init(row, window); });
     RefreshLockIconRock();
     SetMaxWorkingTime();
 }

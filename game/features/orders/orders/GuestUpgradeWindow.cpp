@@ -80,16 +80,20 @@ void GuestUpgradeWindow::UpdateGuestDataAndDispose(int level, int exp, int need,
     }
 }
 
-void GuestUpgradeWindow::UnUpProgressBar(int t_exp, int t_need, int n_exp) {
+void GuestUpgradeWindow::CountExp(int from, int to, int need) {
     eng::Ref<GuestUpgradeWindow> self(this);
-    auto counted = std::make_shared<float>(static_cast<float>(n_exp));
+    auto counted = std::make_shared<float>(static_cast<float>(from));
     expTxtCo = eng::Tweens::To<float>([counted] { return *counted; },
-                                      [self, counted, t_need](float v) {
+                                      [self, counted, need](float v) {
                                           *counted = v;
                                           if (GuestUpgradeWindow* w = self.Get())
-                                              if (w->expTxt) w->expTxt->SetText(Whole(v) + "/" + std::to_string(t_need));
+                                              if (w->expTxt) w->expTxt->SetText(Whole(v) + "/" + std::to_string(need));
                                       },
-                                      static_cast<float>(t_exp), 1);
+                                      static_cast<float>(to), 1);
+}
+
+void GuestUpgradeWindow::UnUpProgressBar(int t_exp, int t_need, int n_exp) {
+    CountExp(n_exp, t_exp, t_need);
     if (!progressImg || t_need <= 0) return;
     eng::Ref<eng::Image> bar = progressImg;
     bar->fillAmount = static_cast<float>(n_exp) / static_cast<float>(t_need);
@@ -100,14 +104,7 @@ void GuestUpgradeWindow::UnUpProgressBar(int t_exp, int t_need, int n_exp) {
 
 void GuestUpgradeWindow::UpProgressBar(int n_exp, int n_need, int t_level, float n_ratio, float t_ratio) {
     eng::Ref<GuestUpgradeWindow> self(this);
-    auto counted = std::make_shared<float>(static_cast<float>(n_exp));
-    expTxtCo = eng::Tweens::To<float>([counted] { return *counted; },
-                                      [self, counted, n_need](float v) {
-                                          *counted = v;
-                                          if (GuestUpgradeWindow* w = self.Get())
-                                              if (w->expTxt) w->expTxt->SetText(Whole(v) + "/" + std::to_string(n_need));
-                                      },
-                                      static_cast<float>(n_need), 1);
+    CountExp(n_exp, n_need, n_need);
     if (!progressImg) return;
     eng::Ref<eng::Image> bar = progressImg;
     bar->fillAmount = n_need > 0 ? static_cast<float>(n_exp) / static_cast<float>(n_need) : 0;

@@ -70,6 +70,8 @@ private:
     void AfterClaim(bool doubled);
     void ReopenOrderWindow();
     void PlayLevelUpFlash();
+    // Counts the experience text from `from` to `to` over 1 s, written over `need`.
+    void CountExp(int from, int to, int need);
     static std::string Percent(float value);
 
     // Set by the first claim tap; later taps while the window closes do nothing.

@@ -155,19 +155,20 @@ void OrderSystemParticulars::SetHaveOrderState() {
     isAdButtonShow = false;
 }
 
-void OrderSystemParticulars::SetNothingState() {
+void OrderSystemParticulars::HideOrderParts() {
     Show(orderMaterialsContentObj, false);
     Show(orderManObj, false);
     Show(advertiseObj, false);
     Show(awardObj, false);
+}
+
+void OrderSystemParticulars::SetNothingState() {
+    HideOrderParts();
     Show(waitAddOrderObj, false);
 }
 
 void OrderSystemParticulars::SetWaitAddOrderState() {
-    Show(orderMaterialsContentObj, false);
-    Show(orderManObj, false);
-    Show(advertiseObj, false);
-    Show(awardObj, false);
+    HideOrderParts();
     if (!isAdButtonShow) {
         OrdersServices::Get().Analytics(OrdersAnalyticsEnum::OrderSystemRefreshOrderButtonShow);
         isAdButtonShow = true;

@@ -102,6 +102,7 @@ public:
 
 private:
     void ClearLines();
+    void HideOrderParts();
     static void Show(const eng::Ref<eng::Button>& button, bool shown);
     static void Show(const eng::Ref<eng::GameObject>& go, bool shown);
 };

@@ -1,11 +1,11 @@
 #include "game/features/orders/orders/OrderSystemZone.h"
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/features/orders/GuardrailEffect.h"
 #include "game/features/orders/OrdersServices.h"
 #include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/features/orders/orders/OrderSystemWindow.h"
@@ -115,11 +115,6 @@ void OrderSystemZone::OnZoneUnlockEffectComplete() {
 
 void OrderSystemZone::OnViewZoneScene() { SetActive(unLockZoneObj, true); }
 
-void OrderSystemZone::PlayGuardrailEffect() {
-    eng::GameObject* cover = lockedZoneObj.Get();
-    if (!cover) return;
-    for (eng::SkeletonAnimation* ani : cover->GetComponentsInChildren<eng::SkeletonAnimation>(true))
-        if (ani->animationState()) ani->animationState()->SetAnimation(0, "animation", false);
-}
+void OrderSystemZone::PlayGuardrailEffect() { GuardrailEffect::Play(lockedZoneObj.Get()); }
 
 }  // namespace game
