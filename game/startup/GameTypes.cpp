@@ -16,8 +16,10 @@
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/OrdersTypes.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
+#include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
@@ -30,6 +32,7 @@
 #include "game/services/SdkCallBackHandler.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/MainPageTypes.h"
 #include "game/ui/OfflineProfitWindow.h"
 #include "game/ui/Plot.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
@@ -88,7 +91,10 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
     RegisterOrdersTypes();
+    RegisterParkSceneTypes();
+    RegisterPathTypes();
     RegisterMainPageTypes();
+    RegisterMainPageUiTypes();
     WireSeams();
 }
 

@@ -16,20 +16,7 @@ class Guest;
 class Airplane;
 class WindowBase;
 enum class GuestBehaviorEnum : int;
-// The notification-dot positions; a parent position shows while any of its children shows.
-enum class RedPointPos : int {
-    None = 0,
-    MaterialZoneMainPageButton = 100,
-    MaterialZoneGlacierForestNoWorking = 101,
-    MaterialZonePolarIceFishingNoWorking = 102,
-    MaterialZoneSnowMountainMineNoWorking = 103,
-    MaterialZoneGlacierForestUnlock = 104,
-    MaterialZonePolarIceFishingUnlock = 105,
-    MaterialZoneSnowMountainMineUnlock = 106,
-    OrderComplete = 200,
-    HaveFreeTreasureHuntTimes = 300,
-    IllustratedBookCanOpenSnowSculptureChest = 402,
-};
+enum class RedPointPos : int;
 enum class MaterialZoneIdEnum : int;
 enum class GuestEmojiMoment : int;
 enum class AdBtnPosEnum : int;

@@ -260,7 +260,7 @@ void MaterialDataHandler::AddAlreadyForcedRewardMaterialTimesToday(MaterialZoneI
 
 RedPointPos MaterialDataHandler::ChangeMaterialZoneIdToRedPointPos(MaterialZoneIdEnum zoneId, bool isUnlocked) {
     int zone = static_cast<int>(zoneId);
-    if (zone < 1 || zone > 3) return RedPointPos::None;
+    if (zone < 1 || zone > 3) return static_cast<RedPointPos>(0);  // no position
     return static_cast<RedPointPos>((isUnlocked ? 100 : 103) + zone);
 }
 

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kMaxOrderId = 99999;
 constexpr int kDeleteCdSec = GameConfig::orderSystemGenerateNewOrderCd * 60;
+// The notification dot of a claimable order (OrderComplete).
+constexpr auto kOrderCompleteDot = static_cast<RedPointPos>(200);
 
 ItemDataHandler& Items() { return ItemDataHandler::Instance(); }
 
@@ -355,9 +357,9 @@ void OrderSystemDataHandler::UpdateOrdersStateByIsMaterialEnough() {
         anyComplete = anyComplete || enough;
     }
     if (anyComplete)
-        EventMgr::Instance().RedPointShowEvent.Invoke(RedPointPos::OrderComplete);
+        EventMgr::Instance().RedPointShowEvent.Invoke(kOrderCompleteDot);
     else
-        EventMgr::Instance().RedPointClearEvent.Invoke(RedPointPos::OrderComplete);
+        EventMgr::Instance().RedPointClearEvent.Invoke(kOrderCompleteDot);
 }
 
 void OrderSystemDataHandler::UpdateAllDeleteOrderByTimeEnds() {
