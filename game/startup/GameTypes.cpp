@@ -30,6 +30,7 @@
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
+#include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/MainPageTypes.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes() {
     RegisterParkSceneTypes();
     RegisterPathTypes();
     RegisterMainPageTypes();
+    RegisterTreasureHuntTypes();
     RegisterMainPageUiTypes();
     WireSeams();
 }

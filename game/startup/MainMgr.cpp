@@ -21,6 +21,7 @@
 #include "game/services/SdkMgr.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/UserDataHandler.h"
+#include "game/treasurehunt/TreasureHuntStartUp.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void MainMgr::OnStartUpAssetsLoaded() {
     MainConfigMgr::Init();
     OrdersFeature::Install();
     OrdersServicesWiring::Install();
+    TreasureHuntStartUp::AddParkRecordUser();
     StartUpLog::Step("MainDataHandler.Init");
     MainDataHandler::Instance().Init();
     StartUpLog::Step("LocalizationMgr.Init");

@@ -6,12 +6,13 @@
 #include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
+#include "game/state/handlers/ParkRecordUsers.h"
 
 namespace game {
 
 void OrdersFeature::Install() {
     auto& park = GamePlayDataHandler::Instance();
-    park.AddFeatureInit([](std::shared_ptr<GamePlayStorageModel> storage) {
+    ParkRecordUsers::Instance().Add([](std::shared_ptr<GamePlayStorageModel> storage) {
         MaterialDataHandler::Instance().Init(storage);
         OrderSystemDataHandler::Instance().Init(storage);
     });

@@ -14,6 +14,7 @@
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/MainTaskDataHandler.h"
+#include "game/state/handlers/ParkRecordUsers.h"
 #include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
@@ -45,7 +46,8 @@ void GamePlayDataHandler::Init() {
     PraiseDataHandler::Instance().Init(gamePlayStorage_);
     GuestDataHandler::Instance().Init(gamePlayStorage_);
     ResidentAdDataHandler::Instance().Init(gamePlayStorage_);
-    for (const auto& init : featureInits_) init(gamePlayStorage_);
+    // The feature handlers come after the resident boost and before the main tasks, which read their counters.
+    ParkRecordUsers::Instance().HandOut(gamePlayStorage_);
     MainTaskDataHandler::Instance().Init(gamePlayStorage_);
     EvaluationSystemDataHandler::Intstance().Init(gamePlayStorage_);
     OfflineProfitDataHandler::Instance().UpdateData();

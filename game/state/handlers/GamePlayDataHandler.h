@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "game/state/handlers/IDataHandler.h"
 #include "game/state/records/GamePlayStorageModel.h"
@@ -12,16 +10,11 @@ namespace game {
 // Loads the one park record and lends the same object to every gameplay handler.
 class GamePlayDataHandler : public IDataHandler {
 public:
-    // A feature's start-up with the park record; the features above this layer hand theirs in.
-    using FeatureInit = std::function<void(std::shared_ptr<GamePlayStorageModel>)>;
-
     BigNumber ticketPriceCache;
 
     static GamePlayDataHandler& Instance();
 
     void Init() override;
-    // Runs at every Init, after the resident boost and before the main tasks, in the order added.
-    void AddFeatureInit(FeatureInit init) { featureInits_.push_back(std::move(init)); }
     void LoadLocalData() override;
     // Moves lastOnlineTimeStamp to now, then writes the park file.
     void SaveLocalData() override;
@@ -42,7 +35,6 @@ public:
 
 private:
     std::shared_ptr<GamePlayStorageModel> gamePlayStorage_ = std::make_shared<GamePlayStorageModel>();
-    std::vector<FeatureInit> featureInits_;
 };
 
 }  // namespace game
