@@ -15,8 +15,7 @@
 #include "game/core/windows/WindowTypes.h"
 #include "game/effects/EffectTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
-#include "game/features/orders/MaterialGatherMgr.h"
-#include "game/features/orders/OrderSystemMgr.h"
+#include "game/features/orders/OrdersTypes.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
@@ -75,8 +74,6 @@ void RegisterParkTypes() {
     eng::TypeRegistry::Register<VendingMachineMgr>("VendingMachineMgr");
     eng::TypeRegistry::Register<DeviceMailBox>("DeviceMailBox");
     eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
-    eng::TypeRegistry::Register<MaterialGatherMgr>("MaterialGatherMgr");
-    eng::TypeRegistry::Register<OrderSystemMgr>("OrderSystemMgr");
 }
 
 void RegisterMainPageTypes() {
@@ -95,6 +92,7 @@ void RegisterMainPageTypes() {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
+    RegisterOrdersTypes();
     RegisterParkSceneTypes();
     RegisterPathTypes();
     RegisterMainPageTypes();

@@ -12,6 +12,8 @@
 #include "game/core/config/MainConfigMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/net/HttpUtil.h"
+#include "game/features/orders/OrdersFeature.h"
+#include "game/startup/OrdersServicesWiring.h"
 #include "game/startup/StartUpLog.h"
 #include "game/startup/StartUpSettings.h"
 #include "game/services/AnalysisMgr.h"
@@ -63,6 +65,8 @@ void MainMgr::OnStartUpAssetsLoaded() {
     HttpUtil::Init(gameObject());
     StartUpLog::Step("MainConfigMgr.Init");
     MainConfigMgr::Init();
+    OrdersFeature::Install();
+    OrdersServicesWiring::Install();
     TreasureHuntStartUp::AddParkRecordUser();
     StartUpLog::Step("MainDataHandler.Init");
     MainDataHandler::Instance().Init();

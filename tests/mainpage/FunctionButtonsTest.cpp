@@ -186,16 +186,20 @@ TEST_F(FunctionButtonsTest, ARevealThatCannotPlayShowsTheGroupAndFreesThePage) {
 TEST_F(FunctionButtonsTest, TapsOpenTheirWindowsAndReportTheirAnalytics) {
     int orders = 0, boosts = 0;
     game::MainPageAnalytics::Install({[&orders] { ++orders; }, [&boosts] { ++boosts; }, nullptr, nullptr});
-    Tap(*Page("RightBottomButtons/BottomPart/OrderButton"));
     Tap(*Page("ResidentAdButton"));
     Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/MoreButtonPart/MoreButton"));
     Seconds(0.6f);
     Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/SettingButton"));
     Seconds(0.2f);
+    // Last: the order board has its template and covers the page once it opens.
+    const int shownBefore = game::WindowMgr::instance->GetCurShowingWindowNum();
+    Tap(*Page("RightBottomButtons/BottomPart/OrderButton"));
+    Seconds(0.2f);
     game::WireSeams();
     EXPECT_EQ(orders, 1);
     EXPECT_EQ(boosts, 1);
-    for (const char* window : {"OrderSystemWindow", "ResidentAdWindow", "MainSettingWindow"})
+    EXPECT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), shownBefore + 1) << "OrderSystemWindow";
+    for (const char* window : {"ResidentAdWindow", "MainSettingWindow"})
         EXPECT_TRUE(logs.Contains(window)) << window;
 }
 

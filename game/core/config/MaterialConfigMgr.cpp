@@ -47,10 +47,10 @@ BigNumber MaterialConfigMgr::GetUnlockMaterialNeedExp(int itemId) const {
     return material ? material->unlockNeedExp.num : BigNumber::ZERO;
 }
 
-std::vector<int> MaterialConfigMgr::GetMaterialConfigProductTimeLessThanInputTimeWhenUnlock(int inputSec) const {
+std::vector<int> MaterialConfigMgr::GetMaterialConfigProductTimeLessThanInputTimeWhenUnlock(float inputSec) const {
     std::vector<int> itemIds;
     for (const auto& material : _materialConfigs)
-        if (material.productSec <= inputSec && _isMaterialUnlocked && _isMaterialUnlocked(material.itemId))
+        if (static_cast<float>(material.productSec) <= inputSec && _isMaterialUnlocked && _isMaterialUnlocked(material.itemId))
             itemIds.push_back(material.itemId);
     return itemIds;
 }

@@ -26,7 +26,7 @@ public:
     std::vector<MaterialAndItemConfig> GetAllMaterialConfigs() const;
     BigNumber GetUnlockMaterialNeedExp(int itemId) const;
     // The unlocked materials produced in at most inputSec seconds, in table order.
-    std::vector<int> GetMaterialConfigProductTimeLessThanInputTimeWhenUnlock(int inputSec) const;
+    std::vector<int> GetMaterialConfigProductTimeLessThanInputTimeWhenUnlock(float inputSec) const;
 
     const MaterialPitConfig* GetMaterialPitConfigById(int pitId) const;
     std::vector<const MaterialPitConfig*> GetMaterialPitConfigsByZone(MaterialZoneIdEnum zoneId) const;

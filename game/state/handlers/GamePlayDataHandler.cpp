@@ -46,9 +46,10 @@ void GamePlayDataHandler::Init() {
     PraiseDataHandler::Instance().Init(gamePlayStorage_);
     GuestDataHandler::Instance().Init(gamePlayStorage_);
     ResidentAdDataHandler::Instance().Init(gamePlayStorage_);
+    // The feature handlers come after the resident boost and before the main tasks, which read their counters.
+    ParkRecordUsers::Instance().HandOut(gamePlayStorage_);
     MainTaskDataHandler::Instance().Init(gamePlayStorage_);
     EvaluationSystemDataHandler::Intstance().Init(gamePlayStorage_);
-    ParkRecordUsers::Instance().HandOut(gamePlayStorage_);
     OfflineProfitDataHandler::Instance().UpdateData();
     ZoneDataHandler::Instance().DelayInit();
     MainDataHandler::SaveLocalData();

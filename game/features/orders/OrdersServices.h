@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "game/features/orders/IOrdersServices.h"
+
+namespace game {
+
+// The services the materials and orders use: the stand-in unless something else was put in place.
+class OrdersServices {
+public:
+    static IOrdersServices& Get();
+    static void Set(std::shared_ptr<IOrdersServices> services);
+};
+
+}  // namespace game
