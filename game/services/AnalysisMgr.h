@@ -20,6 +20,8 @@ public:
 
     // "Plot_" followed by the story step.
     void LogPlotEvent(int id);
+    // "userFeedBack" with the player's text.
+    void FeedBack(const std::string& content) { LogEvent("userFeedBack", {{"content", content}}); }
 };
 
 }  // namespace game

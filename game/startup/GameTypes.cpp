@@ -31,6 +31,7 @@
 #include "game/services/SdkCallBackHandler.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/GeneralWindowTypes.h"
 #include "game/ui/OfflineProfitWindow.h"
 #include "game/ui/Plot.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
@@ -91,6 +92,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
     RegisterMainPageTypes();
+    RegisterGeneralWindowTypes();
     WireSeams();
 }
 

@@ -1,0 +1,25 @@
+#include "game/ui/GeneralWindowTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/ui/help/RuleExplainWindow.h"
+#include "game/ui/settings/CustomerServiceWindow.h"
+#include "game/ui/settings/GameDataResetConfirmWindow.h"
+#include "game/ui/settings/LanguageSettingWindow.h"
+#include "game/ui/settings/RedemptionCodeWindow.h"
+#include "game/ui/settings/SettingWindow.h"
+
+namespace game {
+
+void RegisterGeneralWindowTypes() {
+    eng::TypeRegistry::Register<CommonSwitchBtn>("CommonSwitchBtn");
+    eng::TypeRegistry::Register<SettingWindow>("SettingWindow");
+    eng::TypeRegistry::Register<LanguageSettingWindow>("LanguageSettingWindow");
+    eng::TypeRegistry::Register<CustomerServiceWindow>("CustomerServiceWindow");
+    eng::TypeRegistry::Register<RedemptionCodeWindow>("RedemptionCodeWindow");
+    eng::TypeRegistry::Register<GameDataResetConfirmWindow>("GameDataResetConfirmWindow");
+    eng::TypeRegistry::Register<RuleExplainWindow>("RuleExplainWindow");
+    eng::TypeRegistry::Register<RuleLocationTick>("RuleLocationTick");
+    eng::TypeRegistry::Register<RulePageItemParent>("RulePageItemParent");
+}
+
+}  // namespace game
