@@ -1,5 +1,6 @@
-// render_template <address> <out.png> [WxH]
-// Renders a template (window, effect, scene part) headless into a PNG. A template without a canvas of its own is
+// render_template [--lang cn|en] <address> <out.png> [WxH]
+// Renders a template (window, effect, scene part) headless into a PNG, with the game's component types and the
+// texts of the chosen language (default: English). A template without a canvas of its own is
 // placed on a screen-space canvas, as windows are in the game; the park camera shows 100 pixels per world unit.
 #include <cstdio>
 #include <memory>
@@ -19,8 +20,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/startup/GameTypes.h"
 
 namespace {
+
+constexpr int kFrames = 45;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 8192 &&
@@ -45,6 +51,9 @@ int Render(const std::string& address, const std::string& out) {
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<eng::Camera>()->orthographicSize = static_cast<float>(eng::Screen::Height()) / 200.0f;
 
+    // The game's clock, so windows play their opening to the end before the picture is taken.
+    eng::GameObject::Create("TimeMgr")->AddComponent<game::TimeMgr>();
+
     bool ownCanvas = false;
     for (const auto& component : source->roots.front().components) ownCanvas = ownCanvas || component.type == "Canvas";
     eng::Transform* parent = ownCanvas ? nullptr : MakeCanvasRoot();
@@ -52,8 +61,8 @@ int Render(const std::string& address, const std::string& out) {
         std::fprintf(stderr, "render_template: %s could not be instantiated (see the log)\n", address.c_str());
         return 1;
     }
-    // Start, layouts and a drawn frame.
-    for (int i = 0; i < 3; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    // Start, layouts, a window's opening (0.4 s) and a drawn frame.
+    for (int i = 0; i < kFrames; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
     if (!eng::Graphics::SaveScreenshot(out)) return 1;
     std::printf("render_template: %s -> %s (%dx%d)\n", address.c_str(), out.c_str(), eng::Screen::Width(),
                 eng::Screen::Height());
@@ -64,13 +73,26 @@ int Render(const std::string& address, const std::string& out) {
 
 int main(int argc, char** argv) {
     int width = eng::Screen::kDefaultWidth, height = eng::Screen::kDefaultHeight;
+    game::LanguageEnum language = game::LanguageEnum::en;
+    if (argc >= 3 && std::string(argv[1]) == "--lang") {
+        const std::string lang = argv[2];
+        if (lang != "cn" && lang != "en") {
+            std::fprintf(stderr, "render_template: --lang takes cn or en\n");
+            return 2;
+        }
+        language = lang == "cn" ? game::LanguageEnum::cn : game::LanguageEnum::en;
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3 || argc > 4 || (argc == 4 && !ParseSize(argv[3], width, height))) {
-        std::fprintf(stderr, "usage: render_template <address> <out.png> [WxH]\n");
+        std::fprintf(stderr, "usage: render_template [--lang cn|en] <address> <out.png> [WxH]\n");
         return 2;
     }
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
     eng::RegisterEngineTypes();
     eng::RegisterUiTypes();
+    game::RegisterGameTypes();
+    game::LocalizationMgr::Instance().Init(SNOWFIELD_SOURCE_ASSETS, language);
     eng::EngineOptions options;
     options.headless = true;
     options.screenWidth = width;
