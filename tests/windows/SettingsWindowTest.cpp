@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/storage/FileUtil.h"
+#include "game/core/storage/StoreUtil.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/UserDataHandler.h"
 #include "game/state/records/StoragePathConfig.h"
@@ -78,7 +79,7 @@ TEST_F(SettingsTest, AnotherLanguageIsStoredAndQuitsTwoSecondsLaterEvenIfTheWind
 
     ASSERT_TRUE(TapOn(language, "Body/EnglishBtn"));
     EXPECT_EQ(game::LocalizationMgr::Instance().GetLanguage(), LanguageEnum::en);
-    const auto saved = game::FileUtil::ReadFile(game::FileUtil::PersistentDataPath() /
+    const auto saved = game::FileUtil::ReadFile(game::StoreUtil::LOCAL_STORAGE_PATH_PREFIX() /
                                                 game::StoragePathConfig::USER_DATA_SAVE_PATH);
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find("\"curLanguage\":1"), std::string::npos);
@@ -118,9 +119,11 @@ TEST_F(SettingsTest, AConfirmedResetDeletesTheSaveTwoSecondsLaterAndQuits) {
     EXPECT_FALSE(confirmRef) << "the confirmation closes at once";
     EXPECT_EQ(Toasts(), std::vector<std::string>{game::LocalizationMgr::GetText("showToast_ResetData")});
 
-    const auto svr = game::FileUtil::PersistentDataPath() / game::StoragePathConfig::PREFIX;
+    const auto svr = game::StoreUtil::LOCAL_STORAGE_PATH_PREFIX() / game::StoragePathConfig::PREFIX;
     EXPECT_TRUE(std::filesystem::exists(svr));
-    Seconds(1.5f);
+    Seconds(1.6f);
+    EXPECT_TRUE(std::filesystem::exists(svr)) << "not before 2 s";
+    Seconds(0.2f);
     EXPECT_TRUE(eng::AppControl::IsQuitRequested());
     EXPECT_FALSE(std::filesystem::exists(svr));
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneFile.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/config/UrlConfig.h"
@@ -75,6 +76,8 @@ protected:
         options.dataDir = dataDir_.string();
         options.assetsDir = SNOWFIELD_SOURCE_ASSETS;
         eng::Engine::Init(options);
+        // As the application does: the frame's touches (injected by tests) reach the UI and the park.
+        eng::Engine::AddHook(eng::FramePhase::Input, [] { eng::Input::Update(); });
     }
 
     // The music player the scene would give the sound manager, with a clip per track, once the boot scene is up.
