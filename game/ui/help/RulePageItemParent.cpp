@@ -23,7 +23,8 @@ void RulePageItemParent::OnBeginDrag(eng::PointerEventData& data) {
     KillSnapBack();
     if (auto tween = window->GetNowCore()) tween->Kill();
     m_primaryPos = window->offset * static_cast<float>(window->GetCurrentNum());
-    t_mouseBeginPos_X = data.position.x;
+    // Measured from where the finger went down, so the drag threshold takes nothing off the swipe.
+    t_mouseBeginPos_X = data.pressPosition.x;
 }
 
 void RulePageItemParent::OnDrag(eng::PointerEventData& data) {
