@@ -7,6 +7,7 @@
 #include "game/ui/settings/LanguageSettingWindow.h"
 #include "game/ui/settings/RedemptionCodeWindow.h"
 #include "game/ui/settings/SettingWindow.h"
+#include "game/ui/windows/UnlockNewGuestWindow.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterGeneralWindowTypes() {
     eng::TypeRegistry::Register<RuleExplainWindow>("RuleExplainWindow");
     eng::TypeRegistry::Register<RuleLocationTick>("RuleLocationTick");
     eng::TypeRegistry::Register<RulePageItemParent>("RulePageItemParent");
+    eng::TypeRegistry::Register<UnlockNewGuestWindow>("UnlockNewGuestWindow");
 }
 
 }  // namespace game
