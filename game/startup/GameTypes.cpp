@@ -32,6 +32,7 @@
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GeneralWindowTypes.h"
+#include "game/ui/MainPageTypes.h"
 #include "game/ui/OfflineProfitWindow.h"
 #include "game/ui/Plot.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
@@ -93,6 +94,7 @@ void RegisterGameTypes() {
     RegisterParkTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
+    RegisterMainPageUiTypes();
     WireSeams();
 }
 

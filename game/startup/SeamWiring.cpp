@@ -1,7 +1,13 @@
 #include "game/startup/SeamWiring.h"
 
+#include "game/features/events/GetPraiseByAdMgr.h"
+#include "game/features/events/ResidentAdMgr.h"
+#include "game/features/events/SchoolGuestMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/state/handlers/SdkReports.h"
+#include "game/ui/ResidentAdButton.h"
+#include "game/ui/SchoolGuestBubble.h"
+#include "game/ui/StarBubble.h"
 
 namespace game {
 
@@ -10,6 +16,16 @@ void WireSeams() {
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
     });
+    // The park events' managers set up their main-page button and bubbles.
+    ResidentAdMgr::initBubble = [] {
+        if (ResidentAdButton::instance) ResidentAdButton::instance->Init();
+    };
+    GetPraiseByAdMgr::initBubble = [] {
+        if (StarBubble::instance) StarBubble::instance->Init();
+    };
+    SchoolGuestMgr::initBubble = [] {
+        if (SchoolGuestBubble::instance) SchoolGuestBubble::instance->Init();
+    };
 }
 
 }  // namespace game

@@ -1,17 +1,105 @@
 #include "game/ui/GameUI.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/ui/IMainPageEffects.h"
 
 namespace game {
 
-void GameUI::Init() {
+void GameUI::Init() { ResetScreenSize(); }
+
+void GameUI::ResetScreenSize() {
     eng::Camera* camera = eng::Camera::main();
     if (!camera || camera->aspect() <= 0) {
         eng::Log::Error("GameUI: no park camera for the reference size");
         return;
     }
     screenSize = {kReferenceWidth, kReferenceWidth / camera->aspect()};
+}
+
+eng::Vector2 GameUI::WorldToLocalPos(eng::Vector3 pos) const {
+    eng::Camera* camera = eng::Camera::main();
+    auto* rect = dynamic_cast<eng::RectTransform*>(&transform());
+    if (!camera || !rect) return {};
+    eng::Vector2 local;
+    eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *rect, eng::RectTransformUtility::WorldToScreenPoint(camera, pos), camera, local);
+    return local;
+}
+
+void GameUI::StopPending(eng::RoutineHandle& handle) {
+    if (handle && TimeMgr::instance) TimeMgr::instance->StopDelayCor(handle);
+    handle = {};
+}
+
+void GameUI::LockFullScreen(float comTime) {
+    if (fullScreenMask) fullScreenMask->gameObject().SetActive(true);
+    const double end = std::max(co ? lockEndTime_ : 0.0, eng::Time::time + comTime);
+    StopPending(co);
+    lockEndTime_ = end;
+    if (TimeMgr::instance)
+        co = TimeMgr::instance->DelayDo(static_cast<float>(end - eng::Time::time), [self = eng::Ref<GameUI>(this)] {
+            if (GameUI* ui = self.Get()) ui->OnLockTimeUp();
+        });
+}
+
+void GameUI::OnLockTimeUp() {
+    co = {};
+    if (fullScreenMask && fullScreenMask->gameObject().activeSelf()) {
+        eng::Log::Error("NotLock 未进行屏幕解锁，现在已解锁");
+        fullScreenMask->gameObject().SetActive(false);
+    }
+}
+
+void GameUI::UnlockFullScreen() {
+    StopPending(co);
+    if (fullScreenMask) fullScreenMask->gameObject().SetActive(false);
+}
+
+bool GameUI::IsFullScreenLocked() const { return fullScreenMask && fullScreenMask->gameObject().activeSelf(); }
+
+void GameUI::ShowFocusMask() {
+    if (!focusScreenMask) return;
+    eng::Ref<GameUI> self(this);
+    IMainPageEffects::Get().SetFocusPointInMask(*focusScreenMask, [self](eng::Image& mask) {
+        if (GameUI* ui = self.Get()) ui->OnFocusMaskReady(mask);
+    });
+}
+
+void GameUI::OnFocusMaskReady(eng::Image& mask) {
+    mask.material().SetFloat("_Transparency", 0);
+    eng::Image* image = &mask;
+    eng::Tweens::To<float>([image] { return image->material().GetFloat("_Transparency"); },
+                           [image](float a) { image->material().SetFloat("_Transparency", a); }, kFocusMaskAlpha,
+                           kFocusMaskFadeTime)
+        ->SetEase(eng::Ease::InOutSine)
+        .SetLink(mask);
+    mask.gameObject().SetActive(true);
+    StopPending(co2);
+    if (TimeMgr::instance) co2 = TimeMgr::instance->DelayDo(kFocusMaskCloseTime, [self = eng::Ref<GameUI>(this)] {
+            if (GameUI* ui = self.Get()) ui->OnFocusMaskTimeUp();
+        });
+}
+
+void GameUI::OnFocusMaskTimeUp() {
+    co2 = {};
+    if (focusScreenMask && focusScreenMask->gameObject().activeSelf()) {
+        eng::Log::Error("聚焦遮罩未关闭，现在已关闭");
+        focusScreenMask->gameObject().SetActive(false);
+    }
+}
+
+void GameUI::CloseFocusMask() {
+    StopPending(co2);
+    if (focusScreenMask) focusScreenMask->gameObject().SetActive(false);
 }
 
 }  // namespace game
