@@ -28,7 +28,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: snowfield [--headless --seconds N] [--size WxH] [--seed S] [--data-dir D] [--assets DIR]\n"
-           "                 [--backend URL] [--screenshot FILE]\n";
+           "                 [--backend URL] [--screenshot FILE] [--verbose]\n"
+           "  --verbose  print every log line (the game otherwise shows only start-up steps and errors)\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -36,6 +37,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         const std::string arg = argv[i];
         if (arg == "--headless") {
             headless = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            verbose = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

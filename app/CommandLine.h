@@ -16,6 +16,7 @@ public:
     std::string assetsDir;
     std::string backendUrl;
     std::string screenshotPath;
+    bool verbose = false;
     bool help = false;
 
     // False with a message in `error` for anything it cannot read.

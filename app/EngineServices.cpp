@@ -1,6 +1,8 @@
 #include "app/EngineServices.h"
 
+#include "engine/bridge/RewardedAds.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/device/AppControl.h"
 #include "engine/net/HttpClient.h"
 
@@ -14,6 +16,12 @@ void EngineServices::Install(const eng::EngineOptions& options) {
         if (eng::AppControl::IsQuitRequested()) eng::Engine::RequestQuit();
     });
     eng::Engine::AddHook(eng::FramePhase::EndOfFrame, [] { eng::HttpClient::Instance().FlushSends(); });
+    // A run on simulated time gives the ads stand-in's delays in simulated seconds too.
+    if (options.clockFollowsSimulation) {
+        eng::RewardedAds::Instance().FollowClock(eng::Time::unscaledTime);
+        eng::Engine::AddHook(eng::FramePhase::Input,
+                             [] { eng::RewardedAds::Instance().AdvanceClock(eng::Time::unscaledTime); });
+    }
 }
 
 void EngineServices::Shutdown() {

@@ -92,10 +92,16 @@ bool InstallDrawingAndInput(const app::CommandLine& cl) {
     return true;
 }
 
-// The game turns the engine's log output off when it boots; its start-up steps and errors still reach the console.
-void ShowStartUpSteps() {
-    eng::Log::AddListener([](const std::string& text, const std::string&, eng::LogLevel level) {
+// The game turns the engine's log output off when it boots; its start-up steps and errors still reach the console,
+// and with --verbose every line does.
+void ShowStartUpSteps(bool verbose) {
+    eng::Log::AddListener([verbose](const std::string& text, const std::string& stack, eng::LogLevel level) {
         if (eng::Log::IsOutputEnabled()) return;
+        if (verbose) {
+            std::fprintf(stderr, "[%s] %s\n", eng::Log::LevelName(level), text.c_str());
+            if (!stack.empty()) std::fprintf(stderr, "%s\n", stack.c_str());
+            return;
+        }
         const bool step = text.rfind(game::StartUpLog::kPrefix, 0) == 0;
         if (step || level >= eng::LogLevel::Error) std::fprintf(stderr, "%s\n", text.c_str());
     });
@@ -125,7 +131,7 @@ int main(int argc, char** argv) {
     eng::RegisterUiTypes();
     game::RegisterGameTypes();
     eng::SceneFile::RegisterAll();
-    ShowStartUpSteps();
+    ShowStartUpSteps(cl.verbose);
     eng::Engine::Init(options);
     if (!InstallDrawingAndInput(cl)) {
         std::fprintf(stderr, "snowfield: cannot open a window; without a display, run snowfield --headless --seconds N\n");

@@ -71,13 +71,10 @@ AdTimings RewardedAds::Timings() const {
 
 std::optional<double> RewardedAds::ShowingSecondsLeft() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto now = Clock::now();
+    const double now = worker_.Now();
     std::optional<double> left;
-    for (const auto& [ad, until] : showingUntil_) {
-        if (until <= now) continue;
-        double seconds = std::chrono::duration<double>(until - now).count();
-        left = std::max(left.value_or(0.0), seconds);
-    }
+    for (const auto& [ad, until] : showingUntil_)
+        if (until > now) left = std::max(left.value_or(0.0), until - now);
     return left;
 }
 
@@ -85,10 +82,13 @@ void RewardedAds::Schedule(double delaySeconds, std::function<void()> action) {
     worker_.Schedule(delaySeconds, std::move(action));
 }
 
+void RewardedAds::FollowClock(double now) { worker_.FollowClock(now); }
+
+void RewardedAds::AdvanceClock(double now) { worker_.AdvanceClock(now); }
+
 void RewardedAds::BeginShowing(const void* ad, double seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
-    showingUntil_[ad] =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    showingUntil_[ad] = worker_.Now() + seconds;
 }
 
 void RewardedAds::EndShowing(const void* ad) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -36,19 +35,22 @@ public:
     // Seconds until the ad being shown closes, for drawing a countdown; nullopt when none is showing.
     std::optional<double> ShowingSecondsLeft() const;
 
+    // Measures the delays on a clock the caller advances from `now` on (simulated time, for headless runs and
+    // tests); AdvanceClock returns once every callback due by then has been delivered on the worker thread.
+    void FollowClock(double now);
+    void AdvanceClock(double now);
+
     // For RewardedAd; callable from any thread.
     void Schedule(double delaySeconds, std::function<void()> action);
     void BeginShowing(const void* ad, double seconds);
     void EndShowing(const void* ad);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     mutable std::mutex mutex_;
     bool initialized_ = false;
     AdOutcome outcome_ = AdOutcome::Ok;
     AdTimings timings_;
-    std::map<const void*, Clock::time_point> showingUntil_;
+    std::map<const void*, double> showingUntil_;  // on the worker's clock
     TimedWorker worker_;  // last: stops before the rest goes, so no callback outlives this object
 };
 

@@ -1,5 +1,6 @@
 #include "engine/bridge/TimedWorker.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -15,33 +16,69 @@ TimedWorker::~TimedWorker() {
         stopping_ = true;
     }
     wake_.notify_all();
+    idle_.notify_all();
     thread_.join();
 }
 
+double TimedWorker::RealNow() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+double TimedWorker::NowLocked() const { return followsClock_ ? clockNow_ : RealNow(); }
+
+double TimedWorker::Now() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return NowLocked();
+}
+
 void TimedWorker::Schedule(double delaySeconds, std::function<void()> action) {
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(delaySeconds > 0 ? delaySeconds : 0));
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        due_.emplace(due, std::move(action));
+        due_.emplace(NowLocked() + std::max(delaySeconds, 0.0), std::move(action));
     }
     wake_.notify_all();
 }
 
+void TimedWorker::FollowClock(double now) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const double from = NowLocked();
+        std::multimap<double, std::function<void()>> moved;
+        for (auto& [due, action] : due_) moved.emplace(now + std::max(due - from, 0.0), std::move(action));
+        due_ = std::move(moved);
+        followsClock_ = true;
+        clockNow_ = now;
+    }
+    wake_.notify_all();
+}
+
+void TimedWorker::AdvanceClock(double now) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!followsClock_) return;
+    clockNow_ = std::max(clockNow_, now);
+    wake_.notify_all();
+    idle_.wait(lock, [this] { return stopping_ || (!running_ && NothingDueLocked()); });
+}
+
+bool TimedWorker::NothingDueLocked() const { return due_.empty() || due_.begin()->first > NowLocked(); }
+
 void TimedWorker::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
-        if (due_.empty()) {
-            wake_.wait(lock);
+        if (NothingDueLocked()) {
+            idle_.notify_all();
+            if (due_.empty() || followsClock_) {
+                wake_.wait(lock);
+            } else {
+                const auto wait = std::chrono::duration<double>(due_.begin()->first - RealNow());
+                wake_.wait_for(lock, wait);
+            }
             continue;
         }
         auto first = due_.begin();
-        if (first->first > Clock::now()) {
-            wake_.wait_until(lock, first->first);
-            continue;
-        }
         std::function<void()> action = std::move(first->second);
         due_.erase(first);
+        running_ = true;
         lock.unlock();
         try {
             action();
@@ -50,7 +87,9 @@ void TimedWorker::Run() {
         } catch (...) {
             Log::Exception("worker action: unknown exception");
         }
+        action = nullptr;  // what it captured goes here, off the lock
         lock.lock();
+        running_ = false;
     }
 }
 

@@ -9,7 +9,8 @@ FireBaseAnalysisMgr& FireBaseAnalysisMgr::Instance() {
     return eng::SingletonInstance<FireBaseAnalysisMgr>();
 }
 
-void FireBaseAnalysisMgr::LogEvent(const std::string& eventName, const EventData&) {
+void FireBaseAnalysisMgr::LogEvent(const std::string& eventName, const EventData& eventData) {
+    if (recordEvents) events.emplace_back(eventName, eventData);
     SdkMgr::Instance().LogEvent(eventName);
 }
 

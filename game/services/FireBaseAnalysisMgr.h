@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -8,6 +10,10 @@ namespace game {
 class FireBaseAnalysisMgr {
 public:
     using EventData = std::map<std::string, std::string>;
+
+    // What the sink was given, name and data, kept only while a test has switched `recordEvents` on.
+    bool recordEvents = false;
+    std::vector<std::pair<std::string, EventData>> events;
 
     static FireBaseAnalysisMgr& Instance();
     void Init() {}

@@ -15,14 +15,15 @@ namespace game {
 class IntervalTimer;
 
 // The game's door to the publisher SDK: the start-up handshake, the user and progress reports, the user centre
-// and the analytics sink's last step. The SDK never calls back; its readiness is polled. Every call that goes to
-// the SDK is also recorded in `calls` as its method name and arguments ("VemraSdkReportRetained 2"), so a run
-// and its tests can see what reached it.
+// and the analytics sink's last step. The SDK never calls back; its readiness is polled. While `recordCalls` is
+// on (tests switch it on), every call that goes to the SDK is also recorded in `calls` as its method name and
+// arguments ("VemraSdkReportRetained 2"); otherwise nothing is kept, so a long run does not grow.
 class SdkMgr {
 public:
     using Action = std::function<void()>;
     static constexpr float kReadyPollSeconds = 0.5f;
 
+    bool recordCalls = false;
     std::vector<std::string> calls;
     StringEvent nativeCallBackEvent;
 
@@ -54,7 +55,9 @@ public:
     void OnApplicationPause(bool paused);
 
 private:
-    void Record(const std::string& call) { calls.push_back(call); }
+    void Record(const std::string& call) {
+        if (recordCalls) calls.push_back(call);
+    }
     void OnReadyPoll();
     struct UserReport {
         std::string userId;

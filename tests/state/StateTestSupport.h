@@ -20,6 +20,7 @@
 #include "game/state/handlers/IFormPoster.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/core/localisation/ToastText.h"
+#include "game/services/SdkMgr.h"
 #include "game/startup/SeamWiring.h"
 
 namespace state_test {
@@ -81,6 +82,7 @@ protected:
         poster_ = std::make_shared<RecordingPoster>();
         game::MainDataHandler::Instance().SetPoster(poster_);
         game::WireSeams();
+        game::SdkMgr::Instance().recordCalls = true;
     }
 
     void Start() { game::MainDataHandler::Instance().Init(); }

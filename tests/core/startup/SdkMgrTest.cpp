@@ -37,6 +37,7 @@ protected:
         eng::GameObject::Create("TimeMgr")->AddComponent<game::TimeMgr>();
         sdk_ = std::make_shared<ScriptedSdk>();
         eng::JavaBridge::Instance().Register(game::AndroidNativeBridge::kSdkClassName, sdk_);
+        SdkMgr::Instance().recordCalls = true;
     }
     void TearDown() override {
         eng::Engine::Shutdown();
