@@ -7,6 +7,8 @@
 #include "game/ui/settings/LanguageSettingWindow.h"
 #include "game/ui/settings/RedemptionCodeWindow.h"
 #include "game/ui/settings/SettingWindow.h"
+#include "game/ui/windows/CongratulateGainPraiseWindow.h"
+#include "game/ui/windows/CongratulateUnlockZoneWindow.h"
 #include "game/ui/windows/UnlockNewGuestWindow.h"
 
 namespace game {
@@ -22,6 +24,10 @@ void RegisterGeneralWindowTypes() {
     eng::TypeRegistry::Register<RuleLocationTick>("RuleLocationTick");
     eng::TypeRegistry::Register<RulePageItemParent>("RulePageItemParent");
     eng::TypeRegistry::Register<UnlockNewGuestWindow>("UnlockNewGuestWindow");
+    eng::TypeRegistry::Register<CongratulateGainPraiseWindow>("CongratulateGainPraiseWindow");
+    eng::TypeRegistry::Register<CongratulateGainPraiseWindowTalkItem>("CongratulateGainPraiseWindowTalkItem");
+    eng::TypeRegistry::Register<CongratulateUnlockZoneWindow>("CongratulateUnlockZoneWindow");
+    eng::TypeRegistry::Register<CongratulateUnlockZoneWindowSubItem>("CongratulateUnlockZoneWindowSubItem");
 }
 
 }  // namespace game
