@@ -2,6 +2,10 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/ui/help/RuleExplainWindow.h"
+#include "game/ui/maintask/FlyTaskImg.h"
+#include "game/ui/maintask/MainTaskButton.h"
+#include "game/ui/maintask/MainTaskFinger.h"
+#include "game/ui/maintask/MainTaskWindow.h"
 #include "game/ui/settings/CustomerServiceWindow.h"
 #include "game/ui/settings/GameDataResetConfirmWindow.h"
 #include "game/ui/settings/LanguageSettingWindow.h"
@@ -24,6 +28,11 @@ void RegisterGeneralWindowTypes() {
     eng::TypeRegistry::Register<RuleLocationTick>("RuleLocationTick");
     eng::TypeRegistry::Register<RulePageItemParent>("RulePageItemParent");
     eng::TypeRegistry::Register<UnlockNewGuestWindow>("UnlockNewGuestWindow");
+    eng::TypeRegistry::Register<MainTaskButton>("MainTaskButton");
+    eng::TypeRegistry::Register<FlyTaskImg>("FlyTaskImg");
+    eng::TypeRegistry::Register<MainTaskWindow>("MainTaskWindow");
+    eng::TypeRegistry::Register<MainTaskWindowItem>("MainTaskWindowItem");
+    eng::TypeRegistry::Register<MainTaskFinger>("MainTaskFinger");
     eng::TypeRegistry::Register<CongratulateGainPraiseWindow>("CongratulateGainPraiseWindow");
     eng::TypeRegistry::Register<CongratulateGainPraiseWindowTalkItem>("CongratulateGainPraiseWindowTalkItem");
     eng::TypeRegistry::Register<CongratulateUnlockZoneWindow>("CongratulateUnlockZoneWindow");

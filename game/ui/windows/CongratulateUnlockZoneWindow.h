@@ -9,7 +9,7 @@
 
 namespace game {
 
-struct ZoneConfig;
+class ZoneConfig;
 
 // The page after a zone was unlocked: what the zone brings (its buildings, then its devices) and the ticket price
 // before and after. The list scrolls only when its cells do not fit.

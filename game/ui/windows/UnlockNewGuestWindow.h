@@ -7,7 +7,7 @@
 
 namespace game {
 
-struct GuestConfig;
+class GuestConfig;
 
 // Introduces a kind of guest that a park rating reward has just unlocked: its picture and card, then, at the first
 // tap, what it says; the second tap closes the page.
