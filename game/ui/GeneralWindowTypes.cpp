@@ -13,6 +13,7 @@
 #include "game/ui/settings/SettingWindow.h"
 #include "game/ui/windows/CongratulateGainPraiseWindow.h"
 #include "game/ui/windows/CongratulateUnlockZoneWindow.h"
+#include "game/ui/windows/GuestWishWindow.h"
 #include "game/ui/windows/UnlockNewGuestWindow.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void RegisterGeneralWindowTypes() {
     eng::TypeRegistry::Register<RuleLocationTick>("RuleLocationTick");
     eng::TypeRegistry::Register<RulePageItemParent>("RulePageItemParent");
     eng::TypeRegistry::Register<UnlockNewGuestWindow>("UnlockNewGuestWindow");
+    eng::TypeRegistry::Register<GuestWishWindow>("GuestWishWindow");
     eng::TypeRegistry::Register<MainTaskButton>("MainTaskButton");
     eng::TypeRegistry::Register<FlyTaskImg>("FlyTaskImg");
     eng::TypeRegistry::Register<MainTaskWindow>("MainTaskWindow");

@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include "game/core/config/BuildingConfigMgr.h"
+#include "game/core/config/DeviceConfigMgr.h"
 #include "game/core/config/MainTaskConfig.h"
+#include "game/core/util/LogUtil.h"
+#include "game/ui/maintask/UpgradeGoTo.h"
 
 namespace game {
 namespace {
@@ -18,6 +22,8 @@ MainTaskGoTo::Fly& CoinFlight() {
     return fly;
 }
 
+bool UpgradeWindowGoTo(const MainTaskConfig& task);
+
 }  // namespace
 
 void MainTaskGoTo::Install(int taskType, GoTo goTo) {
@@ -28,9 +34,37 @@ void MainTaskGoTo::InstallCoinFlight(Fly fly) {
     CoinFlight() = std::move(fly);
 }
 
+namespace {
+
+// The upgrade windows' go-tos: the detail window of the task's building or device, or the zone page.
+bool UpgradeWindowGoTo(const MainTaskConfig& task) {
+    const auto id = static_cast<parkObjIdEnum>(static_cast<int>(task.value1));
+    switch (task.type) {
+        case MainTaskTypeEnum::BuildingUpgrade:
+            LogUtil::Log("5555buildingcase");
+            if (const BuildingConfig* building = BuildingConfigMgr::Instance().GetBuildingConfig(id))
+                UpgradeGoTo::BuildingDetail(*building, static_cast<PropertyIdEnum>(static_cast<int>(task.value2)));
+            break;
+        case MainTaskTypeEnum::DeviceUpgrade:
+            if (const DeviceConfig* device =
+                    DeviceConfigMgr::Instance().GetConfigByDeviceIdAndLevel(id, static_cast<int>(task.value2)))
+                UpgradeGoTo::DeviceDetail(*device, 0);
+            break;
+        case MainTaskTypeEnum::UnlockZone:
+            UpgradeGoTo::ZonePage(id);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool MainTaskGoTo::Go(const MainTaskConfig& task) {
     auto it = GoTos().find(static_cast<int>(task.type));
-    return it == GoTos().end() || !it->second || it->second(task);
+    if (it != GoTos().end() && it->second) return it->second(task);
+    return UpgradeWindowGoTo(task);
 }
 
 void MainTaskGoTo::FlyCoins(eng::Vector3 from) {

@@ -7,10 +7,10 @@ namespace game {
 
 class MainTaskConfig;
 
-// Where the main-task window sends the player for each kind of task, and the coin flight of a claim. The places
-// (detail and upgrade windows, the camera's focus on the mascot, the mailbox, a bad behaviour, a guest bubble, the
-// order board) belong to other parts of the game, which install their go-to here; a kind with nothing installed
-// only closes the window.
+// Where the main-task window sends the player for each kind of task, and the coin flight of a claim. Building,
+// device and zone tasks open the upgrade windows (through UpgradeGoTo); the other places (the camera's focus on
+// the mascot or the mailbox, a bad behaviour, a guest bubble, the order board) belong to other parts of the game,
+// which install their go-to here. A kind with nothing installed only closes the window.
 class MainTaskGoTo {
 public:
     // Runs the go-to of a task; false when the window must stay open.
