@@ -28,8 +28,9 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: snowfield [--headless --seconds N] [--size WxH] [--seed S] [--data-dir D] [--assets DIR]\n"
-           "                 [--backend URL] [--screenshot FILE] [--verbose]\n"
-           "  --verbose  print every log line (the game otherwise shows only start-up steps and errors)\n";
+           "                 [--backend URL] [--screenshot FILE] [--verbose] [--dev-tools]\n"
+           "  --verbose    print every log line (the game otherwise shows only start-up steps and errors)\n"
+           "  --dev-tools  the developer's cheat window and test buttons (not in release builds)\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -41,6 +42,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         }
         if (arg == "--verbose") {
             verbose = true;
+            continue;
+        }
+        if (arg == "--dev-tools") {
+            devTools = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

@@ -17,6 +17,7 @@ public:
     std::string backendUrl;
     std::string screenshotPath;
     bool verbose = false;
+    bool devTools = false;
     bool help = false;
 
     // False with a message in `error` for anything it cannot read.

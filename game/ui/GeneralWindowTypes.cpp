@@ -1,6 +1,11 @@
 #include "game/ui/GeneralWindowTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/ui/dev/BookTest.h"
+#include "game/ui/dev/OpenDebugWindowBtn.h"
+#include "game/ui/dev/ResetMaterialAdTimes.h"
+#include "game/ui/dev/TestTimeScaleBtn.h"
+#include "game/ui/dev/TestWindow.h"
 #include "game/ui/help/RuleExplainWindow.h"
 #include "game/ui/maintask/FlyTaskImg.h"
 #include "game/ui/maintask/MainTaskButton.h"
@@ -30,6 +35,11 @@ void RegisterGeneralWindowTypes() {
     eng::TypeRegistry::Register<RulePageItemParent>("RulePageItemParent");
     eng::TypeRegistry::Register<UnlockNewGuestWindow>("UnlockNewGuestWindow");
     eng::TypeRegistry::Register<GuestWishWindow>("GuestWishWindow");
+    eng::TypeRegistry::Register<TestWindow>("TestWindow");
+    eng::TypeRegistry::Register<OpenDebugWindowBtn>("OpenDebugWindowBtn");
+    eng::TypeRegistry::Register<TestTimeScaleBtn>("TestTimeScaleBtn");
+    eng::TypeRegistry::Register<ResetMaterialAdTimes>("ResetMaterialAdTimes");
+    eng::TypeRegistry::Register<BookTest>("BookTest");
     eng::TypeRegistry::Register<MainTaskButton>("MainTaskButton");
     eng::TypeRegistry::Register<FlyTaskImg>("FlyTaskImg");
     eng::TypeRegistry::Register<MainTaskWindow>("MainTaskWindow");
