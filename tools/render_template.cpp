@@ -1,8 +1,10 @@
-// render_template [--lang cn|en] <address> <out.png> [WxH]
+// render_template [--lang cn|en] [--seconds S] <address> <out.png> [WxH]
 // Renders a template (window, effect, scene part) headless into a PNG, with the game's component types and the
-// texts of the chosen language (default: English). A template without a canvas of its own is
-// placed on a screen-space canvas, as windows are in the game; the park camera shows 100 pixels per world unit.
+// texts of the chosen language (default: English), after S seconds of game time (default: one second, a window's
+// opening and more). A UI template without a canvas of its own is placed on a screen-space canvas, as windows are
+// in the game; a scene template stands in the world at the origin. The park camera shows 100 pixels per world unit.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -26,7 +28,7 @@
 
 namespace {
 
-constexpr int kFrames = 45;
+constexpr float kDefaultSeconds = 1;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0 && width <= 8192 &&
@@ -40,7 +42,13 @@ eng::Transform* MakeCanvasRoot() {
     return &go->transform();
 }
 
-int Render(const std::string& address, const std::string& out) {
+bool ParseSeconds(const std::string& text, float& seconds) {
+    char* end = nullptr;
+    seconds = std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && seconds >= 0 && seconds <= 600;
+}
+
+int Render(const std::string& address, const std::string& out, float seconds) {
     auto source = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow(address));
     if (!source || source->isScene) {
         std::fprintf(stderr, "render_template: %s is not a template that can be loaded\n", address.c_str());
@@ -56,13 +64,15 @@ int Render(const std::string& address, const std::string& out) {
 
     bool ownCanvas = false;
     for (const auto& component : source->roots.front().components) ownCanvas = ownCanvas || component.type == "Canvas";
-    eng::Transform* parent = ownCanvas ? nullptr : MakeCanvasRoot();
+    bool inWorld = !source->roots.front().isRect;
+    eng::Transform* parent = ownCanvas || inWorld ? nullptr : MakeCanvasRoot();
     if (!eng::TemplateInstantiator::Instantiate(*source, parent)) {
         std::fprintf(stderr, "render_template: %s could not be instantiated (see the log)\n", address.c_str());
         return 1;
     }
-    // Start, layouts, a window's opening (0.4 s) and a drawn frame.
-    for (int i = 0; i < kFrames; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    // Start, layouts, the time asked for and a drawn frame.
+    int frames = 1 + static_cast<int>(seconds / eng::Engine::kHeadlessStep + 0.5f);
+    for (int i = 0; i < frames; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
     if (!eng::Graphics::SaveScreenshot(out)) return 1;
     std::printf("render_template: %s -> %s (%dx%d)\n", address.c_str(), out.c_str(), eng::Screen::Width(),
                 eng::Screen::Height());
@@ -84,8 +94,17 @@ int main(int argc, char** argv) {
         argc -= 2;
         argv += 2;
     }
+    float seconds = kDefaultSeconds;
+    if (argc >= 3 && std::string(argv[1]) == "--seconds") {
+        if (!ParseSeconds(argv[2], seconds)) {
+            std::fprintf(stderr, "render_template: --seconds takes a time from 0 to 600\n");
+            return 2;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3 || argc > 4 || (argc == 4 && !ParseSize(argv[3], width, height))) {
-        std::fprintf(stderr, "usage: render_template [--lang cn|en] <address> <out.png> [WxH]\n");
+        std::fprintf(stderr, "usage: render_template [--lang cn|en] [--seconds S] <address> <out.png> [WxH]\n");
         return 2;
     }
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
@@ -105,7 +124,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Graphics::Install(std::move(backend));
-    int rc = Render(argv[1], argv[2]);
+    int rc = Render(argv[1], argv[2], seconds);
     eng::Graphics::Install(nullptr);
     eng::Engine::Shutdown();
     return rc;

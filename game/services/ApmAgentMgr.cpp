@@ -41,16 +41,18 @@ struct Shared {
     std::mutex mutex;
     std::deque<Line> pending;
     int dropped = 0;
-    // Messages copied lately, so a line repeated every frame costs no stack capture and counts as suppressed.
+    // Messages copied lately, so a line repeated every frame costs one stack capture a second, not one a frame;
+    // the repeats would be suppressed as the same report anyway and are counted as such.
     std::map<std::string, Clock::time_point> recent;
 };
 
 constexpr size_t kMaxRecentMessages = 256;
+constexpr double kRepeatCaptureSeconds = 1;
 
-// True when the message was copied less than the same-report time ago (counted as dropped); else remembers it.
+// True when the message was copied less than a second ago (counted as dropped); else remembers it.
 bool SeenLately(Shared& shared, const std::string& message) {
     const auto now = Shared::Clock::now();
-    const auto window = std::chrono::duration<double>(ReportLimiter::kSameReportSeconds);
+    const auto window = std::chrono::duration<double>(kRepeatCaptureSeconds);
     auto it = shared.recent.find(message);
     if (it != shared.recent.end() && now - it->second < window) {
         ++shared.dropped;
@@ -71,6 +73,7 @@ struct State {
     ReportLimiter limiter;
     int suppressedSinceLog = 0;
     std::optional<double> lastSuppressedLog;
+    bool flushScheduled = false;
 };
 
 Shared& Pending() {
@@ -137,11 +140,30 @@ void HandleLine(const Line& line, double now) {
     if (S().limiter.Allow(errMsg, now)) PostReport(errMsg);
 }
 
+void DrainOnMainThread();
+
+// The count held back is logged when its time comes, even if no further line arrives.
+void FlushSuppressedLater(float seconds) {
+    State& s = S();
+    if (s.flushScheduled || !TimeMgr::instance) return;
+    s.flushScheduled = true;
+    TimeMgr::instance->DelayDoByTimerNoPause(
+        seconds,
+        [] {
+            S().flushScheduled = false;
+            DrainOnMainThread();
+        },
+        nullptr);
+}
+
 void LogSuppressed(int suppressedNow, double now) {
     State& s = S();
     s.suppressedSinceLog += suppressedNow;
     if (s.suppressedSinceLog == 0) return;
-    if (s.lastSuppressedLog && now - *s.lastSuppressedLog < ApmAgentMgr::kSuppressedLogSeconds) return;
+    if (s.lastSuppressedLog && now - *s.lastSuppressedLog < ApmAgentMgr::kSuppressedLogSeconds) {
+        FlushSuppressedLater(static_cast<float>(*s.lastSuppressedLog + ApmAgentMgr::kSuppressedLogSeconds - now));
+        return;
+    }
     eng::Log::Warning("exception reports suppressed: " + std::to_string(s.suppressedSinceLog));
     s.suppressedSinceLog = 0;
     s.lastSuppressedLog = now;
@@ -253,6 +275,7 @@ void Reset() {
     s.limiter = ReportLimiter();
     s.suppressedSinceLog = 0;
     s.lastSuppressedLog.reset();
+    s.flushScheduled = false;
     std::lock_guard<std::mutex> lock(Pending().mutex);
     Pending().pending.clear();
     Pending().dropped = 0;

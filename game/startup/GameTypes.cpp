@@ -13,6 +13,7 @@
 #include "game/startup/SeamWiring.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
+#include "game/effects/EffectTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/features/orders/OrderSystemMgr.h"
@@ -95,6 +96,7 @@ void RegisterGameTypes() {
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
     RegisterMainPageUiTypes();
+    RegisterEffectTypes();
     WireSeams();
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/net/HttpUtil.h"
 #include "game/services/ApmAgentMgr.h"
 #include "game/services/ErrReportText.h"
+#include "game/services/ReportLimiter.h"
 #include "game/state/handlers/UserDataHandler.h"
 #include "services/ServicesTestSupport.h"
 
@@ -128,13 +129,22 @@ TEST_F(ReporterTest, AnExceptionEveryFrameIsPostedOnceAndTheRestAreCounted) {
     eng::GameObject::Create("Spinner")->AddComponent<Thrower>();
     Thrower::throwing = true;
     Play(10);
+    Thrower::throwing = false;
+    EXPECT_EQ(server_->Forms().size(), 1u);
+    Play(ApmAgentMgr::kSuppressedLogSeconds + 1);  // the count held back is logged without a further line
 
     EXPECT_EQ(server_->Forms().size(), 1u);
+    const int thrown = log.Count(eng::LogLevel::Exception);
+    EXPECT_GE(thrown, 449);
     int counted = 0;
-    for (const auto& line : log.lines)
-        if (line.text.rfind("exception reports suppressed: ", 0) == 0) counted += std::stoi(line.text.substr(30));
-    EXPECT_GT(counted, 0);
-    EXPECT_LT(counted, 450);
+    int countLines = 0;
+    for (const auto& line : log.lines) {
+        if (line.text.rfind("exception reports suppressed: ", 0) != 0) continue;
+        counted += std::stoi(line.text.substr(30));
+        ++countLines;
+    }
+    EXPECT_EQ(counted, thrown - 1);
+    EXPECT_LE(countLines, 3) << "a count every 10 s at most";
 }
 
 TEST_F(ReporterTest, ALineLoggedOnAWorkerThreadIsPostedFromTheMainThread) {
@@ -224,6 +234,28 @@ TEST(ErrReportTextTest, AMegabyteMessageIsCutToEightKilobytesWithoutSplittingACh
     const std::string cut = ErrReportText::ErrMsg("E", wide);
     EXPECT_LE(cut.size(), ErrReportText::kMaxErrMsgBytes);
     EXPECT_EQ((cut.size() - 2) % 3, 0u) << "whole characters only";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportLimiterTest, TheSameReportWaitsAMinuteAndAMinuteHoldsTenPosts) {
+    game::ReportLimiter limiter;
+    struct Step {
+        std::string key;
+        double at;
+        bool allowed;
+    };
+    std::vector<Step> steps = {
+        {"a", 0, true}, {"a", 59.9, false}, {"a", 60, true},  // the same report once a minute
+    };
+    for (int i = 0; i < 9; ++i) steps.push_back({"k" + std::to_string(i), 61, true});
+    steps.push_back({"b", 61, false});   // the tenth post of the minute was the last
+    steps.push_back({"b", 120, true});   // the posts at 60 s have left the window
+    for (const Step& s : steps) EXPECT_EQ(limiter.Allow(s.key, s.at), s.allowed) << s.key << " at " << s.at;
+    EXPECT_EQ(limiter.TakeSuppressed(), 2);
+    EXPECT_EQ(limiter.TakeSuppressed(), 0);
 }
 
 }  // namespace

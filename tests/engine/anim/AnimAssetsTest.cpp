@@ -33,7 +33,8 @@ TEST(AnimAssetsTest, EverySkeletonAndClipFileReads) {
         ASSERT_TRUE(text);
         auto clip = eng::AnimationClip::Parse(*text, file.path().stem().string());
         ASSERT_TRUE(clip) << file.path();
-        // Every run ends with the mark that hands control back.
+        // Every ski run ends with the mark that hands control back; the effects' clips have no such mark.
+        if (file.path().stem().string().rfind("ski_", 0) != 0) continue;
         ASSERT_FALSE(clip->events.empty()) << file.path();
         EXPECT_FLOAT_EQ(clip->events.back().time, clip->length) << file.path();
         ++clips;

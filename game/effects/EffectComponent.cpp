@@ -1,0 +1,61 @@
+#include "game/effects/EffectComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/assets/ObjPoolMgr.h"
+#include "game/core/audio/AudioMgr.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/core/util/LogUtil.h"
+
+namespace game {
+
+std::function<bool()> EffectComponent::AliveCheck() const {
+    return [self = eng::Ref<const EffectComponent>(this), play = playId_] {
+        const EffectComponent* effect = self.Get();
+        return effect && effect->playId_ == play;
+    };
+}
+
+void EffectComponent::BeginPlay() {
+    ++playId_;
+    playing_ = true;
+}
+
+void EffectComponent::EndPlay() {
+    ++playId_;
+    playing_ = false;
+}
+
+void EffectComponent::GiveBack() {
+    if (!playing_) return;
+    EndPlay();
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    if (!pools || !pools->Free(&gameObject())) eng::Object::Destroy(&gameObject());
+}
+
+void EffectComponent::DestroySelf() {
+    EndPlay();
+    eng::Object::Destroy(&gameObject());
+}
+
+void EffectComponent::Delay(float seconds, std::function<void()> fn) {
+    if (!TimeMgr::instance) {
+        LogUtil::LogErr("No TimeMgr: effect " + TemplateName() + " cannot wait");
+        return;
+    }
+    TimeMgr::instance->DelayDo(seconds, Guard(std::move(fn)));
+}
+
+bool EffectComponent::Require(bool present, const std::string& part) const {
+    if (!present) LogUtil::LogErr("Effect template " + TemplateName() + " lacks " + part);
+    return present;
+}
+
+void EffectComponent::PlaySound(EffectSoundEnum sound) {
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayEffectSound(sound, 1);
+}
+
+std::string EffectComponent::TemplateName() const {
+    return gameObject().name();
+}
+
+}  // namespace game

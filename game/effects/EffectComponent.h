@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "game/core/audio/EffectSoundEnum.h"
+#include "game/effects/EffectCallback.h"
+
+namespace game {
+
+// What every effect component shares: its deferred callbacks (delays, tweens, animation and load arrivals) run
+// only while the component lives and only for the play that made them. A pooled instance given back or a new one
+// destroyed ends its play, so a late callback finds nothing to touch.
+class EffectComponent : public eng::Component {
+public:
+    // Counts the plays of this component; a callback made during one play is dead in every later one.
+    int playId() const { return playId_; }
+    bool isPlaying() const { return playing_; }
+
+    // Wraps a callable so that it runs only while this component lives and the current play is the one that
+    // wrapped it.
+    template <class F>
+    auto Guard(F fn) {
+        return [self = eng::Ref<EffectComponent>(this), play = playId_, fn = std::move(fn)](auto&&... args) mutable {
+            using Result = decltype(fn(std::forward<decltype(args)>(args)...));
+            EffectComponent* effect = self.Get();
+            if (!effect || effect->playId_ != play) return Result();
+            return fn(std::forward<decltype(args)>(args)...);
+        };
+    }
+    // At volume 1, when the sound manager exists.
+    static void PlaySound(EffectSoundEnum sound);
+    // Gives the object back to its pool (destroys it when no pool holds it) once per play; later calls do nothing.
+    void GiveBack();
+    // True while the play that asked is still running.
+    std::function<bool()> AliveCheck() const;
+
+protected:
+    // Starts a new play: earlier callbacks die.
+    void BeginPlay();
+    // Ends the play without giving anything back (the instance stays where it is).
+    void EndPlay();
+    // Destroys the object once per play.
+    void DestroySelf();
+    // Runs fn after `seconds` of scaled game time, guarded as above.
+    void Delay(float seconds, std::function<void()> fn);
+    // Ties a tween to this play and to the object it animates: it dies with either.
+    template <class TweenT, class Target>
+    std::shared_ptr<TweenT> Own(std::shared_ptr<TweenT> tween, Target& target) {
+        tween->SetAliveCheck([check = AliveCheck(), ref = eng::Ref<Target>(&target)] {
+            return check() && ref.Get() != nullptr;
+        });
+        return tween;
+    }
+    // A part of the template that must be there. When missing: one error line naming the template and the part.
+    bool Require(bool present, const std::string& part) const;
+    // The name of the instance's root, the effect key of its template.
+    std::string TemplateName() const;
+
+private:
+    int playId_ = 0;
+    bool playing_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/effects/UnlockDeviceDropEffect.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+namespace {
+
+constexpr float kDropTime = 0.4f;
+constexpr float kSquashTime = 0.2f;
+constexpr float kSquash = 0.85f;
+constexpr float kCloudOrderGap = 5;
+
+}  // namespace
+
+void UnlockDeviceDropEffect::PlayEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs,
+                                        eng::Vector3 smokePosition, EffectCallback complete, bool isPlayCloud,
+                                        int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) {
+    BeginPlay();
+    _objs.clear();
+    for (eng::GameObject* obj : unlockedDeviceObjs)
+        if (obj) _objs.emplace_back(obj);
+    bool firstHasSprite = !_objs.empty() && _objs.front()->GetComponent<eng::SpriteRenderer>();
+    if (!Require(firstHasSprite, "an object to drop (the list is empty or its first object has no sprite)") ||
+        !Require(cloudTop && cloudBottom, "cloudTop or cloudBottom")) {
+        complete.Invoke();
+        DestroySelf();
+        return;
+    }
+    PlaceClouds(smokePosition, isPlayCloud, smokeTopMoreOffset, smokeBottomMoreOffset, smokeScale);
+    Drop(std::move(complete));
+}
+
+void UnlockDeviceDropEffect::PlaceClouds(eng::Vector3 smokePosition, bool isPlayCloud, int topOffset,
+                                         int bottomOffset, float scale) {
+    cloudTop->gameObject().SetActive(isPlayCloud);
+    cloudBottom->gameObject().SetActive(isPlayCloud);
+    transform().SetPosition(smokePosition);
+    cloudTop->transform().SetLocalScale(cloudTop->transform().localScale() * scale);
+    cloudBottom->transform().SetLocalScale(cloudBottom->transform().localScale() * scale);
+    const auto* first = _objs.front()->GetComponent<eng::SpriteRenderer>();
+    cloudTop->sortingLayerName = cloudBottom->sortingLayerName = first->sortingLayerName;
+    cloudTop->sortingOrder = first->sortingOrder + topOffset + static_cast<int>(kCloudOrderGap);
+    cloudBottom->sortingOrder = first->sortingOrder - bottomOffset - static_cast<int>(kCloudOrderGap);
+}
+
+std::vector<eng::GameObject*> UnlockDeviceDropEffect::Objects() const {
+    std::vector<eng::GameObject*> out;
+    for (const auto& obj : _objs)
+        if (obj) out.push_back(obj.Get());
+    return out;
+}
+
+void UnlockDeviceDropEffect::Drop(EffectCallback complete) {
+    _tweeners1.clear();
+    for (eng::GameObject* obj : Objects()) {
+        eng::Transform& t = obj->transform();
+        eng::Vector3 home = t.localPosition();
+        obj->SetActive(true);
+        t.SetLocalPosition(home + eng::Vector3{0, 1, 0});
+        _tweeners1.push_back(Own(eng::Tweens::MoveLocal(t, home, kDropTime), t));
+        _tweeners1.back()->SetEase(eng::Ease::InQuad);
+        auto* sprite = obj->GetComponent<eng::SpriteRenderer>();
+        if (!sprite) continue;
+        sprite->SetEnabled(true);
+        sprite->color.a = 0;
+        auto fade = eng::Tweens::To<float>([sprite] { return sprite->color.a; },
+                                           [sprite](float a) { sprite->color.a = a; }, 1.f, kDropTime);
+        Own(fade, *sprite)->SetEase(eng::Ease::InQuad);
+    }
+    _tweeners1.front()->OnComplete(Guard([this, complete] { Squash(complete); }));
+}
+
+void UnlockDeviceDropEffect::Squash(EffectCallback complete) {
+    _scaleY.clear();
+    _tweeners2.clear();
+    for (eng::GameObject* obj : Objects()) {
+        eng::Transform& t = obj->transform();
+        eng::Vector3 scale = t.localScale();
+        _scaleY.push_back(scale.y);
+        _tweeners2.push_back(Own(eng::Tweens::Scale(t, {scale.x, scale.y * kSquash, scale.z}, kSquashTime), t));
+        _tweeners2.back()->SetEase(eng::Ease::OutQuad);
+    }
+    if (_tweeners2.empty()) return Stretch(complete);
+    _tweeners2.front()->OnComplete(Guard([this, complete] { Stretch(complete); }));
+}
+
+void UnlockDeviceDropEffect::Stretch(EffectCallback complete) {
+    _tweeners3.clear();
+    std::vector<eng::GameObject*> objs = Objects();
+    for (size_t i = 0; i < objs.size() && i < _scaleY.size(); ++i) {
+        eng::Transform& t = objs[i]->transform();
+        eng::Vector3 scale = t.localScale();
+        _tweeners3.push_back(Own(eng::Tweens::Scale(t, {scale.x, _scaleY[i], scale.z}, kSquashTime), t));
+        _tweeners3.back()->SetEase(eng::Ease::InOutQuad);
+    }
+    auto finish = [this, complete] {
+        Delay(1, [this, complete] {
+            complete.Invoke();
+            DestroySelf();
+        });
+    };
+    if (_tweeners3.empty()) return finish();
+    _tweeners3.front()->OnComplete(Guard(finish));
+}
+
+}  // namespace game
