@@ -1,4 +1,5 @@
-// check_content <assets dir>: checks the shipped configuration tables and their texts, and the effect templates;
+// check_content <assets dir>: checks the shipped configuration tables and their texts, the texts the templates
+// show, and the effect templates;
 // exit code 1 on any fault.
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/config/ConfigContentChecker.h"
+#include "game/core/localisation/TemplateTextChecker.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/startup/GameTypes.h"
 
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto faults = game::ConfigContentChecker::Check(argv[1]);
+    auto textFaults = game::TemplateTextChecker::Check(argv[1]);
+    faults.insert(faults.end(), textFaults.begin(), textFaults.end());
     auto effectFaults = CheckEffectTemplates(argv[1]);
     faults.insert(faults.end(), effectFaults.begin(), effectFaults.end());
     for (const auto& fault : faults) std::cerr << fault << "\n";
