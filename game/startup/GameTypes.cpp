@@ -18,8 +18,10 @@
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/features/orders/OrderSystemMgr.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
+#include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
@@ -93,6 +95,8 @@ void RegisterMainPageTypes() {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
+    RegisterParkSceneTypes();
+    RegisterPathTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
     RegisterMainPageUiTypes();
