@@ -28,14 +28,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: snowfield [--headless --seconds N] [--size WxH] [--seed S] [--data-dir D] [--assets DIR]\n"
-           "                 [--backend URL] [--screenshot FILE] [--verbose] [--park-overview] [--dev-tools]
-"
-           "  --verbose        print every log line (the game otherwise shows only start-up steps and errors)
-"
-           "  --park-overview  the whole park, its path nodes tinted by zone and their links drawn
-"
-           "  --dev-tools      the developer's cheat window and test buttons (not in release builds)
-";
+           "                 [--backend URL] [--screenshot FILE] [--verbose] [--park-overview] [--dev-tools]\n"
+           "  --verbose        print every log line (the game otherwise shows only start-up steps and errors)\n"
+           "  --park-overview  the whole park, its path nodes tinted by zone and their links drawn\n"
+           "  --dev-tools      the developer's cheat window and test buttons (not in release builds)\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
