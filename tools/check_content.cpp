@@ -1,6 +1,6 @@
 // check_content <assets dir>: checks the shipped configuration tables and their texts, the texts the templates
-// show, the effect templates, and that every sprite and sound address the templates, tables and code ask for is
-// served by a file; exit code 1 on any fault.
+// show, the treasure hunt's limits and templates, the effect templates, and that every sprite and sound address
+// the templates, tables and code ask for is served by a file; exit code 1 on any fault.
 #include <iostream>
 
 #include "engine/assets/AssetCatalog.h"
@@ -14,6 +14,7 @@
 #include "game/core/localisation/TemplateTextChecker.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/startup/GameTypes.h"
+#include "game/treasurehunt/TreasureHuntContentChecker.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     }
     auto faults = game::ConfigContentChecker::Check(argv[1]);
     Append(faults, game::TemplateTextChecker::Check(argv[1]));
+    Append(faults, game::TreasureHuntContentChecker::Check(argv[1]));
     eng::AssetCatalog::SetRoot(argv[1]);
     Append(faults, CheckEffectTemplates());
     auto requests = eng::AssetReferenceChecker::TemplateRequests();

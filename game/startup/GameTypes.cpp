@@ -32,6 +32,7 @@
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
+#include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GeneralWindowTypes.h"
@@ -99,6 +100,7 @@ void RegisterGameTypes() {
     RegisterPathTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
+    RegisterTreasureHuntTypes();
     RegisterMainPageUiTypes();
     RegisterEffectTypes();
     WireSeams();

@@ -5,7 +5,9 @@
 #include "game/features/events/SchoolGuestMgr.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
+#include "game/startup/GameTreasureHuntServices.h"
 #include "game/state/handlers/SdkReports.h"
+#include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/ResidentAdButton.h"
 #include "game/ui/SchoolGuestBubble.h"
@@ -18,6 +20,7 @@ void WireSeams() {
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
     });
+    TreasureHuntServices::Install(std::make_shared<GameTreasureHuntServices>());
     MainPageAnalytics::Install({
         [] { AnalysisMgr::Instance().OpenOrderSystemWindow(); },
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },
