@@ -28,9 +28,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: snowfield [--headless --seconds N] [--size WxH] [--seed S] [--data-dir D] [--assets DIR]\n"
-           "                 [--backend URL] [--screenshot FILE] [--verbose] [--park-overview]\n"
-           "  --verbose  print every log line (the game otherwise shows only start-up steps and errors)\n"
-           "  --park-overview  the whole park, its path nodes tinted by zone and their links drawn\n";
+           "                 [--backend URL] [--screenshot FILE] [--verbose] [--park-overview] [--dev-tools]\n"
+           "  --verbose        print every log line (the game otherwise shows only start-up steps and errors)\n"
+           "  --park-overview  the whole park, its path nodes tinted by zone and their links drawn\n"
+           "  --dev-tools      the developer's cheat window and test buttons (not in release builds)\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -46,6 +47,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         }
         if (arg == "--verbose") {
             verbose = true;
+            continue;
+        }
+        if (arg == "--dev-tools") {
+            devTools = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

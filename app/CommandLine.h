@@ -17,6 +17,7 @@ public:
     std::string backendUrl;
     std::string screenshotPath;
     bool verbose = false;
+    bool devTools = false;
     bool parkOverview = false;
     bool help = false;
 

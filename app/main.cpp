@@ -24,6 +24,7 @@
 #include "engine/render/null/NullBackend.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/config/DevTools.h"
 #include "game/startup/GameTypes.h"
 #include "game/startup/StartUpLog.h"
 
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     if (cl.help) {
         std::printf("%s", app::CommandLine::Usage());
         return 0;
+    }
+    if (!game::DevTools::SetEnabled(cl.devTools)) {
+        std::fprintf(stderr, "snowfield: --dev-tools is not available in a release build\n");
+        return 2;
     }
     const eng::EngineOptions options = EngineOptionsFrom(cl);
     eng::AssetCatalog::SetRoot(options.assetsDir);

@@ -1,6 +1,6 @@
-// check_content <assets dir>: checks the shipped configuration tables and their texts, the treasure hunt's limits
-// and templates, the effect templates, and that every sprite and sound address the templates, tables and code ask
-// for is served by a file; exit code 1 on any fault.
+// check_content <assets dir>: checks the shipped configuration tables and their texts, the texts the templates
+// show, the treasure hunt's limits and templates, the effect templates, and that every sprite and sound address
+// the templates, tables and code ask for is served by a file; exit code 1 on any fault.
 #include <iostream>
 
 #include "engine/assets/AssetCatalog.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/core/assets/GameArtRequests.h"
 #include "game/core/config/ConfigContentChecker.h"
+#include "game/core/localisation/TemplateTextChecker.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/startup/GameTypes.h"
 #include "game/treasurehunt/TreasureHuntContentChecker.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto faults = game::ConfigContentChecker::Check(argv[1]);
+    Append(faults, game::TemplateTextChecker::Check(argv[1]));
     Append(faults, game::TreasureHuntContentChecker::Check(argv[1]));
     eng::AssetCatalog::SetRoot(argv[1]);
     Append(faults, CheckEffectTemplates());

@@ -1194,6 +1194,35 @@ def buttons_and_badges():
     save("Texture/Item/gold.svg", ICON, ICON, coin_icon())
 
 
+def general_windows():
+    """The pictures of the general windows: the story's coloured photo, the help pages, the offline coin pile."""
+    def landscape(w, h, colourful=True):
+        sky = "#8fd0f5" if colourful else "#c9b48a"
+        out = rect(0, 0, w, h, sky, 0, line=0)
+        out += poly([(0, h * 0.62), (w * 0.3, h * 0.2), (w * 0.55, h * 0.6)], SNOW_SHADE, line=2)
+        out += poly([(w * 0.35, h * 0.62), (w * 0.7, h * 0.12), (w, h * 0.55), (w, h * 0.62)], SNOW, line=2)
+        out += rect(0, h * 0.6, w, h * 0.4, SNOW, 0, line=0)
+        out += "".join(pine(w * x, h * 0.82, h * 0.22) for x in (0.12, 0.2, 0.86))
+        out += block(w * 0.42, h * 0.6, w * 0.18, h * 0.16, 10, ROOF if colourful else WOOD_DARK)
+        out += "".join(person(w * (0.3 + 0.12 * i), h * 0.92, h * 0.18, ["#3f86c8", "#f08a3c", "#4fb86a"][i])
+                       for i in range(3)) if colourful else ""
+        return out
+    save("Texture/Plot/photo_color.svg", 460, 340, landscape(460, 340) + rect(2, 2, 456, 336, "none", 8, line=4))
+    H = "Texture/Help/"
+    save(H + "SnowSculpture1.svg", 300, 220, rect(0, 0, 300, 220, SNOW, 16, line=3)
+         + snow_sculpture(300, 220, 1) + star(250, 40, 22))
+    save(H + "SnowSculpture2.svg", 300, 220, rect(0, 0, 300, 220, SNOW, 16, line=3)
+         + pedestal(300, 220, level=1, sculpture=snow_sculpture(300, 220, 3)) + "".join(person(60 + 180 * i, 210, 70, "#3f86c8") for i in range(2)))
+    save(H + "SnowSculpture3.svg", 300, 220, rect(0, 0, 300, 220, SNOW, 16, line=3)
+         + block(90, 90, 120, 100, 24, WOOD) + rect(138, 120, 24, 30, GOLD, 4, line=3) + star(150, 60, 26))
+    save(H + "Guest1.svg", 300, 220, rect(0, 0, 300, 220, SNOW, 16, line=3)
+         + "".join(person(70 + 80 * i, 200, 150, ["#f08a3c", "#3f86c8", "#4fb86a"][i]) for i in range(3)))
+    save(H + "Guest2.svg", 300, 220, rect(0, 0, 300, 220, SNOW, 16, line=3) + person(110, 200, 160, "#3f86c8")
+         + poly([(200, 150), (240, 90), (280, 150)], "#58d68d", line=3) + rect(226, 150, 28, 50, "#58d68d", 2, line=3))
+    save("Texture/Effect/bigMoney.svg", 180, 140, "".join(
+        coin_icon(50 + 40 * (i % 3), 100 - 36 * (i // 3), 30) for i in range(6)))
+
+
 def main():
     ground_and_floors()
     buttons_and_badges()
@@ -1205,6 +1234,7 @@ def main():
     icons()
     ui_kit()
     effects()
+    general_windows()
     print(f"make_sprites: {len(written)} sprites under {os.path.normpath(ROOT)}")
 
 

@@ -34,6 +34,7 @@
 #include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/GeneralWindowTypes.h"
 #include "game/ui/MainPageTypes.h"
 #include "game/ui/OfflineProfitWindow.h"
 #include "game/ui/Plot.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes() {
     RegisterParkSceneTypes();
     RegisterPathTypes();
     RegisterMainPageTypes();
+    RegisterGeneralWindowTypes();
     RegisterTreasureHuntTypes();
     RegisterMainPageUiTypes();
     RegisterEffectTypes();

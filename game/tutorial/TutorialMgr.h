@@ -13,6 +13,9 @@ public:
     using Action = std::function<void()>;
     static constexpr const char* kNewerTutorials[] = {"Newer1", "Newer2", "Newer3", "Newer4"};
 
+    // True while a tutorial that holds the player's taps runs.
+    bool isInHardTutorial = false;
+
     void Init() {}
     // Starts the first unpassed newcomer tutorial (true); with all passed calls complete at once (false).
     bool TryStartNewerTutorial(Action complete);

@@ -18,6 +18,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/ProfitDialog.h"
+#include "game/ui/windows/CongratulateGainPraiseWindow.h"
 
 namespace game {
 namespace {
@@ -328,7 +329,11 @@ void PraiseAndProfitStateMgr::ShowPraiseValueRiseEffect(bool isShowWindow, eng::
 
 void PraiseAndProfitStateMgr::ShowEffectWithWindow() {
     if (!WindowMgr::instance) return;
-    WindowMgr::instance->ShowAsync<WindowBase>(WindowPrefabKeyEnum::congratulateGainPraiseWindow, nullptr);
+    const float added = PraiseDataHandler::Instance().GetMailBoxPraiseValue();
+    WindowMgr::instance->ShowAsync<CongratulateGainPraiseWindow>(
+        WindowPrefabKeyEnum::congratulateGainPraiseWindow, [added](CongratulateGainPraiseWindow* window) {
+            if (window) window->Init(added);
+        });
 }
 
 void PraiseAndProfitStateMgr::ShowEffect(eng::Vector3 starStartPosition) {

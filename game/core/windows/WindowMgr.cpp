@@ -97,6 +97,8 @@ void WindowMgr::ShowToast(const std::string& context, float duration) {
 
 void WindowMgr::ShowToast(const DataHandlerCallResult& result) { ShowToast(result.msg, 1); }
 
+void WindowMgr::ShowToastByKey(const std::string& key) { ShowToast(LocalizationMgr::GetText(key), 1); }
+
 void WindowMgr::ShowAdFailToast() { ShowToast(LocalizationMgr::GetAdFailText(), 1); }
 
 void WindowMgr::PreLoadWindow(const std::string& key) { GetWindowPrefab(key, [](GameAssetsMgr::TemplatePtr) {}); }

@@ -62,6 +62,8 @@ public:
     // A toast with the text on layer 2 for `duration` seconds plus its fades; never counted as an open window.
     void ShowToast(const std::string& context, float duration);
     void ShowToast(const DataHandlerCallResult& result);
+    // The localised text of `key` as a toast of 1 s.
+    void ShowToastByKey(const std::string& key);
     void ShowAdFailToast();
 
     // Loads a key's template and drops it, so a later open finds it cached.

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/bridge/RewardedAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -76,8 +77,12 @@ protected:
         options.dataDir = dataDir_.string();
         options.assetsDir = SNOWFIELD_SOURCE_ASSETS;
         eng::Engine::Init(options);
-        // As the application does: the frame's touches (injected by tests) reach the UI and the park.
+        // As the application does headless: the frame's touches (injected by tests) reach the UI and the park,
+        // and the ads stand-in's delays run on simulated time.
         eng::Engine::AddHook(eng::FramePhase::Input, [] { eng::Input::Update(); });
+        eng::RewardedAds::Instance().FollowClock(eng::Time::unscaledTime);
+        eng::Engine::AddHook(eng::FramePhase::Input,
+                             [] { eng::RewardedAds::Instance().AdvanceClock(eng::Time::unscaledTime); });
     }
 
     // The music player the scene would give the sound manager, with a clip per track, once the boot scene is up.

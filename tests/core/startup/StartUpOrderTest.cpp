@@ -124,8 +124,8 @@ TEST_F(StartUpOrderTest, AFirstRunBootsInOrderPreloadsTheStoryAndWaitsForTheSdkB
         kEnterSteps,
         kManagerInits,
         {"AudioMgr.PlayBgm(Plot)", "GuestBubbleMgr.Init", "StartActionQueue",
-         "action queue: intro story and first tutorial", "SdkMgr.VemraSdkReportEnterGame",
-         "sdk VemraSdkReportEnterGame"},
+         "action queue: intro story and first tutorial", "sdk LogEvent" /* the story's "Plot_1" */,
+         "SdkMgr.VemraSdkReportEnterGame", "sdk VemraSdkReportEnterGame"},
     });
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(ActiveScene(), "Game");

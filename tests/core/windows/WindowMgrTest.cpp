@@ -14,6 +14,7 @@
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/core/windows/PageBase.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/startup/GameTypes.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/core/windows/WindowTypes.h"
 #include "game/core/records/DataHandlerCallResult.h"
@@ -293,12 +294,13 @@ TEST_F(WindowMgrTest, MaskFadesInToItsOwnAlphaAndOutToClear) {
     EXPECT_NEAR(Named<eng::Image>(*opened, "Mask")->color.a, 0.3f, 1e-4) << "with a dimming image the close mask keeps its look";
 }
 
-// The shipped templates: the test window and the toast.
+// The shipped templates: the test window and the toast, with the game's component types.
 class ShippedWindowTest : public WindowMgrTest {
 protected:
     void SetUp() override {
         WindowMgrTest::SetUp();
         eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
+        game::RegisterGameTypes();
     }
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the general windows' component types (settings, help pages, ...) for templates.
+void RegisterGeneralWindowTypes();
+
+}  // namespace game

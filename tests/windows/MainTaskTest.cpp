@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
+#include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/rules/BuildingUpgradeRules.h"
+#include "game/ui/maintask/MainTaskButton.h"
+#include "game/ui/maintask/MainTaskWindow.h"
+#include "tests/windows/WindowTestFixture.h"
+
+namespace {
+
+using game::MainTaskButton;
+using game::MainTaskWindow;
+
+// The shipped main-task button on the main page of a returning player with a fresh task chain.
+class MainTaskTest : public windows_test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        game::LocalizationMgr::Instance().SetLanguage(game::LanguageEnum::en);
+        button = MainTaskButton::instance;
+        ASSERT_NE(button, nullptr);
+        button->UpdateShow();
+    }
+    static game::ItemDataHandler& Items() { return game::ItemDataHandler::Instance(); }
+    MainTaskWindow* OpenByTap() {
+        if (!TapOn(*button, "Body")) return nullptr;
+        Seconds(0.6f);
+        eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
+        if (layer->childCount() == 0) return nullptr;
+        return layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<MainTaskWindow>();
+    }
+    MainTaskButton* button = nullptr;
+};
+
+TEST_F(MainTaskTest, TheFirstTaskIsShownClaimedAndFollowedByTheNext) {
+    EXPECT_EQ(button->taskProgressText->text, "<color=#fe8c48>1</color>/2");
+    EXPECT_EQ(button->taskDescText->text, "Upgrade Ticket time of the Ticket Office to level 2");
+    MainTaskWindow* w = OpenByTap();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->taskProgressValueText->text, "1/2");
+    EXPECT_FLOAT_EQ(w->taskProgressImage->fillAmount, 0.5f);
+    std::vector<std::string> rewards;
+    for (size_t i = 0; i < w->rewardContent->childCount(); ++i) {
+        auto* cell = w->rewardContent->GetChild(i)->gameObject().GetComponent<game::MainTaskWindowItem>();
+        if (cell->gameObject().activeSelf()) rewards.push_back(cell->itemValueText->text);
+    }
+    EXPECT_EQ(rewards, (std::vector<std::string>{"50", "3"}));
+    EXPECT_TRUE(w->goToButton->gameObject().activeSelf());
+    EXPECT_FALSE(w->rewardButton->gameObject().activeSelf());
+
+    // The task done while the window is open: the claim button replaces the go-to.
+    Items().GainItem(game::BigNumItemData::GetCoin(game::BigNumber(1000)));
+    ASSERT_TRUE(game::BuildingUpgradeRules::TryUpgrade(game::parkObjIdEnum(20000), game::PropertyIdEnum(27000)).result);
+    RunFrames(1);
+    EXPECT_TRUE(w->rewardButton->gameObject().activeSelf());
+    EXPECT_TRUE(button->completeImage->activeSelf());
+    EXPECT_FALSE(button->taskProgressText->gameObject().activeSelf());
+
+    const game::BigNumber coins = Items().GetItemNum(game::BigNumItemData::COIN);
+    const game::BigNumber exp = Items().GetItemNum(game::BigNumItemData::EXP);
+    ASSERT_TRUE(TapOn(*w, "Body/RewardBtn"));
+    EXPECT_NEAR(Items().GetItemNum(game::BigNumItemData::COIN).GetFloatValue() - coins.GetFloatValue(), 50, 1e-3);
+    EXPECT_NEAR(Items().GetItemNum(game::BigNumItemData::EXP).GetFloatValue() - exp.GetFloatValue(), 3, 1e-3);
+    EXPECT_EQ(button->taskDescText->text, "Tap the mascot 3 times");
+    EXPECT_EQ(button->taskProgressText->text, "<color=#fe8c48>0</color>/3");
+}
+
+TEST_F(MainTaskTest, TheIdleFingerShowsAfterFifteenQuietSecondsUntilTheParkHas42Experience) {
+    EXPECT_FALSE(button->finger->activeSelf());
+    Seconds(10);
+    MainTaskWindow* w = OpenByTap();
+    ASSERT_NE(w, nullptr);
+    Seconds(10);
+    EXPECT_FALSE(button->finger->activeSelf()) << "the window cancelled the count-down";
+    w->Close();
+    Seconds(14.5f);
+    EXPECT_FALSE(button->finger->activeSelf()) << "closing starts a full 15 s";
+    Seconds(1.0f);
+    EXPECT_TRUE(button->finger->activeSelf());
+
+    Items().GainItem(game::BigNumItemData(game::BigNumItemData::EXP, game::BigNumber(42)));
+    w = OpenByTap();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(button->finger->activeSelf());
+    w->Close();
+    Seconds(20);
+    EXPECT_FALSE(button->finger->activeSelf()) << "no more hints at 42 experience";
+    EXPECT_FALSE(button->HasPendingCountDown());
+}
+
+}  // namespace
