@@ -8,6 +8,7 @@
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/TutorialDataHandler.h"
+#include "game/ui/settings/SettingWindow.h"
 #include "game/startup/SeamWiring.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
@@ -190,7 +191,13 @@ TEST_F(FunctionButtonsTest, TapsOpenTheirWindowsAndReportTheirAnalytics) {
     Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/MoreButtonPart/MoreButton"));
     Seconds(0.6f);
     Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/SettingButton"));
-    Seconds(0.2f);
+    Seconds(0.6f);
+    eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
+    ASSERT_GT(layer->childCount(), 0u);
+    auto* settings = layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<game::SettingWindow>();
+    ASSERT_NE(settings, nullptr) << "the settings window opened";
+    settings->Close();
+    Seconds(0.5f);
     // Last: the order board has its template and covers the page once it opens.
     const int shownBefore = game::WindowMgr::instance->GetCurShowingWindowNum();
     Tap(*Page("RightBottomButtons/BottomPart/OrderButton"));
@@ -199,8 +206,7 @@ TEST_F(FunctionButtonsTest, TapsOpenTheirWindowsAndReportTheirAnalytics) {
     EXPECT_EQ(orders, 1);
     EXPECT_EQ(boosts, 1);
     EXPECT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), shownBefore + 1) << "OrderSystemWindow";
-    for (const char* window : {"ResidentAdWindow", "MainSettingWindow"})
-        EXPECT_TRUE(logs.Contains(window)) << window;
+    EXPECT_TRUE(logs.Contains("ResidentAdWindow")) << "no template yet";
 }
 
 TEST_F(FunctionButtonsBeforeTheHuntTest, ADotFirstShownByARevealStillLightsTheMoreButton) {
