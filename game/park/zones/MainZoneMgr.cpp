@@ -1,0 +1,78 @@
+#include "game/park/zones/MainZoneMgr.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Delegate.h"
+#include "game/core/events/EventMgr.h"
+#include "game/park/zones/MainZoneSources.h"
+#include "game/park/zones/ServiceZoneMgrs.h"
+#include "game/park/zones/dressing/DressingEnterZoneMgr.h"
+#include "game/park/zones/dressing/DressingLeaveZoneMgr.h"
+#include "game/park/zones/lease/LeaseZoneMgr.h"
+#include "game/park/zones/ticket/TicketZoneMgr.h"
+#include "game/state/rules/EconomySources.h"
+#include "game/state/rules/GamePropertyMgr.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void InitZone() {
+    if (T::instance) T::instance->Init();
+}
+
+}  // namespace
+
+void MainZoneMgr::Awake() {
+    SceneInstance<MainZoneMgr>::Awake();
+    EventMgr& events = EventMgr::Instance();
+    events.guestEnterPark.AddListener(eng::Delegate<Guest*>::Method(this, &MainZoneMgr::OnGuestEnterPark));
+    events.guestLeavePark.AddListener(eng::Delegate<Guest*>::Method(this, &MainZoneMgr::OnGuestLeavePark));
+    events.propertyChangeEvent.AddListener(
+        eng::Delegate<parkObjIdEnum, PropertyIdEnum>::Method(this, &MainZoneMgr::OnPropertyChange));
+    EconomySources::Set(std::make_shared<MainZoneSources>());
+}
+
+void MainZoneMgr::OnDestroy() {
+    EventMgr& events = EventMgr::Instance();
+    events.guestEnterPark.RemoveListener(eng::Delegate<Guest*>::Method(this, &MainZoneMgr::OnGuestEnterPark));
+    events.guestLeavePark.RemoveListener(eng::Delegate<Guest*>::Method(this, &MainZoneMgr::OnGuestLeavePark));
+    events.propertyChangeEvent.RemoveListener(
+        eng::Delegate<parkObjIdEnum, PropertyIdEnum>::Method(this, &MainZoneMgr::OnPropertyChange));
+    if (instance == this) EconomySources::Set(nullptr);
+    SceneInstance<MainZoneMgr>::OnDestroy();
+}
+
+void MainZoneMgr::Init() {
+    UpdateParkGuestMaxNum();
+    InitZone<TicketZoneMgr>();
+    InitZone<LeaseZoneMgr>();
+    if (DressingEnterZoneMgr::instance) DressingEnterZoneMgr::instance->zoneType = GuestBehaviorEnum::DressingEnter;
+    InitZone<DressingLeaveZoneMgr>();
+    InitZone<PlayZoneMgr>();
+    InitZone<FoodZoneMgr>();
+    InitZone<ShoppingZoneMgr>();
+    InitZone<BiddingZoneMgr>();
+}
+
+void MainZoneMgr::UpdateParkGuestMaxNum() {
+    parkMaxGuestNum = GamePropertyMgr::Instance().TryGetPropertyValue(parkObjIdEnum::None,
+                                                                      PropertyIdEnum::PublicParkContainGuestNum, 1);
+}
+
+void MainZoneMgr::OnGuestEnterPark(Guest* guest) {
+    guests.push_back(guest);
+    EventMgr::Instance().guestInParkNumChange.Invoke();
+}
+
+void MainZoneMgr::OnGuestLeavePark(Guest* guest) {
+    if (auto it = std::find(guests.begin(), guests.end(), guest); it != guests.end()) guests.erase(it);
+    EventMgr::Instance().guestInParkNumChange.Invoke();
+}
+
+void MainZoneMgr::OnPropertyChange(parkObjIdEnum, PropertyIdEnum propertyId) {
+    if (propertyId == PropertyIdEnum::PublicParkContainGuestNum) UpdateParkGuestMaxNum();
+}
+
+}  // namespace game
