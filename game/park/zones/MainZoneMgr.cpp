@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/Delegate.h"
 #include "game/core/events/EventMgr.h"
+#include "game/core/util/LogUtil.h"
 #include "game/park/zones/MainZoneSources.h"
 #include "game/park/zones/ServiceZoneMgrs.h"
 #include "game/park/zones/dressing/DressingEnterZoneMgr.h"
@@ -17,9 +19,15 @@
 namespace game {
 namespace {
 
+// A zone the scene lacks is skipped with a warning; the others still start.
 template <class T>
-void InitZone() {
-    if (T::instance) T::instance->Init();
+void InitZone(const char* name) {
+    if (!T::instance) {
+        LogUtil::LogWarn(std::string("zone start: no ") + name + " in the scene");
+        return;
+    }
+    LogUtil::Log(std::string("zone start: ") + name);
+    T::instance->Init();
 }
 
 }  // namespace
@@ -46,14 +54,17 @@ void MainZoneMgr::OnDestroy() {
 
 void MainZoneMgr::Init() {
     UpdateParkGuestMaxNum();
-    InitZone<TicketZoneMgr>();
-    InitZone<LeaseZoneMgr>();
-    if (DressingEnterZoneMgr::instance) DressingEnterZoneMgr::instance->zoneType = GuestBehaviorEnum::DressingEnter;
-    InitZone<DressingLeaveZoneMgr>();
-    InitZone<PlayZoneMgr>();
-    InitZone<FoodZoneMgr>();
-    InitZone<ShoppingZoneMgr>();
-    InitZone<BiddingZoneMgr>();
+    InitZone<TicketZoneMgr>("TicketZoneMgr");
+    InitZone<LeaseZoneMgr>("LeaseZoneMgr");
+    if (DressingEnterZoneMgr::instance) {
+        LogUtil::Log("zone start: DressingEnterZoneMgr");
+        DressingEnterZoneMgr::instance->zoneType = GuestBehaviorEnum::DressingEnter;
+    }
+    InitZone<DressingLeaveZoneMgr>("DressingLeaveZoneMgr");
+    InitZone<PlayZoneMgr>("PlayZoneMgr");
+    InitZone<FoodZoneMgr>("FoodZoneMgr");
+    InitZone<ShoppingZoneMgr>("ShoppingZoneMgr");
+    InitZone<BiddingZoneMgr>("BiddingZoneMgr");
 }
 
 void MainZoneMgr::UpdateParkGuestMaxNum() {
