@@ -9,7 +9,7 @@
 #include "game/core/util/CommonClassExtension.h"
 #include "game/core/util/LogUtil.h"
 #include "game/park/camera/CameraFocusMgr.h"
-#include "game/park/camera/QuickUpgradeSeam.h"
+#include "game/park/framework/ParkScreenLock.h"
 #include "game/park/framework/DeviceMgr.h"
 #include "game/park/framework/Guest.h"
 #include "game/park/framework/ParkEffects.h"
@@ -119,12 +119,12 @@ void DeviceBase::ShowDeviceUpgradeEffect(eng::Vector3 location, eng::GameObject*
     focus->FocusByParkObjId(static_cast<int>(deviceId()), [self, target, location] {
         DeviceBase* device = self.Get();
         if (!device) return;
-        QuickUpgradeSeam::LockFullScreen(kLockSeconds);
+        ParkScreenLock::LockFullScreen(kLockSeconds);
         device->ChangeImages(target.Get());
         if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayEffectSound(EffectSoundEnum::UpgradeDevice, 1);
         ParkEffects::Get().PlayDeviceUnlockEffect(location, std::nullopt, [] {
             if (CameraFocusMgr::instance) CameraFocusMgr::instance->ResumeCamera();
-            QuickUpgradeSeam::UnlockFullScreen();
+            ParkScreenLock::UnlockFullScreen();
             LogUtil::Log(UpgradePresentation::kCompleteLog);
         });
     }, FocusLevelEnum::None);

@@ -10,6 +10,8 @@
 #include "game/park/zones/dressing/LockerRoom.h"
 #include "game/park/zones/lease/LeaseZoneFrontDesk.h"
 #include "game/park/zones/lease/LeaseZoneMgr.h"
+#include "game/park/zones/storecoin/DeviceStoreCoinPropertyHandler.h"
+#include "game/park/zones/storecoin/SceneProgressBubble.h"
 #include "game/park/zones/ticket/GuestWaitingBuffer.h"
 #include "game/park/zones/ticket/TicketZoneGateMachine.h"
 #include "game/park/zones/ticket/TicketZoneMgr.h"
@@ -28,6 +30,8 @@ void RegisterZoneTypes() {
     eng::TypeRegistry::Register<DressingLeaveZoneMgr>("DressingLeaveZoneMgr");
     eng::TypeRegistry::Register<LeaveParkMgr>("LeaveParkMgr");
     eng::TypeRegistry::Register<GuestNumInParkDisplay>("GuestNumInParkDisplay");
+    eng::TypeRegistry::Register<SceneProgressBubble>("SceneProgressBubble");
+    eng::TypeRegistry::Register<DeviceStoreCoinPropertyHandler>("DeviceStoreCoinPropertyHandler");
     eng::TypeRegistry::Register<PlayZoneMgr>("PlayZoneMgr");
     eng::TypeRegistry::Register<FoodZoneMgr>("FoodZoneMgr");
     eng::TypeRegistry::Register<ShoppingZoneMgr>("ShoppingZoneMgr");
