@@ -18,7 +18,11 @@ void TicketZoneGateMachine::Init() {
 }
 
 void TicketZoneGateMachine::OnUpgrade() {
-    BuildingBase::OnUpgrade();
+    // All four gates are building 20000: the first one plays the building's phase presentation, once.
+    if (serialNum == 1)
+        BuildingBase::OnUpgrade();
+    else
+        BuildingBase::Init();
     RefreshLock();
     ShowAppearance(true);
 }
