@@ -32,8 +32,10 @@
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
+#include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/MainPageTypes.h"
 #include "game/ui/OfflineProfitWindow.h"
 #include "game/ui/Plot.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
@@ -97,6 +99,8 @@ void RegisterGameTypes() {
     RegisterZoneTypes();
     RegisterPathTypes();
     RegisterMainPageTypes();
+    RegisterTreasureHuntTypes();
+    RegisterMainPageUiTypes();
     WireSeams();
 }
 

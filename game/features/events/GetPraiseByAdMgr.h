@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Singleton.h"
 
 namespace game {
@@ -7,7 +9,12 @@ namespace game {
 class GetPraiseByAdMgr {
 public:
     static GetPraiseByAdMgr& Instance() { return eng::SingletonInstance<GetPraiseByAdMgr>(); }
-    void Init() {}
+    // The main page's star bubble, set up hidden at start; start-up wires it.
+    static inline std::function<void()> initBubble;
+
+    void Init() {
+        if (initBubble) initBubble();
+    }
 };
 
 }  // namespace game

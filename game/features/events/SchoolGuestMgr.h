@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Singleton.h"
 
 namespace game {
@@ -7,7 +9,12 @@ namespace game {
 class SchoolGuestMgr {
 public:
     static SchoolGuestMgr& Instance() { return eng::SingletonInstance<SchoolGuestMgr>(); }
-    void Init() {}
+    // The main page's school-bus bubble, set up hidden at start; start-up wires it.
+    static inline std::function<void()> initBubble;
+
+    void Init() {
+        if (initBubble) initBubble();
+    }
 };
 
 }  // namespace game

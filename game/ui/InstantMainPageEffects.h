@@ -1,0 +1,26 @@
+#pragma once
+#include "game/ui/IMainPageEffects.h"
+
+namespace game {
+
+// Stands in for the effect service until it lands: nothing is drawn, every landing and completion comes at once.
+class InstantMainPageEffects : public IMainPageEffects {
+public:
+    void PlayBreathEffect(eng::Transform&, float) override {}
+    void PlayShowTextEffect(eng::Vector3, const std::string&) override {}
+    bool PlayGetPraiseStarEffect1(eng::Vector3, eng::Vector3, Done landed) override { return Finish(landed); }
+    bool PlayGetPraiseStarEffect2(eng::Vector3, eng::Vector3, Done landed) override { return Finish(landed); }
+    bool PlayRightBottomButtonShowEffect(std::shared_ptr<eng::Sprite>, const std::string&, eng::Vector2,
+                                         Done complete) override {
+        return Finish(complete);
+    }
+    bool SetFocusPointInMask(eng::Image& mask, MaskReady ready) override;
+
+private:
+    static bool Finish(const Done& done) {
+        if (done) done();
+        return true;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/ui/MainPageFunctionCardButton.h"
+
+#include "game/core/windows/WindowPrefabKeyEnum.h"
+
+namespace game {
+
+void MainPageFunctionCardButton::OnClicked() { OpenWindow(WindowPrefabKeyEnum::functionalCardWindow); }
+
+}  // namespace game
