@@ -438,6 +438,8 @@ def add_start_zone_parts(z):
     by_id = {c.oid: c for c in z.children}
     ticket = by_id['building_20000']
     for i, gate in enumerate(ticket.children):
+        # In front of the ticket house they stand in.
+        gate.components[1]['fixY'] = -0.7
         gate.components.append({'type': 'TicketZoneGateMachine', 'gateMachine': ref(gate.oid), 'serialNum': i + 1})
     waiting = Obj('WaitingArea', 'waiting_area')
     waiting.components.append({'type': 'GuestWaitingBuffer',
