@@ -128,7 +128,9 @@ TEST_F(TicketOfficeTest, AFullParkHoldsTheHeadsAndSaysSoOncePerTenSeconds) {
     // Ticks at about 1, 11 and 21 s; always over the last guest of a line.
     EXPECT_EQ(words, 3);
     for (size_t i = 0; i < guests.size(); ++i)
-        if (!guests[i]->words.empty()) EXPECT_TRUE(i == 1 || i == 2) << i;
+        if (!guests[i]->words.empty()) {
+            EXPECT_TRUE(i == 1 || i == 2) << i;
+        }
 }
 
 TEST_F(TicketOfficeTest, ARemovedGuestIsDroppedFromItsLineAndItsPurchaseForgotten) {
