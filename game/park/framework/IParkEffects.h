@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vector.h"
 #include "game/core/util/BigNumber.h"
@@ -14,6 +15,8 @@ class Sprite;
 }  // namespace eng
 
 namespace game {
+
+class IZoneUnlockEffect;
 
 // The effects the zones play, by operation. The effect service implements it; every completion is called once
 // the effect is over.
@@ -35,6 +38,13 @@ public:
                                                   float scaleX, float scaleY, int layer) = 0;
     // The guard rail of a locked zone's cover.
     virtual void PlayGuardrailEffect(eng::GameObject& cover) = 0;
+    // Shows the hidden objects dropping into place with smoke at smokePosition.
+    virtual void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs,
+                                            eng::Vector3 smokePosition, Action complete, bool isPlayCloud,
+                                            int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) = 0;
+    // The zone-unlock presentation over a zone: its guard rail after the hammer, then the cover's end and the
+    // zone shown, then complete.
+    virtual void PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 position, Action complete) = 0;
 };
 
 }  // namespace game

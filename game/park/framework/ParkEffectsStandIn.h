@@ -3,11 +3,16 @@
 
 namespace game {
 
-// Draws nothing. The sprite swap completes after 0.667 s of game time, the upgrade burst and the flying coins at
-// the next frame.
+// Draws nothing. The sprite swap completes after 0.667 s of game time, the drop after 1.8 s, the zone unlock after
+// 4.55 s (guard rail at 2.65 s, cover gone and zone shown at 2.95 s), the rest at the next frame. The dropped
+// objects are shown at once.
 class ParkEffectsStandIn : public IParkEffects {
 public:
     static constexpr float kTransformSeconds = 0.667f;
+    static constexpr float kDropSeconds = 1.8f;
+    static constexpr float kZoneGuardrailSeconds = 2.65f;
+    static constexpr float kZoneShownSeconds = 2.95f;
+    static constexpr float kZoneSeconds = 4.55f;
 
     void PlayGetCoinEffect(eng::Vector3, const BigNumber&) override {}
     void PlayGetCoinEffectForTutorial(eng::Vector3, const BigNumber&) override {}
@@ -18,6 +23,9 @@ public:
                                           SpritePtr laterImg, eng::Vector3 position, Action complete, float scaleX,
                                           float scaleY, int layer) override;
     void PlayGuardrailEffect(eng::GameObject&) override {}
+    void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs, eng::Vector3, Action complete,
+                                    bool, int, int, float) override;
+    void PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 position, Action complete) override;
 
 private:
     static void Later(float seconds, Action action);
