@@ -97,6 +97,19 @@ TEST_F(FrameworkSceneTest, ADeviceUpgradeMovesTheCameraLocksTheScreenAndAMissing
     EXPECT_TRUE(logs.Contains("no camera focus row for park object 39999"));
 }
 
+TEST_F(FrameworkSceneTest, APropertyLookupFetchesTheRowFirstAndADeviceWithoutOneGetsTheDefault) {
+    auto* belt = Device(static_cast<game::parkObjIdEnum>(34120), {0, 0, 0});
+    EXPECT_EQ(belt->_deviceDto, nullptr);
+    belt->TryGetPropertyValue(game::PropertyIdEnum::LineDuration, 1.0f);
+    EXPECT_NE(belt->_deviceDto, nullptr);
+
+    testutil::LogCapture logs;
+    auto* unknown = Device(static_cast<game::parkObjIdEnum>(39999), {0, 0, 0});
+    EXPECT_FLOAT_EQ(unknown->TryGetPropertyValue(game::PropertyIdEnum::LineDuration, 3.5f), 3.5f);
+    EXPECT_EQ(unknown->TryGetPropertyValue(game::PropertyIdEnum::LineDuration, 7), 7);
+    EXPECT_TRUE(logs.Contains("device 39999 has no row at its level"));
+}
+
 TEST_F(FrameworkSceneTest, TheScreenLockFreesItselfAfterFiveSeconds) {
     game::ParkScreenLock::LockFullScreen(5);
     RunFrames(45 * 5 - 5);

@@ -171,6 +171,32 @@ TEST_F(TicketOfficeTest, TheCountShowsTheCapacityAtOnceWhateverTheOrder) {
     game::EventMgr::Instance().guestLeavePark.Invoke(&in[0]);
     EXPECT_EQ(main->GetNumInPark(), 10);
     EXPECT_EQ(text->text, "10/10");
+    // The display was made first, yet shows the new capacity (the property's default here) at once.
+    game::EventMgr::Instance().propertyChangeEvent.Invoke(game::parkObjIdEnum::None,
+                                                          game::PropertyIdEnum::PublicParkContainGuestNum);
+    EXPECT_EQ(main->GetParkMaxGuestNum(), 1);
+    EXPECT_EQ(text->text, "1/1");
+}
+
+TEST_F(TicketOfficeTest, PurchasesBegunWithOneFreePlaceAllEnter) {
+    auto* main = eng::GameObject::Create("Main")->AddComponent<game::MainZoneMgr>();
+    std::vector<zonetest::StandInGuest> in;
+    for (int i = 0; i < 9; ++i) in.emplace_back(100 + i);
+    for (auto& g : in) game::EventMgr::Instance().guestEnterPark.Invoke(&g);
+    OpenLines(2);
+    Fill(0, 1);
+    Fill(1, 1);
+    RunFrames(46);
+    EXPECT_NE(mgr->_queueList[0]->_handlingGuest, nullptr);
+    EXPECT_NE(mgr->_queueList[1]->_handlingGuest, nullptr);
+    RunFrames(460);
+    for (auto& g : guests) {
+        ASSERT_TRUE(g->passedGate);
+        game::EventMgr::Instance().guestEnterPark.Invoke(g.get());
+    }
+    EXPECT_EQ(main->GetNumInPark(), 11);
+    EXPECT_FLOAT_EQ(main->GetGuestFullRate(), 1.1f);
+    EXPECT_FALSE(main->CanGuestEnter());
 }
 
 }  // namespace
