@@ -19,6 +19,9 @@ public:
     int unlockBursts = 0;
 
     void PlayGetCoinEffect(eng::Vector3 at, const game::BigNumber& n) override { coins.push_back({"particles", at, n.GetDoubleValue(), 0}); }
+    void PlayGetCoinEffectForTutorial(eng::Vector3 at, const game::BigNumber& n) override {
+        coins.push_back({"tutorial", at, n.GetDoubleValue(), 0});
+    }
     void PlayGetCoinTextEffect(eng::Vector3 at, const game::BigNumber& n, float m) override {
         coins.push_back({"text", at, n.GetDoubleValue(), m});
     }

@@ -138,4 +138,39 @@ TEST_F(StartZoneSceneTest, SixteenVisitorsPayTicketsAndRentalsAndTheFirstSlopeCa
     game::ParkEffects::Set(nullptr);
 }
 
+TEST_F(StartZoneSceneTest, TheFirstTutorialsGuestIsPaidAtGateZeroAndCounterZeroAboveTheMask) {
+    auto effects = std::make_shared<zonetest::RecordingEffects>();
+    game::ParkEffects::Set(effects);
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+    RunFrames(5);
+    auto* ticket = game::TicketZoneMgr::instance;
+    auto* lease = game::LeaseZoneMgr::instance;
+    EXPECT_EQ(ticket->GetTutorialLineUpPoint(), ticket->_queueList[0]->_lineUpMgr.GetFirstPointPos());
+    EXPECT_EQ(lease->GetEnterPointForTutorial(), (eng::Vector3{-7.5f, -11, 0}));
+    zonetest::StandInGuest guest(60001);
+    guest.position = ticket->GetTutorialLineUpPoint();
+    const double before = game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue();
+    EXPECT_FLOAT_EQ(ticket->GetFirstQueueForTutorial()->GetInteractDurationForTutorial(), 2);
+    ticket->GetFirstQueueForTutorial()->InteractForTutorial(&guest);
+    lease->GetFirstQueueForTutorial()->MockInteractForTutorial(&guest);
+    EXPECT_NEAR(game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue() - before, 9.6, 1e-4);
+    ASSERT_EQ(effects->Count("tutorial"), 2);
+    EXPECT_NEAR(effects->coins[0].at.y, guest.position.y + 1.1f, 1e-5);
+
+    auto* gate0 = eng::ObjectIds::FindInScene("gate_0")->GetComponent<eng::SpriteRenderer>();
+    auto* gate1 = eng::ObjectIds::FindInScene("gate_1")->GetComponent<eng::SpriteRenderer>();
+    ticket->SetGateMachineSortingLayerForTutorial();
+    lease->SetSortingOrderLayerForTutorial();
+    EXPECT_EQ(gate0->sortingLayerName, "UIEffect");
+    EXPECT_EQ(gate1->sortingLayerName, "Game");
+    EXPECT_EQ(lease->counter->sortingLayerName, "UIEffect");
+    EXPECT_EQ(lease->waiterSkeAnimList[2]->sortingLayerName, "UIEffect");
+    ticket->ResumeGateMachineSortingLayerForTutorial();
+    lease->ResumeSortingOrderLayerForTutorial();
+    EXPECT_EQ(gate0->sortingLayerName, "Game");
+    EXPECT_EQ(lease->counter->sortingLayerName, "Game");
+    game::ParkEffects::Set(nullptr);
+}
+
 }  // namespace

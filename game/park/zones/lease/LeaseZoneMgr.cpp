@@ -92,6 +92,18 @@ void LeaseZoneMgr::OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum prop
     }
 }
 
+eng::Vector3 LeaseZoneMgr::GetEnterPointForTutorial() const {
+    LeaseZoneQueue* first = GetFirstQueueForTutorial();
+    return first && first->_lineUpMgr.GetMaxLineUpPeopleNum() > 0 ? first->_lineUpMgr.GetFirstPointPos()
+                                                                  : eng::Vector3{};
+}
+
+void LeaseZoneMgr::SetTutorialLayer(const char* layer) {
+    for (const auto& waiter : waiterSkeAnimList)
+        if (auto* ske = waiter.Get()) ske->sortingLayerName = layer;
+    if (auto* c = counter.Get()) c->sortingLayerName = layer;
+}
+
 void LeaseZoneMgr::OnGuestRemove(Guest* guest) {
     for (const auto& queue : _queueList)
         if (queue->DropGuest(guest)) return;

@@ -38,6 +38,12 @@ public:
     LeaseZoneQueue* TryStartWaitingForLine(ILeaseGuest* behaviourCtrl);
     void IntervalHandleLeasing();
 
+    // The first tutorial: counter 0, its head slot, and the waiters and counter lifted above the tutorial mask.
+    LeaseZoneQueue* GetFirstQueueForTutorial() const { return _queueList.empty() ? nullptr : _queueList[0].get(); }
+    eng::Vector3 GetEnterPointForTutorial() const;
+    void SetSortingOrderLayerForTutorial() { SetTutorialLayer("UIEffect"); }
+    void ResumeSortingOrderLayerForTutorial() { SetTutorialLayer("Game"); }
+
     template <class V>
     void Reflect(V& v) {
         ReflectBase(v);
@@ -49,6 +55,7 @@ public:
 private:
     void OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum propertyId);
     void OnGuestRemove(Guest* guest);
+    void SetTutorialLayer(const char* layer);
 };
 
 }  // namespace game

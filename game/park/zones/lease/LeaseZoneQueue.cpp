@@ -51,6 +51,13 @@ void LeaseZoneQueue::LeaseComplete(unsigned serial) {
     _handlingGuest = nullptr;
 }
 
+void LeaseZoneQueue::MockInteractForTutorial(Guest* guest) {
+    if (!guest) return;
+    const BigNumber paid = GamePlaySettlement::LeaseCompleteAndSettle(guest->guestData.guestId);
+    const eng::Vector3 at = guest->GetPosition();
+    ParkEffects::Get().PlayGetCoinEffectForTutorial({at.x, at.y + 1.1f, at.z}, paid);
+}
+
 bool LeaseZoneQueue::DropGuest(Guest* guest) {
     ILineUp* walker = _lineUpMgr.FindByGuest(guest);
     if (!walker) return false;

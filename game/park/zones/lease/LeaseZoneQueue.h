@@ -28,6 +28,10 @@ public:
     // One service tick: the idle head starts its rental and the waiter welcomes it.
     void IntervalHandleLeasing();
     bool DropGuest(Guest* guest);
+    // The first tutorial's scripted guest is paid here after its 2 s at the head slot.
+    float GetMockInteractDurationForTutorial() const { return kTutorialSeconds; }
+    void MockInteractForTutorial(Guest* guest);
+    static constexpr float kTutorialSeconds = 2;
 
 private:
     void LeaseComplete(unsigned serial);

@@ -184,6 +184,18 @@ void TicketZoneMgr::OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum pro
     }
 }
 
+eng::Vector3 TicketZoneMgr::GetTutorialLineUpPoint() const {
+    TicketZoneQueue* first = GetFirstQueueForTutorial();
+    return first && first->_lineUpMgr.GetMaxLineUpPeopleNum() > 0 ? first->_lineUpMgr.GetFirstPointPos()
+                                                                  : eng::Vector3{};
+}
+
+void TicketZoneMgr::SetGateZeroLayer(const char* layer) {
+    if (gateMachines.empty() || !gateMachines[0]) return;
+    for (eng::SpriteRenderer* sprite : gateMachines[0]->gameObject().GetComponentsInChildren<eng::SpriteRenderer>())
+        sprite->sortingLayerName = layer;
+}
+
 void TicketZoneMgr::OnGuestRemove(Guest* guest) {
     if (GuestWaitingBuffer* buffer = guestWaitingBuffer.Get(); buffer && buffer->RemoveGuest(guest)) return;
     for (const auto& queue : _queueList)

@@ -50,6 +50,12 @@ public:
     TicketZoneLineUpResult GuestTryStartLineUp(ITicketGuest* behaviourCtrl);
     PathFindingNode* GetGuestTipsBehaviourStandPoint() const { return guestTipsPoint.Get(); }
 
+    // The first tutorial: line 0, its head slot, and gate 0 lifted above the tutorial mask and put back.
+    TicketZoneQueue* GetFirstQueueForTutorial() const { return _queueList.empty() ? nullptr : _queueList[0].get(); }
+    eng::Vector3 GetTutorialLineUpPoint() const;
+    void SetGateMachineSortingLayerForTutorial() { SetGateZeroLayer("UIEffect"); }
+    void ResumeGateMachineSortingLayerForTutorial() { SetGateZeroLayer("Game"); }
+
     // One pass of each timer; the timers call these.
     void IntervalReleaseGuestIntoPark();
     void ReleaseGuestFromBuffer();
@@ -72,6 +78,7 @@ private:
     void OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum propertyId);
     void OnGuestRemove(Guest* guest);
     void StopTimers();
+    void SetGateZeroLayer(const char* layer);
 };
 
 }  // namespace game

@@ -47,6 +47,13 @@ bool TicketZoneQueue::DropGuest(Guest* guest) {
     return true;
 }
 
+void TicketZoneQueue::InteractForTutorial(Guest* guest) {
+    if (!guest) return;
+    const BigNumber paid = GamePlaySettlement::BuyTicketCompleteAndSettle(guest->guestData.guestId);
+    const eng::Vector3 at = guest->GetPosition();
+    ParkEffects::Get().PlayGetCoinEffectForTutorial({at.x, at.y + 1.1f, at.z}, paid);
+}
+
 void TicketZoneQueue::OpenGateMachine() {
     if (auto* gate = _gateMachine.Get()) gate->OpenGateMachine();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 #include "game/park/framework/CommonObjLineUpMgr.h"
 
 namespace game {
@@ -32,6 +33,10 @@ public:
     // A guest taken out of the scene: out of the line, its purchase forgotten; true when it stood here.
     bool DropGuest(Guest* guest);
     void OpenGateMachine();
+    // The first tutorial's scripted guest: it stands at the head slot without joining, then is paid here.
+    float GetInteractDurationForTutorial() const { return kTutorialSeconds; }
+    void InteractForTutorial(Guest* guest);
+    static constexpr float kTutorialSeconds = 2;
 
 private:
     void BuyComplete(unsigned serial);
