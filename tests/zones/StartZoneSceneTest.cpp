@@ -173,4 +173,27 @@ TEST_F(StartZoneSceneTest, TheFirstTutorialsGuestIsPaidAtGateZeroAndCounterZeroA
     game::ParkEffects::Set(nullptr);
 }
 
+TEST_F(StartZoneSceneTest, AServedGateOpensForASecondAndTheWaiterWelcomesPutsAndStands) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+    RunFrames(5);
+    game::TicketZoneMgr::instance->_queueList[0]->OpenGateMachine();
+    EXPECT_EQ(SpriteName("gate_0"), "building_20000_1_open");
+    RunFrames(44);
+    EXPECT_EQ(SpriteName("gate_0"), "building_20000_1_open");
+    RunFrames(3);
+    EXPECT_EQ(SpriteName("gate_0"), "building_20000_1_closed");
+
+    auto* waiter = game::LeaseZoneMgr::instance->waiterSkeAnimList[0].Get();
+    Visitor renter(60001);
+    ASSERT_NE(game::LeaseZoneMgr::instance->TryStartWaitingForLine(&renter), nullptr);
+    std::vector<std::string> seen;
+    for (int f = 0; f < 45 * 5; ++f) {
+        RunFrames(1);
+        auto entry = waiter->animationState()->GetCurrent(0);
+        if (entry && (seen.empty() || seen.back() != entry->animationName())) seen.push_back(entry->animationName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"stand", "welcome", "put", "stand"}));
+}
+
 }  // namespace
