@@ -7,6 +7,7 @@
 #include "game/park/framework/DeviceBase.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/park/framework/ParkScreenLock.h"
+#include "game/ui/GameUI.h"
 #include "game/park/zones/ticket/TicketZoneMgr.h"
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/ItemDataHandler.h"
@@ -79,14 +80,14 @@ TEST_F(FrameworkSceneTest, ADeviceUpgradeMovesTheCameraLocksTheScreenAndAMissing
     mailbox->OnUpgrade();
     bool locked = false;
     ASSERT_TRUE(RunUntil([&] {
-        locked = locked || game::ParkScreenLock::IsLocked();
+        locked = locked || game::GameUI::instance->IsFullScreenLocked();
         return effects->unlockBursts > 0;
     }, 10));
     RunFrames(10);
     EXPECT_TRUE(locked);
     EXPECT_EQ(mailbox->imageChanges, 1);
     EXPECT_EQ(effects->unlockBursts, 1);
-    EXPECT_FALSE(game::ParkScreenLock::IsLocked());
+    EXPECT_FALSE(game::GameUI::instance->IsFullScreenLocked());
 
     testutil::LogCapture logs;
     auto* unknown = Device(static_cast<game::parkObjIdEnum>(39999), {0, 0, 0});
@@ -113,9 +114,9 @@ TEST_F(FrameworkSceneTest, APropertyLookupFetchesTheRowFirstAndADeviceWithoutOne
 TEST_F(FrameworkSceneTest, TheScreenLockFreesItselfAfterFiveSeconds) {
     game::ParkScreenLock::LockFullScreen(5);
     RunFrames(45 * 5 - 5);
-    EXPECT_TRUE(game::ParkScreenLock::IsLocked());
+    EXPECT_TRUE(game::GameUI::instance->IsFullScreenLocked());
     RunFrames(10);
-    EXPECT_FALSE(game::ParkScreenLock::IsLocked());
+    EXPECT_FALSE(game::GameUI::instance->IsFullScreenLocked());
 }
 
 TEST_F(FrameworkSceneTest, OnlyThePhaseChangingTicketUpgradePlaysAndItsLineOpensAtOnce) {

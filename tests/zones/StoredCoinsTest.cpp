@@ -47,7 +47,13 @@ protected:
         ASSERT_NE(bubble, nullptr);
         handler->Init(&house, game::parkObjIdEnum::BuildingSkiLowBelt);
     }
+    // The reports as the analytics catalogue would get them.
+    void RecordReports() {
+        game::ParkAnalytics::Install({[this] { reports.push_back("LowSkiRoad"); },
+                                      [this] { reports.push_back("VendingMachine1"); }});
+    }
     void TearDown() override {
+        game::ParkAnalytics::Install({});
         game::ParkEffects::Set(nullptr);
         BootTest::TearDown();
     }
@@ -58,6 +64,7 @@ protected:
     eng::GameObject* handlerObj = nullptr;
     game::DeviceStoreCoinPropertyHandler* handler = nullptr;
     game::SceneProgressBubble* bubble = nullptr;
+    std::vector<std::string> reports;
 };
 
 TEST_F(StoredCoinsTest, TheBubbleShowsAboveATenthPulsesOnceWhenFullAndATapPaysTheStoreOut) {
@@ -81,11 +88,11 @@ TEST_F(StoredCoinsTest, TheBubbleShowsAboveATenthPulsesOnceWhenFullAndATapPaysTh
 
     const double stored = game::GamePlaySettlement::GetStoreCoinNumById(static_cast<int>(id)).GetDoubleValue();
     const double coins = game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue();
-    const int reports = game::ParkAnalytics::SentCount();
+    RecordReports();
     effects->coins.clear();
     handler->OnClick();
     EXPECT_NEAR(game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue() - coins, 1.2 * stored, 1e-4);
-    EXPECT_EQ(game::ParkAnalytics::SentCount(), reports + 1);
+    EXPECT_EQ(reports, std::vector<std::string>{"LowSkiRoad"});
     EXPECT_FALSE(handlerObj->activeSelf());
     EXPECT_FALSE(bubble->gameObject().activeSelf());
     EXPECT_FALSE(bubble->IsPulsing());
@@ -94,11 +101,13 @@ TEST_F(StoredCoinsTest, TheBubbleShowsAboveATenthPulsesOnceWhenFullAndATapPaysTh
     EXPECT_DOUBLE_EQ(game::GamePlaySettlement::GetStoreCoinNumById(static_cast<int>(id)).GetDoubleValue(), 0);
 }
 
-TEST_F(StoredCoinsTest, OtherOwnersSendNoReport) {
+TEST_F(StoredCoinsTest, OnlyTheFirstVendingMachineAndTheBeginnerSlopeReportAPickUp) {
+    RecordReports();
     handler->Init(&house, game::parkObjIdEnum::BuildingSkiHigh);
-    const int reports = game::ParkAnalytics::SentCount();
     handler->OnClick();
-    EXPECT_EQ(game::ParkAnalytics::SentCount(), reports);
+    handler->Init(&house, game::parkObjIdEnum::VendingMachine1);
+    handler->OnClick();
+    EXPECT_EQ(reports, std::vector<std::string>{"VendingMachine1"});
 }
 
 }  // namespace

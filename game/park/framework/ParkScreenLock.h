@@ -1,12 +1,10 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/RoutineHandle.h"
-
 namespace game {
 
-// The main page's full-screen input lock as the park's presentations use it. Until start-up installs the main
-// page's own, a stand-in keeps the state and frees itself after the given game time, with an error line.
+// The main page's full-screen input lock as the park's presentations use it; start-up installs the main page's
+// own (which frees itself after the given game time). Without one, locking does nothing.
 class ParkScreenLock {
 public:
     struct Sink {
@@ -14,16 +12,16 @@ public:
         std::function<void()> unlockFullScreen;
     };
 
-    static void Install(Sink sink);
-    static void LockFullScreen(float comTime);
-    static void UnlockFullScreen();
-    // The stand-in's state.
-    static bool IsLocked();
+    static void Install(Sink sink) { sink_ = std::move(sink); }
+    static void LockFullScreen(float comTime) {
+        if (sink_.lockFullScreen) sink_.lockFullScreen(comTime);
+    }
+    static void UnlockFullScreen() {
+        if (sink_.unlockFullScreen) sink_.unlockFullScreen();
+    }
 
 private:
-    static Sink& Installed();
-    static inline bool locked_ = false;
-    static inline eng::RoutineHandle release_{};
+    static inline Sink sink_;
 };
 
 }  // namespace game
