@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/events/EventMgr.h"
 #include "game/park/framework/ParkEffects.h"
+#include "game/core/localisation/LocalizationMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/dressing/DressingEnterZoneMgr.h"
 #include "game/park/zones/dressing/DressingLeaveZoneMgr.h"
@@ -16,6 +17,7 @@
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
+#include "game/state/rules/BuildingUpgradeRules.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/zones/RecordingEffects.h"
 #include "tests/zones/ZoneFixture.h"
@@ -194,6 +196,33 @@ TEST_F(StartZoneSceneTest, AServedGateOpensForASecondAndTheWaiterWelcomesPutsAnd
         if (entry && (seen.empty() || seen.back() != entry->animationName())) seen.push_back(entry->animationName());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"stand", "welcome", "put", "stand"}));
+}
+
+TEST_F(StartZoneSceneTest, TheParkFullWordsReadInBothLanguagesAndASecondCounterOpensWithItsWaiter) {
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+    RunFrames(5);
+    for (auto language : {game::LanguageEnum::cn, game::LanguageEnum::en}) {
+        game::LocalizationMgr::Instance().SetLanguage(language);
+        for (int i = 1; i <= 9; ++i) {
+            const std::string key = std::string(game::TicketZoneMgr::kParkFullWordKey) + std::to_string(i);
+            const std::string text = game::LocalizationMgr::GetText(key);
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_NE(text, key);
+        }
+    }
+    auto& items = game::ItemDataHandler::Instance();
+    items.GainItem(game::BigNumItemData::COIN, game::BigNumber(10000));
+    items.GainItem(game::BigNumItemData::EXP, game::BigNumber(1000));
+    auto* lease = game::LeaseZoneMgr::instance;
+    ASSERT_FALSE(lease->_queueList[1]->isUnlocked);
+    ASSERT_TRUE(game::BuildingUpgradeRules::TryUpgrade(game::parkObjIdEnum::BuildingLease,
+                                                       game::PropertyIdEnum::LeaseLineNum).result);
+    EXPECT_TRUE(lease->_queueList[1]->isUnlocked);
+    EXPECT_TRUE(eng::ObjectIds::FindInScene("lease_waiter_1")->activeSelf());
+    Visitor a(60001), b(60001);
+    EXPECT_EQ(lease->TryStartWaitingForLine(&a)->queueId, 0);
+    EXPECT_EQ(lease->TryStartWaitingForLine(&b)->queueId, 1);
 }
 
 }  // namespace
