@@ -62,8 +62,12 @@ eng::EngineOptions EngineOptionsFrom(const app::CommandLine& cl) {
 int RunHeadless(const app::CommandLine& cl) {
     const auto wallStart = std::chrono::steady_clock::now();
     const long long frames = std::llround(cl.seconds / eng::Engine::kHeadlessStep);
-    for (long long i = 0; i < frames && !eng::Engine::QuitRequested(); ++i)
+    // A screenshot needs only the last frame drawn.
+    eng::Graphics::SetHoldFrames(!cl.screenshotPath.empty());
+    for (long long i = 0; i < frames && !eng::Engine::QuitRequested(); ++i) {
+        if (i + 1 == frames) eng::Graphics::SetHoldFrames(false);
         eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("snowfield: %d frames, %.3f simulated s, %.3f wall s, scene %s\n", eng::Time::frameCount,
                 eng::Time::unscaledTime, wall, eng::SceneManager::GetActiveScene().name().c_str());

@@ -65,6 +65,13 @@ struct Tree {
     }
 };
 
+// Prints the tree's size and the time of one iteration in microseconds.
+void Report(benchmark::State& state) {
+    state.counters["elements"] = 500;
+    state.counters["us"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_UiLayout(benchmark::State& state) {
     Tree tree;
     int n = 0;
@@ -73,18 +80,21 @@ void BM_UiLayout(benchmark::State& state) {
         static_cast<eng::RectTransform*>(tree.list->GetChild(0))->SetSizeDelta({700, static_cast<float>(80 + (++n % 2) * 6)});
         eng::LayoutRebuilder::Rebuild(*tree.list);
     }
+    Report(state);
 }
 BENCHMARK(BM_UiLayout);
 
 void BM_UiRaycast(benchmark::State& state) {
     Tree tree;
     for (auto _ : state) benchmark::DoNotOptimize(eng::EventSystem::RaycastAll({375, 667}));
+    Report(state);
 }
 BENCHMARK(BM_UiRaycast);
 
 void BM_UiFrame(benchmark::State& state) {
     Tree tree;
     for (auto _ : state) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    Report(state);
 }
 BENCHMARK(BM_UiFrame);
 

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
@@ -8,7 +9,7 @@
 
 namespace eng {
 
-Component::~Component() = default;
+Component::~Component() { HierarchyVersion::Bump(); }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
@@ -45,7 +46,7 @@ void Component::Teardown() {
 }
 
 bool Component::CanBeDestroyed() const {
-    if (!dynamic_cast<const Transform*>(this)) return true;
+    if (!As<Transform>()) return true;
     Log::Error("Destroy: a Transform goes only with its GameObject ('" + gameObject_->name() + "')");
     return false;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct Hook {
 
 struct State {
     EngineOptions options;
-    std::vector<Hook> hooks;
+    // Replaced, never changed in place, so a pass keeps the list it started with while a hook adds or removes one.
+    std::shared_ptr<const std::vector<Hook>> hooks = std::make_shared<const std::vector<Hook>>();
     int nextToken = 1;
     bool gameDrainsQueue = false;
     bool quit = false;
@@ -109,23 +111,27 @@ void Engine::Shutdown() {
     Routines::Clear();
     Lifecycle::Clear();
     CompletionQueue::Clear();
-    S().hooks.clear();
+    S().hooks = std::make_shared<const std::vector<Hook>>();
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
     const int token = S().nextToken++;
-    S().hooks.push_back({token, phase, std::move(hook)});
+    auto hooks = std::make_shared<std::vector<Hook>>(*S().hooks);
+    hooks->push_back({token, phase, std::move(hook)});
+    S().hooks = std::move(hooks);
     return token;
 }
 
 void Engine::RemoveHook(int token) {
-    std::erase_if(S().hooks, [token](const Hook& h) { return h.token == token; });
+    auto hooks = std::make_shared<std::vector<Hook>>(*S().hooks);
+    std::erase_if(*hooks, [token](const Hook& h) { return h.token == token; });
+    S().hooks = std::move(hooks);
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // A copy, so a hook may add or remove hooks.
-    const std::vector<Hook> hooks = S().hooks;
-    for (const Hook& h : hooks)
+    // This pass's list, so a hook may add or remove hooks.
+    const std::shared_ptr<const std::vector<Hook>> hooks = S().hooks;
+    for (const Hook& h : *hooks)
         if (h.phase == phase) ExceptionGuard::Run(h.run, [phase] { return std::string(PhaseName(phase)); });
 }
 

@@ -10,20 +10,22 @@ namespace eng {
 
 GameObject::GameObject(const std::string& name) : name_(name) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { HierarchyVersion::Bump(); }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return Create(std::make_unique<Transform>(), name, parent);
+    return Create(std::make_unique<Transform>(), ComponentType::Of<Transform>(), name, parent);
 }
 
-GameObject* GameObject::Create(std::unique_ptr<Transform> transform, const std::string& name, Transform* parent) {
+GameObject* GameObject::Create(std::unique_ptr<Transform> transform, const ComponentType& type, const std::string& name,
+                               Transform* parent) {
     GameObject* parentObject = parent ? &parent->gameObject() : nullptr;
     Scene* scene = parentObject ? parentObject->scene_ : &SceneManager::GetActiveScene();
     std::unique_ptr<GameObject> owned(new GameObject(name));
     GameObject* go = Insert(std::move(owned), parentObject, scene, SIZE_MAX);
     go->activeInHierarchy_ = parentObject ? parentObject->activeInHierarchy_ : true;
+    HierarchyVersion::Bump();
     go->transform_ = transform.get();
-    go->Attach(std::move(transform));
+    go->Attach(std::move(transform), type);
     return go;
 }
 
@@ -33,13 +35,17 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> object, GameObject* p
     raw->parent_ = parent;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(object));
     raw->SetSceneInTree(parent ? parent->scene_ : scene);
+    if (raw->transform_) raw->transform_->MarkWorldStale();
+    HierarchyVersion::Bump();
     return raw;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->type_ = &type;
     components_.push_back(std::move(component));
+    HierarchyVersion::Bump();
     Lifecycle::Register(*raw);
     raw->RefreshActivation();
 }
@@ -60,6 +66,7 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    HierarchyVersion::Bump();
     // Callbacks may add components or children; index loops pick those up safely.
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshActivation();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(activeInHierarchy_);
@@ -86,6 +93,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(list[index]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     parent_ = nullptr;
+    HierarchyVersion::Bump();
     return self;
 }
 
@@ -117,6 +125,7 @@ void GameObject::RemoveComponentNow(Component* component) {
     component->MarkDestroyed();
     component->Teardown();
     std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    HierarchyVersion::Bump();
 }
 
 bool GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {

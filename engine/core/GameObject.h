@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -23,7 +24,7 @@ public:
     template <class TTransform>
     static GameObject* CreateWith(const std::string& name, Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>);
-        return Create(std::make_unique<TTransform>(), name, parent);
+        return Create(std::make_unique<TTransform>(), ComponentType::Of<TTransform>(), name, parent);
     }
     ~GameObject() override;
 
@@ -53,13 +54,13 @@ public:
         static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), ComponentType::Of<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+            if (T* t = c->template As<T>(); t && !c->isDestroyed()) return t;
         return nullptr;
     }
     // This object first, then its descendants depth first; inactive ones only when asked.
@@ -82,6 +83,20 @@ public:
         return out;
     }
     std::vector<Component*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        CollectComponents(out);
+        return out;
+    }
+    // Calls f with each live component that is a T, in order, without making a list.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (T* t = c->template As<T>(); t && !c->isDestroyed()) f(*t);
+        }
+    }
 
     // Queries over the active scene's active objects, in scene order (depth first, siblings in order).
     static GameObject* Find(const std::string& name);
@@ -89,12 +104,27 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     template <class T>
     static std::vector<T*> FindObjectsOfType() {
-        std::vector<T*> out;
-        ForEachActiveInScene([&](GameObject& go) {
-            go.CollectComponents(out);
-            return true;
-        });
-        return out;
+        return ObjectsOfType<T>();
+    }
+    // The same list without a copy, kept from one hierarchy change to the next: valid until objects or
+    // components are added, moved, (de)activated or destroyed.
+    template <class T>
+    static const std::vector<T*>& ObjectsOfType() {
+        struct Kept {
+            uint64_t version = 0;
+            std::vector<T*> list;
+        };
+        static Kept kept;
+        const uint64_t version = HierarchyVersion::Current();
+        if (kept.version != version) {
+            kept.list.clear();
+            ForEachActiveInScene([&](GameObject& go) {
+                go.CollectComponents(kept.list);
+                return true;
+            });
+            kept.version = version;
+        }
+        return kept.list;
     }
 
 private:
@@ -104,12 +134,13 @@ private:
     using Children = std::vector<std::unique_ptr<GameObject>>;
 
     explicit GameObject(const std::string& name);
-    static GameObject* Create(std::unique_ptr<Transform> transform, const std::string& name, Transform* parent);
+    static GameObject* Create(std::unique_ptr<Transform> transform, const ComponentType& type, const std::string& name,
+                              Transform* parent);
     static GameObject* Insert(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, size_t index);
     // Visits active objects of the active scene until `visit` returns false.
     static void ForEachActiveInScene(const std::function<bool(GameObject&)>& visit);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, const ComponentType& type);
     void ScheduleDestroy() override;
     void DestroyNow() override;
     void MarkTreeDestroyed();
@@ -126,7 +157,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+            if (T* t = c->template As<T>(); t && !c->isDestroyed()) out.push_back(t);
     }
 
     std::string name_;

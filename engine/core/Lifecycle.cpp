@@ -12,7 +12,9 @@ namespace eng {
 namespace {
 
 struct State {
-    std::vector<Ref<Component>> all;
+    // In creation order: the components whose class has an Update, and those with a LateUpdate.
+    std::vector<Ref<Component>> updaters;
+    std::vector<Ref<Component>> lateUpdaters;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> pendingAwake;
     int buildDepth = 0;
@@ -32,10 +34,11 @@ size_t& Lifecycle::Removed() { return S().removed; }
 
 void Lifecycle::Register(Component& component) {
     State& s = S();
-    if (dynamic_cast<Transform*>(&component)) {
+    if (component.As<Transform>()) {
         component.started_ = true;  // transforms have no per-frame work
     } else {
-        s.all.emplace_back(&component);
+        if (component.type().hasUpdate) s.updaters.emplace_back(&component);
+        if (component.type().hasLateUpdate) s.lateUpdaters.emplace_back(&component);
         s.pendingStart.emplace_back(&component);
     }
     if (s.buildDepth > 0) {
@@ -79,28 +82,31 @@ void Lifecycle::RunStarts() {
     s.pendingStart.swap(waiting);
 }
 
-void Lifecycle::RunEveryStarted(void (Component::*callback)(), const char* name) {
-    // Components created during the pass have not started, so the count taken now covers every candidate.
-    const size_t count = S().all.size();
+void Lifecycle::RunEveryStarted(std::vector<Ref<Component>>& list, void (Component::*callback)(), const char* name) {
+    // Components created during the pass have not started, so the count taken now covers every candidate; the
+    // list may grow (and move) meanwhile, so it is indexed afresh each time.
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = S().all[i].Get();
+        Component* c = list[i].Get();
         if (c && c->started_ && c->active_) Invoke(*c, callback, name);
     }
 }
 
-void Lifecycle::RunUpdates() { RunEveryStarted(&Component::Update, "Update"); }
-void Lifecycle::RunLateUpdates() { RunEveryStarted(&Component::LateUpdate, "LateUpdate"); }
+void Lifecycle::RunUpdates() { RunEveryStarted(S().updaters, &Component::Update, "Update"); }
+void Lifecycle::RunLateUpdates() { RunEveryStarted(S().lateUpdaters, &Component::LateUpdate, "LateUpdate"); }
 
 void Lifecycle::Compact() {
     State& s = S();
     if (s.removed == 0) return;
-    std::erase_if(s.all, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(s.updaters, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(s.lateUpdaters, [](const Ref<Component>& r) { return !r; });
     s.removed = 0;
 }
 
 void Lifecycle::Clear() {
     State& s = S();
-    s.all.clear();
+    s.updaters.clear();
+    s.lateUpdaters.clear();
     s.pendingStart.clear();
     s.pendingAwake.clear();
     s.buildDepth = 0;

@@ -1,10 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 
-// The engine's side of components: creation order for Update and LateUpdate, the Starts still to run, and the
-// Awakes held back while a scene is being built (so every object exists before the first Awake).
+// The engine's side of components: creation order for Update and LateUpdate (only classes that have one), the
+// Starts still to run, and the Awakes held back while a scene is being built (so every object exists before the
+// first Awake).
 class Lifecycle {
 public:
     static void Register(Component& component);
@@ -25,7 +29,7 @@ public:
 
 private:
     static size_t& Removed();
-    static void RunEveryStarted(void (Component::*callback)(), const char* name);
+    static void RunEveryStarted(std::vector<Ref<Component>>& list, void (Component::*callback)(), const char* name);
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/HierarchyVersion.h"
+
 namespace eng {
 namespace {
 int g_nextInstanceId = 1;
@@ -22,6 +24,7 @@ Object::~Object() {
 bool Object::MarkDestroyed() {
     if (destroyed_) return false;
     destroyed_ = true;
+    HierarchyVersion::Bump();
     RefSlots::Release(handle_);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/CompletionQueue.h"
 #include "engine/core/ExceptionGuard.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 
@@ -92,6 +93,7 @@ void SceneManager::Activate(const std::string& name) {
     }
     std::unique_ptr<Scene> old = std::move(s.active);
     s.active = std::move(next);
+    HierarchyVersion::Bump();
     old.reset();  // the old scene's objects get OnDisable and OnDestroy before the new ones Awake
     const Builder builder = s.builders[name];
     Lifecycle::BeginSceneBuild();
@@ -104,6 +106,7 @@ void SceneManager::Reset() {
     s.pending.clear();
     std::unique_ptr<Scene> old = std::move(s.active);
     s.active = std::make_unique<Scene>("");
+    HierarchyVersion::Bump();
     old.reset();
 }
 

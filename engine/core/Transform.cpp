@@ -24,52 +24,53 @@ Transform& Transform::root() {
     return *t;
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
-    for (const Transform* t = this; t; t = t->parent())
-        p = t->localRotation_ * Vector3::Scale(t->localScale_, p) + t->localPosition_;
-    return p;
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent()) chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        p = Vector3::Scale(SafeInverse(t->localScale_), t->localRotation_.Inverse() * (p - t->localPosition_));
-    }
-    return p;
-}
-
-Vector3 Transform::position() const {
+const Transform::WorldPose& Transform::World() const {
+    if (!worldStale_) return world_;
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    const Affine3 local = Affine3::FromTRS(localPosition_, localRotation_, localScale_);
+    if (p) {
+        const WorldPose& up = p->World();
+        world_.toWorld = up.toWorld * local;
+        world_.position = world_.toWorld.t;
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = Vector3::Scale(up.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_, local};
+    }
+    worldStale_ = false;
+    return world_;
+}
+
+const Affine3& Transform::ToLocal() const {
+    if (!toLocalStale_) return toLocal_;
+    const Affine3 local = Affine3::InverseOfTRS(localPosition_, localRotation_, localScale_);
+    const Transform* p = parent();
+    toLocal_ = p ? local * p->ToLocal() : local;
+    toLocalStale_ = false;
+    return toLocal_;
+}
+
+void Transform::MarkWorldStale() {
+    // A stale transform has a stale subtree already.
+    if (worldStale_ && toLocalStale_) return;
+    worldStale_ = true;
+    toLocalStale_ = true;
+    for (const auto& child : gameObject().children_) child->transform().MarkWorldStale();
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    Quaternion q = localRotation_;
-    for (const Transform* t = parent(); t; t = t->parent()) q = t->localRotation_ * q;
-    return q;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = parent();
-    localRotation_ = (p ? p->rotation().Inverse() * world : world).Normalized();
-}
-
-Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    for (const Transform* t = parent(); t; t = t->parent()) s = Vector3::Scale(t->localScale_, s);
-    return s;
+    SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
 void Transform::SetLossyScale(Vector3 world) {
     const Transform* p = parent();
-    localScale_ = p ? Vector3::Scale(world, SafeInverse(p->lossyScale())) : world;
+    SetLocalScale(p ? Vector3::Scale(world, SafeInverse(p->lossyScale())) : world);
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

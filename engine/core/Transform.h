@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Affine3.h"
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
@@ -10,29 +11,34 @@ namespace eng {
 // Position, rotation and scale of a GameObject relative to its parent, and its place among its siblings.
 // Inverse operations treat a zero scale axis as collapsing that axis (no division by zero).
 // UI layouts derive from this (RectTransform).
+// The world pose is cached: a local change or a re-parent marks this transform and everything below it stale, and
+// the next world query recomputes it once (parents first).
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { WriteLocal(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) { WriteLocal(localRotation_, q.Normalized()); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { WriteLocal(localRotation_, Quaternion::Euler(degrees)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { WriteLocal(localScale_, s); }
 
-    Vector3 position() const;
+    Vector3 position() const { return World().position; }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return World().rotation; }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // World scale as the product of the scales up the chain (rotation is not folded in).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
     void SetLossyScale(Vector3 world);
 
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformPoint(Vector3 local) const { return World().toWorld.Apply(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return ToLocal().Apply(world); }
+    const Affine3& localToWorldMatrix() const { return World().toWorld; }
+    // A UI element's transform (a RectTransform); set once by its constructor.
+    bool isRect() const { return isRect_; }
 
     Transform* parent() const;
     Transform& root();
@@ -48,9 +54,38 @@ public:
     void SetAsLastSibling();
 
 protected:
+    // Marks the cached world pose of this transform and of everything below it stale.
+    void MarkWorldStale();
+    template <class T>
+    void WriteLocal(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkWorldStale();
+        LocalChanged();
+    }
+    // After a local position, rotation or scale changed.
+    virtual void LocalChanged() {}
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    bool isRect_ = false;
+
+private:
+    friend class GameObject;
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::one();
+        Affine3 toWorld;
+    };
+    const WorldPose& World() const;
+    const Affine3& ToLocal() const;
+
+    mutable WorldPose world_;
+    mutable Affine3 toLocal_;
+    mutable bool worldStale_ = true;
+    mutable bool toLocalStale_ = true;
 };
 
 }  // namespace eng

@@ -22,7 +22,7 @@ std::pair<int, int> DrawRank(const Collider2D& collider) {
 Collider2D* Physics2D::OverlapPoint(Vector2 world) {
     Collider2D* best = nullptr;
     std::pair<int, int> bestRank;
-    for (Collider2D* collider : GameObject::FindObjectsOfType<Collider2D>()) {
+    for (Collider2D* collider : GameObject::ObjectsOfType<Collider2D>()) {
         if (!collider->isActiveAndEnabled() || !collider->OverlapPoint(world)) continue;
         auto rank = DrawRank(*collider);
         if (!best || rank > bestRank || (rank == bestRank && collider->serial() > best->serial())) {

@@ -7,7 +7,7 @@ namespace eng {
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
+    for (Camera* camera : GameObject::ObjectsOfType<Camera>()) {
         if (!camera->enabled()) continue;
         if (camera->gameObject().CompareTag("MainCamera")) return camera;
         if (!first) first = camera;

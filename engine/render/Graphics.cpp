@@ -15,6 +15,9 @@ namespace {
 struct GraphicsState {
     std::unique_ptr<RenderBackend> backend;
     DrawList list;
+    // The list is not the last frame's: that frame was not drawn.
+    bool listStale = false;
+    bool hold = false;
     int hook = 0;
 };
 
@@ -31,20 +34,39 @@ GraphicsState& State() {
     return state;
 }
 
+unsigned g_backendGeneration = 0;
+
 }  // namespace
 
+unsigned Graphics::BackendGeneration() { return g_backendGeneration; }
+
 void Graphics::Install(std::unique_ptr<RenderBackend> backend) {
+    ++g_backendGeneration;
     auto& s = State();
     s.backend = std::move(backend);
     if (s.hook) Engine::RemoveHook(s.hook);
-    s.hook = Engine::AddHook(FramePhase::Render, [] { RenderFrame(); });
+    s.hook = Engine::AddHook(FramePhase::Render, [] { RenderPhase(); });
+}
+
+void Graphics::SetHoldFrames(bool hold) { State().hold = hold; }
+
+void Graphics::RenderPhase() {
+    auto& s = State();
+    if (!s.backend) return;
+    if (s.backend->Draws() && !s.hold) {
+        RenderFrame();
+        return;
+    }
+    for (Renderer* renderer : GameObject::ObjectsOfType<Renderer>())
+        if (renderer->enabled()) renderer->Undrawn();
+    s.listStale = true;
 }
 
 RenderBackend* Graphics::Backend() { return State().backend.get(); }
 
 void Graphics::Collect(DrawList& list) {
     list.Clear();
-    for (Renderer* renderer : GameObject::FindObjectsOfType<Renderer>())
+    for (Renderer* renderer : GameObject::ObjectsOfType<Renderer>())
         if (renderer->enabled()) list.Add(renderer->Key(), renderer);
     list.Sort();
 }
@@ -53,6 +75,7 @@ void Graphics::RenderFrame() {
     auto& s = State();
     if (!s.backend) return;
     Collect(s.list);
+    s.listStale = false;
     Camera* camera = Camera::main();
     s.backend->BeginFrame(camera ? camera->backgroundColor : Color::black());
     if (camera) {
@@ -64,13 +87,22 @@ void Graphics::RenderFrame() {
     s.backend->EndFrame();
 }
 
-const DrawList& Graphics::LastDrawList() { return State().list; }
+const DrawList& Graphics::LastDrawList() {
+    auto& s = State();
+    if (s.listStale) {
+        Collect(s.list);
+        s.listStale = false;
+    }
+    return s.list;
+}
 
 bool Graphics::SaveScreenshot(const std::string& path) {
     if (!State().backend) {
         Log::Error("No screenshot without a drawing backend: " + path);
         return false;
     }
+    // A held-back frame is drawn now, so the picture is the last frame's.
+    if (State().hold || State().listStale) RenderFrame();
     return State().backend->SaveScreenshot(path);
 }
 

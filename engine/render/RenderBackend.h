@@ -31,6 +31,8 @@ public:
     // Limits drawing to an axis-aligned screen rectangle; nullopt lifts the limit.
     virtual void SetClipRect(const std::optional<PixelRect>& rect) = 0;
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // False for a backend that puts nothing anywhere: frames are then not drawn unless asked for.
+    virtual bool Draws() const { return true; }
 
     // Text size without a font: Latin half a square, wide (CJK) characters a full one.
     static Vector2 ApproximateTextSize(const std::string& utf8, int pixelSize);

@@ -16,6 +16,8 @@ public:
     // The layer's place in the drawing order; an unknown name warns once and draws on "Game".
     int SortingLayerIndex() const;
     DrawKey Key() const;
+    // In a frame that is not drawn, what drawing this entry would have done to the scene besides pixels.
+    virtual void Undrawn() const {}
 
     template <class V>
     void ReflectSorting(V& v) {

@@ -18,9 +18,10 @@ public:
         Vector2 uvMin, uvMax;  // texture coordinates, v down
     };
 
-    // Simple: the sprite's own size. Sliced: nine patches by its border stretched to size. Tiled: the sprite
-    // repeated at its own size over size, the last row and column cut.
-    static std::vector<Quad> Build(const Sprite& sprite, SpriteDrawMode mode, Vector2 size);
+    // Fills `quads` (cleared first, so one list can be reused). Simple: the sprite's own size. Sliced: nine
+    // patches by its border stretched to size. Tiled: the sprite repeated at its own size over size, the last row
+    // and column cut.
+    static void Build(std::vector<Quad>& quads, const Sprite& sprite, SpriteDrawMode mode, Vector2 size);
     static void Draw(const RenderContext& context, const Transform& transform, const Sprite& sprite,
                      SpriteDrawMode mode, Vector2 size, Color color, bool flipX, bool flipY);
 

@@ -4,14 +4,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace eng {
 
 Canvas* Canvas::parentCanvas() const {
-    for (GameObject* go = gameObject().parent(); go; go = go->parent())
-        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->enabled()) return canvas;
-    return nullptr;
+    GameObject* above = gameObject().parent();
+    return above ? Of(*above) : nullptr;
 }
 
 Canvas* Canvas::rootCanvas() const {
@@ -34,7 +34,7 @@ Camera* Canvas::camera() const {
     return Camera::main();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(&transform()); }
 
 Vector2 Canvas::referenceSize() const {
     Camera* cam = camera();
@@ -64,12 +64,12 @@ void Canvas::SyncToCamera() const {
 
 Canvas* Canvas::Of(const GameObject& go) {
     for (const GameObject* at = &go; at; at = at->parent())
-        if (auto* canvas = at->GetComponent<Canvas>(); canvas && canvas->enabled()) return canvas;
+        if (Canvas* canvas = UiParts::Of(*at).canvas; canvas && canvas->enabled()) return canvas;
     return nullptr;
 }
 
 void Canvas::SyncAll() {
-    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : GameObject::ObjectsOfType<Canvas>())
         if (canvas->enabled() && canvas->isRootCanvas()) canvas->Prepare();
 }
 
@@ -83,6 +83,10 @@ void Canvas::Prepare() {
 
 void Canvas::LateUpdate() {
     if (isRootCanvas()) Prepare();
+}
+
+void Canvas::Undrawn() const {
+    if (drawsOwnEntry()) SyncToCamera();
 }
 
 void Canvas::Draw(RenderContext& context) const {

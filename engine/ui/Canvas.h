@@ -43,6 +43,8 @@ public:
 
     void LateUpdate() override;
     void Draw(RenderContext& context) const override;
+    // A canvas that is not drawn still keeps up with its camera.
+    void Undrawn() const override;
 
 private:
     // Camera placement, rectangles and layouts of this root canvas's tree.

@@ -15,7 +15,7 @@ EventSystem* EventSystem::current = nullptr;
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
-    for (GraphicRaycaster* raycaster : GameObject::FindObjectsOfType<GraphicRaycaster>())
+    for (GraphicRaycaster* raycaster : GameObject::ObjectsOfType<GraphicRaycaster>())
         raycaster->Raycast(screenPoint, hits);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.DrawsAbove(b); });
     return hits;

@@ -18,7 +18,7 @@ public:
     Color color;
     bool raycastTarget = true;
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(&transform()); }
     Canvas* canvas() const;
     // The material set on this graphic, or else its own default one; properties can be set on either.
     Material& material() const;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace eng {
@@ -9,7 +10,7 @@ namespace {
 
 int SceneIndexOf(const Canvas& canvas) {
     int index = 0;
-    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : GameObject::ObjectsOfType<Canvas>()) {
         if (c == &canvas) return index;
         ++index;
     }
@@ -29,13 +30,24 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     const Canvas* lastCanvas = nullptr;
     DrawKey key;
     int canvasIndex = 0;
+    // Siblings share their canvas: it is looked up again only when the parent changes or a graphic has its own.
+    const GameObject* memoParent = nullptr;
+    const Canvas* memoSorting = nullptr;
+    auto SortingCanvasOf = [&](const GameObject& go) -> const Canvas& {
+        if (UiParts::Of(go).canvas) return Canvas::Of(go)->sortingCanvas();
+        if (!memoSorting || go.parent() != memoParent) {
+            memoParent = go.parent();
+            memoSorting = &Canvas::Of(go)->sortingCanvas();
+        }
+        return *memoSorting;
+    };
     UiTraversal::Walk(*canvas, UiTraversal::Purpose::Raycast, view,
                       [&](const Graphic& graphic, const UiTraversal::State& state) {
                           int myDepth = depth++;
                           if (!state.blocksRaycasts || (state.clip && !state.clip->Contains(screenPoint))) return;
                           Vector3 local = graphic.transform().InverseTransformPoint(world);
                           if (!graphic.IsHit(local.xy())) return;
-                          const Canvas& sorting = Canvas::Of(graphic.gameObject())->sortingCanvas();
+                          const Canvas& sorting = SortingCanvasOf(graphic.gameObject());
                           if (&sorting != lastCanvas) {
                               lastCanvas = &sorting;
                               key = sorting.Key();

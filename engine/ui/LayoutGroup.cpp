@@ -9,7 +9,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     const Transform& t = transform();
     for (size_t i = 0; i < t.childCount(); ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(t.GetChild(i));
+        auto* rt = RectTransform::Of(t.GetChild(i));
         if (rt && rt->gameObject().activeSelf()) children.push_back(rt);
     }
     return children;

@@ -32,7 +32,7 @@ public:
 protected:
     // The children taking part: active, with a RectTransform, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(&transform()); }
     // 0 at the start edge (left or top), 0.5 centred, 1 at the end edge.
     float AlignmentOn(Axis axis) const;
     // Places a child `pos` from the start edge (left or top) of the rectangle along an axis; size < 0 keeps its size.

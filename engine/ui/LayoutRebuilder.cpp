@@ -17,10 +17,12 @@ LayoutGroup* GroupOf(const GameObject& go) {
     return group && group->isActiveAndEnabled() ? group : nullptr;
 }
 
+// The active children with a layout group or a size fitter on them or below them: elsewhere a pass does nothing.
 template <class F>
 void ForEachChild(RectTransform& rt, F&& f) {
     for (size_t i = 0; i < rt.childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(rt.GetChild(i)); child && child->gameObject().activeInHierarchy())
+        if (auto* child = RectTransform::Of(rt.GetChild(i));
+            child && child->gameObject().activeInHierarchy() && child->HasLayoutBelow())
             f(*child);
 }
 
@@ -46,11 +48,11 @@ void Apply(RectTransform& rt, Axis axis, bool force) {
 
 float LayoutRebuilder::PreferredSize(const RectTransform& rt, Axis axis) {
     float best = 0;
-    for (Component* c : rt.gameObject().GetComponents()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->enabled()) continue;
+    rt.gameObject().ForEachComponent<Component>([&](const Component& c) {
+        auto* element = c.As<ILayoutElement>();
+        if (!element || !c.enabled()) return;
         best = std::max(best, axis == Axis::Horizontal ? element->preferredWidth() : element->preferredHeight());
-    }
+    });
     return best;
 }
 

@@ -20,7 +20,7 @@ void Deliver(PointerHandler& h, PointerEvent event, PointerEventData& d) {
 }
 
 bool Takes(Component* c, PointerEvent event) {
-    auto* handler = dynamic_cast<PointerHandler*>(c);
+    auto* handler = c->As<PointerHandler>();
     return handler && c->isActiveAndEnabled() && (handler->HandledEvents() & event);
 }
 
@@ -31,7 +31,7 @@ bool PointerHandler::Execute(GameObject& go, PointerEvent event, PointerEventDat
     for (Component* c : go.GetComponents()) {
         if (!Takes(c, event)) continue;
         any = true;
-        auto* handler = dynamic_cast<PointerHandler*>(c);
+        auto* handler = c->As<PointerHandler>();
         ExceptionGuard::Run([&] { Deliver(*handler, event, data); }, [&] { return "pointer event on " + go.name(); });
     }
     return any;

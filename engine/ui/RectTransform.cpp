@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace eng {
 namespace {
@@ -12,7 +14,7 @@ float Along(Vector2 v, RectTransform::Axis a) { return a == RectTransform::Axis:
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<const RectTransform*>(this->parent());
+    auto* parent = Of(this->parent());
     return parent ? parent->rect() : Rect{};
 }
 
@@ -23,8 +25,10 @@ Vector2 RectTransform::AnchorReference(const Rect& p) const {
 
 const RectTransform& RectTransform::Fresh() const {
     // Only the cached layout changes here; the fields the caller sees are the same before and after.
+    if (freshAt_ == Stamp()) return *this;
     auto& self = const_cast<RectTransform&>(*this);
     self.Update(ParentRect());
+    self.freshAt_ = Stamp();
     return *this;
 }
 
@@ -42,33 +46,39 @@ void RectTransform::Update(const Rect& parentRect) {
                  parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
-    localPosition_.x = local.x;
-    localPosition_.y = local.y;
+    SetLocalPosition({local.x, local.y, localPosition_.z});
     appliedLocal_ = local;
     applied_ = now;
     valid_ = true;
 }
 
 void RectTransform::RefreshTree() {
+    // Nothing a rectangle depends on changed since this whole tree was last refreshed.
+    if (treeFreshAt_ == Stamp()) return;
     Update(ParentRect());
+    freshAt_ = Stamp();
     for (size_t i = 0; i < childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->RefreshTree();
+        if (auto* child = Of(GetChild(i))) child->RefreshTree();
+    treeFreshAt_ = Stamp();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Fresh();
+    if (anchorMin_ != v) NoteChange();
     anchorMin_ = v;
     RefreshTree();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     Fresh();
+    if (anchorMax_ != v) NoteChange();
     anchorMax_ = v;
     RefreshTree();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Fresh();
+    if (anchorMin_ != min || anchorMax_ != max) NoteChange();
     anchorMin_ = min;
     anchorMax_ = max;
     RefreshTree();
@@ -76,18 +86,21 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 v) {
     Fresh();
+    if (pivot_ != v) NoteChange();
     pivot_ = v;
     RefreshTree();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Fresh();
+    if (anchoredPosition_ != v) NoteChange();
     anchoredPosition_ = v;
     RefreshTree();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     Fresh();
+    if (sizeDelta_ != v) NoteChange();
     sizeDelta_ = v;
     RefreshTree();
 }
@@ -95,7 +108,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Fresh();
     float span = Along(applied_.parentRect.size(), axis) * Along(anchorMax_ - anchorMin_, axis);
-    (axis == Axis::Horizontal ? sizeDelta_.x : sizeDelta_.y) = size - span;
+    float& along = axis == Axis::Horizontal ? sizeDelta_.x : sizeDelta_.y;
+    if (along != size - span) NoteChange();
+    along = size - span;
     RefreshTree();
 }
 
@@ -105,6 +120,31 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     corners[1] = TransformPoint({r.x, r.y + r.height, 0});
     corners[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
     corners[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
+
+}  // namespace eng
+
+namespace eng {
+
+const UiParts& RectTransform::Parts() const {
+    const uint64_t version = HierarchyVersion::Current();
+    if (partsAt_ != version) {
+        parts_ = UiParts::Gather(gameObject());
+        partsAt_ = version;
+    }
+    return parts_;
+}
+
+bool RectTransform::HasLayoutBelow() const {
+    const uint64_t version = HierarchyVersion::Current();
+    if (layoutScanAt_ == version) return layoutBelow_;
+    const GameObject& go = gameObject();
+    bool found = go.GetComponent<LayoutGroup>() || go.GetComponent<ContentSizeFitter>();
+    for (size_t i = 0; i < childCount() && !found; ++i)
+        if (const auto* child = Of(GetChild(i))) found = child->HasLayoutBelow();
+    layoutScanAt_ = version;
+    layoutBelow_ = found;
+    return found;
 }
 
 }  // namespace eng

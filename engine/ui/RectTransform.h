@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiParts.h"
 
 namespace eng {
 
@@ -12,6 +16,13 @@ namespace eng {
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    RectTransform() { isRect_ = true; }
+    // The transform as a RectTransform, null when it is not one (cheaper than a lookup on the frame's paths).
+    static RectTransform* Of(Transform* t) { return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     Vector2 anchorMin() const { return Fresh().anchorMin_; }
     Vector2 anchorMax() const { return Fresh().anchorMax_; }
@@ -37,6 +48,11 @@ public:
     // Brings this element and every UI element below it in line with their fields (after fields were written
     // directly, as template reading does, or after a parent moved them through Transform).
     void RefreshTree();
+    // Whether this element or one below it carries a layout group or a size fitter; layout passes leave the
+    // other subtrees alone. Kept until the hierarchy changes.
+    bool HasLayoutBelow() const;
+    // The UI components on this element, kept until the hierarchy changes.
+    const UiParts& Parts() const;
 
     template <class V>
     void Reflect(V& v) {
@@ -48,6 +64,7 @@ public:
         // Fields read this way (a template) are the layout: a position the Transform was given meanwhile does not
         // count as a move.
         fieldsWritten_ = true;
+        ++changes_;
     }
 
 private:
@@ -64,6 +81,21 @@ private:
     // Recomputes what changed since the last call; returns this for chaining.
     const RectTransform& Fresh() const;
     void Update(const Rect& parentRect);
+    void LocalChanged() override { ++changes_; }
+    // A field changed through a setter.
+    static void NoteChange() { ++changes_; }
+
+    // Moves on with every change a rectangle can depend on (fields, moves through Transform); with the
+    // hierarchy's version it tells whether what was worked out before still holds.
+    static inline uint64_t changes_ = 0;
+    static uint64_t Stamp() { return changes_ + HierarchyVersion::Current(); }
+    // The stamp at which this element, and this element with everything below it, were last brought up to date.
+    uint64_t freshAt_ = 0;
+    uint64_t treeFreshAt_ = 0;
+    mutable uint64_t layoutScanAt_ = 0;
+    mutable bool layoutBelow_ = false;
+    mutable uint64_t partsAt_ = 0;
+    mutable UiParts parts_;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

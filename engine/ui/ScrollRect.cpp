@@ -12,7 +12,7 @@ namespace eng {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransform::Of(&transform());
 }
 
 Rect ScrollRect::ViewBounds() const {
@@ -20,15 +20,28 @@ Rect ScrollRect::ViewBounds() const {
     return view ? view->rect() : Rect{};
 }
 
+namespace {
+
+// A point of `from`'s space in the space of `view`: level by level when the view is above it (no round trip
+// through world space, so content placed at the view's edge stays exactly there), else through world space.
+Vector3 InViewSpace(const Transform& from, const Transform& view, Vector3 p) {
+    if (!from.IsChildOf(view)) return view.InverseTransformPoint(from.TransformPoint(p));
+    for (const Transform* t = &from; t != &view; t = t->parent())
+        p = t->localRotation() * Vector3::Scale(t->localScale(), p) + t->localPosition();
+    return p;
+}
+
+}  // namespace
+
 Rect ScrollRect::ContentBounds() const {
     RectTransform* c = content.Get();
     RectTransform* view = View();
     if (!c || !view) return {};
-    Vector3 corners[4];
-    c->GetWorldCorners(corners);
+    const Rect r = c->rect();
+    const Vector3 corners[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const Vector3& corner : corners) {
-        Vector2 p = view->InverseTransformPoint(corner).xy();
+        Vector2 p = InViewSpace(*c, *view, corner).xy();
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }

@@ -21,12 +21,23 @@ TextLayout::Measure Text::Measurer() {
     };
 }
 
-TextLayout Text::LayoutAt(int size, float maxWidth) const {
+const TextLayout& Text::LayoutAt(int size, float maxWidth) const {
+    const unsigned measurer = Graphics::BackendGeneration();
+    for (const KeptLayout& k : kept_)
+        if (k.filled && k.key.size == size && k.key.maxWidth == maxWidth && k.key.fontSize == fontSize &&
+            k.key.lineSpacing == lineSpacing && k.key.richText == supportRichText && k.key.measurer == measurer &&
+            k.key.color == color && k.key.text == text)
+            return k.layout;
     auto runs = supportRichText ? RichText::Parse(text, color, size) : RichText::Plain(text, color, size);
     if (size != fontSize)  // best fit scales the sizes the markup asks for alike
         for (auto& run : runs)
             if (run.size != size) run.size = std::max(1, run.size * size / std::max(fontSize, 1));
-    return TextLayout::Build(runs, maxWidth, lineSpacing, size, Measurer());
+    KeptLayout& slot = kept_[nextKept_];
+    nextKept_ = (nextKept_ + 1) % kept_.size();
+    slot.key = {text, color, fontSize, size, maxWidth, lineSpacing, supportRichText, measurer};
+    slot.layout = TextLayout::Build(runs, maxWidth, lineSpacing, size, Measurer());
+    slot.filled = true;
+    return slot.layout;
 }
 
 float Text::WrapWidth() const {
@@ -40,7 +51,7 @@ int Text::FittedFontSize() const {
     Rect r = rt->rect();
     float wrap = WrapWidth();
     for (int size = resizeTextMaxSize; size > resizeTextMinSize; --size) {
-        TextLayout layout = LayoutAt(size, wrap);
+        const TextLayout& layout = LayoutAt(size, wrap);
         if (layout.height() <= r.height && layout.width() <= r.width) return size;
     }
     return resizeTextMinSize;

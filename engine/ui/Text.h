@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/render/TextMesh.h"
@@ -57,8 +58,31 @@ public:
     }
 
 private:
-    TextLayout LayoutAt(int size, float maxWidth) const;
+    // Everything a layout depends on; the same inputs give the same lines.
+    struct LayoutKey {
+        std::string text;
+        Color color;
+        int fontSize = 0;
+        int size = 0;
+        float maxWidth = 0;
+        float lineSpacing = 0;
+        bool richText = false;
+        unsigned measurer = 0;  // the backend that measured
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct KeptLayout {
+        LayoutKey key;
+        TextLayout layout;
+        bool filled = false;
+    };
+
+    // Kept for the last few sizes and widths asked for (the preferred width, the wrapped height, the drawn
+    // size), so markup is parsed and text measured again only after the text, its size or its width changed.
+    const TextLayout& LayoutAt(int size, float maxWidth) const;
     float WrapWidth() const;
+
+    mutable std::array<KeptLayout, 3> kept_;
+    mutable size_t nextKept_ = 0;
 };
 
 }  // namespace eng

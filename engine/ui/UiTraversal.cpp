@@ -9,25 +9,25 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiParts.h"
 
 namespace eng {
 namespace {
 
 // Folds the groups on one object into the state that comes from above it.
 void ApplyGroups(const GameObject& go, UiTraversal::State& state) {
-    for (Component* c : go.GetComponents()) {
-        auto* group = dynamic_cast<CanvasGroup*>(c);
-        if (!group || !group->enabled()) continue;
-        if (group->ignoreParentGroups) state = UiTraversal::State{1, true, true, state.clip};
-        state.alpha *= group->alpha;
-        state.interactable = state.interactable && group->interactable;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    }
+    go.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.enabled()) return;
+        if (group.ignoreParentGroups) state = UiTraversal::State{1, true, true, state.clip};
+        state.alpha *= group.alpha;
+        state.interactable = state.interactable && group.interactable;
+        state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+    });
 }
 
-bool Clips(const GameObject& go) {
-    if (auto* m = go.GetComponent<RectMask2D>(); m && m->enabled()) return true;
-    if (auto* m = go.GetComponent<Mask>(); m && m->enabled()) return true;
+bool Clips(const UiParts& parts) {
+    if (parts.rectMask && parts.rectMask->enabled()) return true;
+    if (parts.mask && parts.mask->enabled()) return true;
     return false;
 }
 
@@ -38,12 +38,13 @@ public:
 
     void Node(const GameObject& go, UiTraversal::State state, bool isStart) {
         if (!go.activeInHierarchy()) return;
-        if (!isStart && LeftToItself(go)) return;
-        ApplyGroups(go, state);
-        auto* graphic = go.GetComponent<Graphic>();
-        if (graphic && graphic->enabled() && Wanted(go, *graphic)) visit_(*graphic, state);
-        if (Clips(go))
-            if (auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+        const UiParts parts = UiParts::Of(go);
+        if (!isStart && LeftToItself(parts)) return;
+        if (parts.hasGroups) ApplyGroups(go, state);
+        Graphic* graphic = parts.graphic;
+        if (graphic && graphic->enabled() && Wanted(parts, *graphic)) visit_(*graphic, state);
+        if (Clips(parts))
+            if (auto* rt = RectTransform::Of(&go.transform())) {
                 Rect bounds = UiTraversal::ScreenBounds(*rt, view_);
                 state.clip = state.clip ? Rect::Intersect(*state.clip, bounds) : bounds;
             }
@@ -52,17 +53,17 @@ public:
     }
 
 private:
-    bool Wanted(const GameObject& go, const Graphic& graphic) const {
+    bool Wanted(const UiParts& parts, const Graphic& graphic) const {
         if (purpose_ == UiTraversal::Purpose::Raycast) return graphic.raycastTarget;
-        auto* mask = go.GetComponent<Mask>();
+        const Mask* mask = parts.mask;
         return !mask || !mask->enabled() || mask->showMaskGraphic;
     }
 
-    bool LeftToItself(const GameObject& go) const {
-        auto* canvas = go.GetComponent<Canvas>();
+    bool LeftToItself(const UiParts& parts) const {
+        const Canvas* canvas = parts.canvas;
         if (!canvas || !canvas->enabled()) return false;
         if (purpose_ == UiTraversal::Purpose::Draw) return canvas->drawsOwnEntry();
-        auto* raycaster = go.GetComponent<GraphicRaycaster>();
+        const GraphicRaycaster* raycaster = parts.raycaster;
         return raycaster && raycaster->enabled();
     }
 

@@ -13,6 +13,7 @@ public:
     Vector2 MeasureText(const std::string& utf8, int pixelSize) override;
     void SetClipRect(const std::optional<PixelRect>&) override {}
     bool SaveScreenshot(const std::string& path) override;
+    bool Draws() const override { return false; }
 };
 
 }  // namespace eng
