@@ -415,7 +415,68 @@ def zone_10000():
                        asset='LeaseWaiter'))
     z.add(game_box('guest_num_card', 'guest_num_card', 3.9, -5.9, 1.2, 0.6, (0.95, 0.95, 0.8), tag='GuestNumCard',
                    asset='GuestNumCard'))
+    add_start_zone_parts(z)
     return z
+
+
+def ref(oid, type_name=None):
+    return {'ref': '#' + oid + (':' + type_name if type_name else '')}
+
+
+def node_ref(name):
+    return ref('node_' + name, 'PathFindingNode')
+
+
+def zone_mgr(name, oid, type_name, finder, **fields):
+    o = Obj(name, oid)
+    o.components.append(dict({'type': type_name, 'pathFindingMgr': ref(finder, 'PathFindingMgr')}, **fields))
+    return o
+
+
+def add_start_zone_parts(z):
+    """The managers of the start zone and the parts they drive, added onto the objects above by their ids."""
+    by_id = {c.oid: c for c in z.children}
+    ticket = by_id['building_20000']
+    for i, gate in enumerate(ticket.children):
+        # In front of the ticket house they stand in.
+        gate.components[1]['fixY'] = -0.7
+        gate.components.append({'type': 'TicketZoneGateMachine', 'gateMachine': ref(gate.oid), 'serialNum': i + 1})
+    waiting = Obj('WaitingArea', 'waiting_area')
+    waiting.components.append({'type': 'GuestWaitingBuffer',
+                               'bufferPointTs': [ref(c) for c in ('wait_ul', 'wait_ur', 'wait_ll', 'wait_lr')]})
+    z.add(waiting)
+    z.add(zone_mgr('TicketZone', 'zonemgr_ticket', 'TicketZoneMgr', 'pf_ticket',
+                   gateMachines=[ref('gate_%d' % i, 'TicketZoneGateMachine') for i in range(4)],
+                   queueGameObjList=[ref('queue_ticket_%d' % i) for i in range(4)],
+                   enterQueueTailPointList=[node_ref('E%d' % i) for i in range(4)],
+                   queueEnterLeaseOfficeList=[node_ref('G%d' % i) for i in range(4)],
+                   guestTipsPoint=node_ref('TP'), guestWaitingBuffer=ref('waiting_area', 'GuestWaitingBuffer')))
+    for i in range(3):
+        waiter = by_id['lease_waiter_%d' % i]
+        waiter.components = [{'type': 'SkeletonAnimation',
+                              'skeletonDataAsset': {'asset': 'Skeleton/LeaseWaiter.json'},
+                              'animationName': 'stand', 'loop': True, 'sortingLayerName': 'Game', 'sortingOrder': 0},
+                             {'type': 'SortingOrderFixer', 'fixY': -0.5}]
+    lease = by_id['building_20010']
+    lease.components.append({'type': 'LeaseZoneFrontDesk', 'frontDesk': ref('building_20010', 'SpriteRenderer')})
+    z.add(zone_mgr('LeaseZone', 'zonemgr_lease', 'LeaseZoneMgr', 'pf_lease',
+                   queuePathFindingNodeContainerList=[ref('queue_rental_%d' % i) for i in range(3)],
+                   waiterSkeAnimList=[ref('lease_waiter_%d' % i, 'SkeletonAnimation') for i in range(3)],
+                   counter=ref('building_20010', 'SpriteRenderer')))
+    by_id['building_20020'].components.append({'type': 'LockerRoom'})
+    z.add(zone_mgr('DressingEnterZone', 'zonemgr_dress_enter', 'DressingEnterZoneMgr', 'pf_dress_enter',
+                   nodeInfrontOfDoor=node_ref('DEw'), dressingNodes=[node_ref('DEd')],
+                   nodeInFrontOfSkiZoneDoor=node_ref('DEi'), nodeBehindSkinZoneDoor=node_ref('DEe')))
+    leave = zone_mgr('DressingLeaveZone', 'zonemgr_dress_leave', 'DressingLeaveZoneMgr', 'pf_dress_leave',
+                     dressingNodes=[node_ref('DLd')], nodeInFrontOfSkiZoneDoor=node_ref('DLe'),
+                     leavingDressingRoomNode=node_ref('DLw'))
+    display = Obj('GuestNumDisplay', 'guest_num_display', None, 3.9, -5.9)
+    display.components.append(text_component('0/10', 36, 'Game', 0))
+    display.components[-1]['sortingOrder'] = 6000
+    display.components.append({'type': 'GuestNumInParkDisplay', 'text': ref('guest_num_display', 'TextMesh')})
+    leave.add(display)
+    z.add(leave)
+    z.add(zone_mgr('LeavePark', 'zonemgr_leave_park', 'LeaveParkMgr', 'pf_exit', leavePathNode=node_ref('X')))
 
 
 def belt(index, bottom, top):

@@ -670,6 +670,8 @@ def park_objects():
     for i in range(4):
         sprite(P + f"gate_{i}.svg", 1, 1, gate)
     sprite(P + "ExitGate.svg", 1, 1.2, arch)
+    sprite(P + "StoreCoinBubble.svg", 0.8, 0.9, lambda w, h: bubble(w, h))
+    sprite(P + "StoreCoinFill.svg", 0.6, 0.7, lambda w, h: rect(0, 0, w, h, COIN, 4, line=2))
     sprite(P + "BuildingLease.svg", 8, 0.8, lambda w, h: counter(w, h, "#e9c79c", WOOD, 8))
     sprite(P + "BuildingDressing.svg", 4.7, 0.6, lambda w, h: counter(w, h, ICE, ICE_DEEP, 0))
     sprite(P + "BuildingSkiLowBelt.svg", 2.4, 1.8, lambda w, h: house(w, h, "#eaf4fb", ZONE_ACCENT[10001]))
@@ -814,6 +816,9 @@ def scene_images():
             parts = n.split("_")
             phase = int(parts[2]) if len(parts) > 2 and parts[2].isdigit() else 1
             part = parts[-1]
+            if part in ("closed", "open"):  # the ticket gates: closed and open gate of the phase
+                sprite(D + n + ".svg", 1, 1, lambda w, h, p=phase, o=part == "open": gate(w, h, open_=o, level=p))
+                continue
             sprite(D + n + ".svg", 2.4, 1.2, lambda w, h, nm=n, p=phase, pt=part: building_look(nm, w, h, p, pt))
     sprite(D + "lockGateMachine.svg", 1, 1, lambda w, h: gate(w, h, locked=True))
     sprite(D + "vending_machine0.svg", 0.8, 1, lambda w, h: machine(w, h, ROOF, "#cfe8f7", kind="vending",

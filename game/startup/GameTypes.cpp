@@ -23,6 +23,7 @@
 #include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
+#include "game/park/zones/ZoneTypes.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
 #include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
@@ -95,6 +96,7 @@ void RegisterGameTypes() {
     RegisterParkTypes();
     RegisterOrdersTypes();
     RegisterParkSceneTypes();
+    RegisterZoneTypes();
     RegisterPathTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();

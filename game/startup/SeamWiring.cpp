@@ -6,6 +6,8 @@
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/events/SchoolGuestMgr.h"
 #include "game/effects/EffectSeams.h"
+#include "game/park/framework/ParkAnalytics.h"
+#include "game/park/framework/ParkScreenLock.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/startup/GameTreasureHuntServices.h"
@@ -13,6 +15,7 @@
 #include "game/startup/ParkEffectSeam.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
+#include "game/ui/GameUI.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/ResidentAdButton.h"
 #include "game/ui/SchoolGuestBubble.h"
@@ -33,6 +36,19 @@ void WireSeams() {
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },
         [] { AnalysisMgr::Instance().ClickAirplaneStartEventBubble(); },
         [] { AnalysisMgr::Instance().ClickPublicityStartEventBubble(); },
+    });
+    // The park's presentations lock the main page; its stored coins report their pick-ups.
+    ParkScreenLock::Install({
+        [](float seconds) {
+            if (GameUI::instance) GameUI::instance->LockFullScreen(seconds);
+        },
+        [] {
+            if (GameUI::instance) GameUI::instance->UnlockFullScreen();
+        },
+    });
+    ParkAnalytics::Install({
+        [] { AnalysisMgr::Instance().PickUpCoinFromLowSkiRoad(); },
+        [] { AnalysisMgr::Instance().PickUpCoinFromVendingMachine1(); },
     });
     // The park events' managers set up their main-page button and bubbles.
     ResidentAdMgr::initBubble = [] {

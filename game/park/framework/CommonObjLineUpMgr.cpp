@@ -1,0 +1,81 @@
+#include "game/park/framework/CommonObjLineUpMgr.h"
+
+#include <algorithm>
+
+#include "game/core/util/LogUtil.h"
+
+namespace game {
+
+void CommonObjLineUpMgr::Init(std::vector<eng::Vector3> pos, std::string tag) {
+    lineUpPos = std::move(pos);
+    behaviourTag = std::move(tag);
+    lineUpPosReverse.assign(lineUpPos.rbegin(), lineUpPos.rend());
+    LineUpObjList.clear();
+}
+
+PathData CommonObjLineUpMgr::SlotPath(std::vector<eng::Vector3> points) const {
+    PathData path;
+    path.pointList = std::move(points);
+    path.tag = behaviourTag;
+    return path;
+}
+
+bool CommonObjLineUpMgr::TryReceivePeople(ILineUp* lineUpPeople) {
+    if (!lineUpPeople || IsFull()) return false;
+    const size_t slot = LineUpObjList.size();
+    std::vector<eng::Vector3> points(lineUpPosReverse.begin(),
+                                     lineUpPosReverse.begin() + static_cast<long>(lineUpPos.size() - slot));
+    LineUpObjList.push_back(lineUpPeople);
+    lineUpPeople->LineUpMoveToPos(SlotPath(std::move(points)), nullptr);
+    return true;
+}
+
+void CommonObjLineUpMgr::MoveUp(size_t from) {
+    const std::vector<ILineUp*> walkers = LineUpObjList;
+    for (size_t i = from; i < walkers.size(); ++i)
+        walkers[i]->LineUpMoveToPos(SlotPath({lineUpPos[i + 1], lineUpPos[i]}), nullptr);
+}
+
+ILineUp* CommonObjLineUpMgr::TryReleaseOnePeople() {
+    if (LineUpObjList.empty()) return nullptr;
+    ILineUp* head = LineUpObjList.front();
+    LineUpObjList.erase(LineUpObjList.begin());
+    MoveUp(0);
+    return head;
+}
+
+std::optional<std::array<ILineUp*, 2>> CommonObjLineUpMgr::TryReleaseTwoPeople() {
+    if (LineUpObjList.empty()) return std::nullopt;
+    if (LineUpObjList.size() == 1) return std::array<ILineUp*, 2>{TryReleaseOnePeople(), nullptr};
+    std::array<ILineUp*, 2> released{LineUpObjList[0], LineUpObjList[1]};
+    LineUpObjList.erase(LineUpObjList.begin(), LineUpObjList.begin() + 2);
+    MoveUp(0);
+    return released;
+}
+
+bool CommonObjLineUpMgr::DropPeople(ILineUp* lineUpPeople) {
+    auto it = std::find(LineUpObjList.begin(), LineUpObjList.end(), lineUpPeople);
+    if (it == LineUpObjList.end()) return false;
+    const auto index = static_cast<size_t>(it - LineUpObjList.begin());
+    LineUpObjList.erase(it);
+    MoveUp(index);
+    return true;
+}
+
+eng::Vector3 CommonObjLineUpMgr::GetCurFirstLineUpPos() const {
+    if (IsFull()) {
+        LogUtil::LogErr("GetCurFirstLineUpPos, but no lineUpPos");
+        return lineUpPos.empty() ? eng::Vector3{} : lineUpPos.back();
+    }
+    return lineUpPos[LineUpObjList.size()];
+}
+
+ILineUp* CommonObjLineUpMgr::FindByGuest(const Guest* guest) const {
+    for (ILineUp* walker : LineUpObjList)
+        if (walker->GetGuest() == guest) return walker;
+    return nullptr;
+}
+
+void CommonObjLineUpMgr::RemoveObj(ILineUp* obj) { std::erase(LineUpObjList, obj); }
+
+}  // namespace game

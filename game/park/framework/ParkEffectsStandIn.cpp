@@ -1,0 +1,60 @@
+#include "game/park/framework/ParkEffectsStandIn.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/park/framework/IZoneUnlockEffect.h"
+
+namespace game {
+
+void ParkEffectsStandIn::Later(float seconds, Action action) {
+    if (!action) return;
+    if (seconds <= 0) {
+        if (TimeMgr::instance) TimeMgr::instance->NextFrameDo(std::move(action));
+        return;
+    }
+    if (TimeMgr::instance) TimeMgr::instance->DelayDo(seconds, std::move(action));
+}
+
+void ParkEffectsStandIn::PlayFlyCoinToCoinUIEffect(eng::Vector3, Action complete, Action eachComplete) {
+    Later(0, [complete, eachComplete] {
+        if (eachComplete) eachComplete();
+        if (complete) complete();
+    });
+}
+
+void ParkEffectsStandIn::PlayDeviceUnlockEffect(eng::Vector3, std::optional<std::string>, Action complete) {
+    Later(0, std::move(complete));
+}
+
+void ParkEffectsStandIn::PlayDeviceUpgradeTransformEffect(eng::SpriteRenderer*, SpritePtr, SpritePtr, eng::Vector3,
+                                                          Action complete, float, float, int) {
+    Later(kTransformSeconds, std::move(complete));
+}
+
+void ParkEffectsStandIn::PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs, eng::Vector3,
+                                                    Action complete, bool, int, int, float) {
+    for (eng::GameObject* obj : unlockedDeviceObjs)
+        if (obj) obj->SetActive(true);
+    Later(kDropSeconds, std::move(complete));
+}
+
+void ParkEffectsStandIn::PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3, Action complete) {
+    // The zone is a scene component: the steps are skipped once it is gone.
+    auto* component = dynamic_cast<eng::Component*>(&zone);
+    eng::Ref<eng::Component> alive(component);
+    auto step = [alive, &zone](void (IZoneUnlockEffect::*call)()) {
+        return [alive, &zone, call] {
+            if (alive.Get()) (zone.*call)();
+        };
+    };
+    Later(kZoneGuardrailSeconds, step(&IZoneUnlockEffect::PlayGuardrailEffect));
+    Later(kZoneShownSeconds, [alive, &zone] {
+        if (!alive.Get()) return;
+        zone.OnZoneUnlockEffectComplete();
+        zone.OnViewZoneScene();
+    });
+    Later(kZoneSeconds, std::move(complete));
+}
+
+}  // namespace game
