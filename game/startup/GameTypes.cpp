@@ -40,6 +40,7 @@
 #include "game/ui/QuickUpgradeBtn.h"
 #include "game/ui/RightBottomButtonMgr.h"
 #include "game/ui/TopBar.h"
+#include "game/ui/upgrade/UpgradeWindowTypes.h"
 
 namespace game {
 namespace {
@@ -95,6 +96,7 @@ void RegisterGameTypes() {
     RegisterParkTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
+    RegisterUpgradeWindowTypes();
     RegisterMainPageUiTypes();
     RegisterEffectTypes();
     WireSeams();
