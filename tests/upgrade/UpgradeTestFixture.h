@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "engine/input/Input.h"
 #include "game/core/localisation/LocalizationMgr.h"
@@ -42,13 +43,19 @@ protected:
     template <class T>
     bool TapRef(const eng::Ref<T>& ref) {
         T* part = ref.Get();
-        return part && TapObject(&part->gameObject());
+        if constexpr (std::is_same_v<T, eng::GameObject>)
+            return part && TapObject(part);
+        else
+            return part && TapObject(&part->gameObject());
     }
 
     static std::string Text(const eng::Ref<eng::Text>& text) { return text ? text->text : "<none>"; }
     template <class T>
     static bool Shown(const eng::Ref<T>& part) {
-        return part && part->gameObject().activeInHierarchy();
+        if constexpr (std::is_same_v<T, eng::GameObject>)
+            return part && part->activeInHierarchy();
+        else
+            return part && part->gameObject().activeInHierarchy();
     }
     static std::string Localised(const std::string& key) { return game::LocalizationMgr::GetText(key); }
 };

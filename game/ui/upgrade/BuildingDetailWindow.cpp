@@ -101,11 +101,7 @@ void BuildingDetailWindow::ScrollToCanUpgradeItemByPropertyId(PropertyIdEnum pro
         if (properties[i] == propertyId) position = i;
     const int rows = ScrollRowsFor(count, position);
     LogUtil::Log("滚动到位置：" + std::to_string(rows));
-    if (eng::Transform* father = canUpgradePropertyFather.Get()) {
-        eng::Vector3 at = father->localPosition();
-        at.y += static_cast<float>(rows * CAN_UPGRADE_PROPERTY_ITEM_HEIGHT);
-        father->SetLocalPosition(at);
-    }
+    upgrade_ui::MoveContentY(canUpgradePropertyFather.Get(), static_cast<float>(rows * CAN_UPGRADE_PROPERTY_ITEM_HEIGHT));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/upgrade/UpgradeUi.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/util/StrUtil.h"
@@ -14,6 +15,19 @@ void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
 void FillText(const eng::Ref<eng::Text>& text, const std::string& template_, const std::string& value0,
               const std::string& value1) {
     SetText(text, StrUtil::ReplacePlaceHolders(template_, {value0, value1}));
+}
+
+void MoveContentY(eng::Transform* content, float dy) {
+    if (!content) return;
+    if (auto* rect = dynamic_cast<eng::RectTransform*>(content)) {
+        eng::Vector2 at = rect->anchoredPosition();
+        at.y += dy;
+        rect->SetAnchoredPosition(at);
+        return;
+    }
+    eng::Vector3 at = content->localPosition();
+    at.y += dy;
+    content->SetLocalPosition(at);
 }
 
 void ToastKey(const std::string& key) {

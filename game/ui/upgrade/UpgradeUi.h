@@ -43,6 +43,8 @@ T* NewRow(const eng::Ref<T>& prototype, eng::Transform* father) {
     if (made) copy->SetActive(true);
     return made;
 }
+// Moves a list's content up by `dy` (a UI rectangle keeps its place in its anchored position).
+void MoveContentY(eng::Transform* content, float dy);
 // A 1 s toast of the localised key.
 void ToastKey(const std::string& key);
 void ToastText(const std::string& text);

@@ -60,11 +60,9 @@ void UpgradeWindowAreaPage::ScrollToCanUpgradeItemByPropertyId(parkObjIdEnum par
     int index = -1;
     for (size_t i = 0; i < _zoneConfigs.size(); ++i)
         if (_zoneConfigs[i]->id == parkObjId) index = static_cast<int>(i);
-    eng::Transform* father = areaItemFather.Get();
-    if (index < 0 || !father) return;
-    eng::Vector3 at = father->localPosition();
-    at.y += static_cast<float>(ScrollOffset(static_cast<int>(_zoneConfigs.size()), index));
-    father->SetLocalPosition(at);
+    if (index < 0) return;
+    upgrade_ui::MoveContentY(areaItemFather.Get(),
+                             static_cast<float>(ScrollOffset(static_cast<int>(_zoneConfigs.size()), index)));
 }
 
 }  // namespace game
