@@ -1,5 +1,9 @@
 #include "game/ui/upgrade/UpgradeUi.h"
 
+#include <cstdint>
+
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioMgr.h"
@@ -28,6 +32,40 @@ void MoveContentY(eng::Transform* content, float dy) {
     eng::Vector3 at = content->localPosition();
     at.y += dy;
     content->SetLocalPosition(at);
+}
+
+namespace {
+
+std::string TweenId(const char* what, const eng::RectTransform& rect) {
+    return what + std::to_string(reinterpret_cast<uintptr_t>(&rect));
+}
+
+}  // namespace
+
+void TweenSize(eng::RectTransform& rect, eng::Vector2 size, float duration) {
+    const std::string id = TweenId("size:", rect);
+    eng::TweenManager::KillById(id);
+    auto* target = &rect;
+    eng::Tweens::To<eng::Vector2>([target] { return target->sizeDelta(); },
+                                  [target](eng::Vector2 v) { target->SetSizeDelta(v); }, size, duration)
+        ->SetLink(rect)
+        .SetId(id);
+}
+
+void TweenAnchoredY(eng::RectTransform& rect, float toY, float duration) {
+    const std::string id = TweenId("y:", rect);
+    eng::TweenManager::KillById(id);
+    auto* target = &rect;
+    eng::Tweens::To<float>([target] { return target->anchoredPosition().y; },
+                           [target](float y) { target->SetAnchoredPosition({target->anchoredPosition().x, y}); },
+                           toY, duration)
+        ->SetLink(rect)
+        .SetId(id);
+}
+
+void KillTweens(eng::RectTransform& rect) {
+    eng::TweenManager::KillById(TweenId("size:", rect));
+    eng::TweenManager::KillById(TweenId("y:", rect));
 }
 
 void ToastKey(const std::string& key) {

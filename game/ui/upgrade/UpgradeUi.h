@@ -6,6 +6,7 @@
 #include "engine/data/TemplateInstantiator.h"
 
 namespace eng {
+class RectTransform;
 class Text;
 }
 
@@ -45,6 +46,12 @@ T* NewRow(const eng::Ref<T>& prototype, eng::Transform* father) {
 }
 // Moves a list's content up by `dy` (a UI rectangle keeps its place in its anchored position).
 void MoveContentY(eng::Transform* content, float dy);
+// Tweens the rectangle's size; a running size tween of the same rectangle is killed first.
+void TweenSize(eng::RectTransform& rect, eng::Vector2 size, float duration);
+// Tweens the rectangle's anchored y; a running one of the same rectangle is killed first.
+void TweenAnchoredY(eng::RectTransform& rect, float toY, float duration);
+// Ends the rectangle's size and position tweens where they are.
+void KillTweens(eng::RectTransform& rect);
 // A 1 s toast of the localised key.
 void ToastKey(const std::string& key);
 void ToastText(const std::string& text);

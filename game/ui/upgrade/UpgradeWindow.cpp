@@ -38,6 +38,7 @@ void UpgradeWindow::Remove() {
 }
 
 void UpgradeWindow::Init() {
+    if (UpgradeWindowDevicePage* devices = GetDevicePage()) devices->Init();
     SetExpAndCoinTxt();
     TryShowOtherPage();
 }
@@ -80,6 +81,17 @@ UpgradeWindowAreaPage* UpgradeWindow::GetAreaPage() {
     if (upgradePages.size() <= kZoneTab) return nullptr;
     eng::GameObject* page = upgradePages[kZoneTab].Get();
     return page ? page->GetComponent<UpgradeWindowAreaPage>() : nullptr;
+}
+
+UpgradeWindowDevicePage* UpgradeWindow::GetDevicePage() {
+    eng::GameObject* page = upgradePages.empty() ? nullptr : upgradePages.front().Get();
+    return page ? page->GetComponent<UpgradeWindowDevicePage>() : nullptr;
+}
+
+UpgradeWindowDevicePageScrollerItemSubItem* UpgradeWindow::GetTargetGroupFirstItemAndScrollForTutorial(
+    parkObjIdEnum parkObjId) {
+    UpgradeWindowDevicePage* devices = GetDevicePage();
+    return devices ? devices->GetTargetGroupFirstItemAndScrollForTutorial(parkObjId) : nullptr;
 }
 
 eng::Button* UpgradeWindow::GetSelectZoneTagBtnForTutorial() {

@@ -8,6 +8,7 @@
 #include "game/core/windows/PageBase.h"
 #include "game/ui/upgrade/UpgradeWindowAreaPage.h"
 #include "game/ui/upgrade/UpgradeWindowAreaPageScrollerItem.h"
+#include "game/ui/upgrade/UpgradeWindowDevicePage.h"
 
 namespace game {
 
@@ -45,6 +46,8 @@ public:
     void OnTagClick(int index);
     int CurrentTag() const { return _currentTagIndex; }
     UpgradeWindowAreaPage* GetAreaPage();
+    UpgradeWindowDevicePage* GetDevicePage();
+    UpgradeWindowDevicePageScrollerItemSubItem* GetTargetGroupFirstItemAndScrollForTutorial(parkObjIdEnum parkObjId);
     eng::Button* GetSelectZoneTagBtnForTutorial();
     eng::Button* GetUnlockSkiLowZoneBtnForTutorial();
 

@@ -15,6 +15,10 @@ void RegisterUpgradeWindowTypes() {
     eng::TypeRegistry::Register<UpgradeWindowAreaPageScrollerItem>("UpgradeWindowAreaPageScrollerItem");
     eng::TypeRegistry::Register<UpgradeWindowBuildingPage>("UpgradeWindowBuildingPage");
     eng::TypeRegistry::Register<UpgradeWindowBuildingPageScrollerItem>("UpgradeWindowBuildingPageScrollerItem");
+    eng::TypeRegistry::Register<UpgradeWindowDevicePage>("UpgradeWindowDevicePage");
+    eng::TypeRegistry::Register<UpgradeWindowDevicePageScrollerItem>("UpgradeWindowDevicePageScrollerItem");
+    eng::TypeRegistry::Register<UpgradeWindowDevicePageScrollerItemSubItem>("UpgradeWindowDevicePageScrollerItemSubItem");
+    eng::TypeRegistry::Register<UpgradeWindowItemButton>("UpgradeWindowItemButton");
     eng::TypeRegistry::Register<BuildingDetailWindow>("BuildingDetailWindow");
     eng::TypeRegistry::Register<BuildingDetailWindowDisplayPropertyItem>("BuildingDetailWindowDisplayPropertyItem");
     eng::TypeRegistry::Register<BuildingDetailWindowCanUpgradePropertyItem>(
