@@ -60,6 +60,7 @@ TEST_F(UpgradeScreenshotTest, EveryUpgradeWindowWithItsContent) {
             *game::DeviceConfigMgr::Instance().GetConfigByDeviceIdAndLevel(game::parkObjIdEnum(34000), 2),
             game::WindowBottom::Scene, nullptr);
     });
+    Shoot("device-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow(nullptr); });
     Shoot("building-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow([](game::UpgradeWindow& w) { w.OnTagClick(1); }); });
     SetCoins(150);
     Shoot("zone-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow(nullptr); });

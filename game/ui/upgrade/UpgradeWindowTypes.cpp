@@ -1,7 +1,13 @@
 #include "game/ui/upgrade/UpgradeWindowTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/ui/QuickUpgradeBtn.h"
+#include "game/ui/upgrade/BottomButtonBar.h"
 #include "game/ui/upgrade/BuildingDetailWindow.h"
+#include "game/ui/upgrade/ConvenientUpgradeDialog.h"
+#include "game/ui/upgrade/QuickUpdateCanvas.h"
+#include "game/ui/upgrade/QuickUpdateCanvasBottomImage.h"
+#include "game/ui/upgrade/QuickUpdateCanvasBuildingGameObject.h"
 #include "game/ui/upgrade/DeviceDetailWindow.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
@@ -25,6 +31,13 @@ void RegisterUpgradeWindowTypes() {
         "BuildingDetailWindowCanUpgradePropertyItem");
     eng::TypeRegistry::Register<DeviceDetailWindow>("DeviceDetailWindow");
     eng::TypeRegistry::Register<DeviceDetailWindowItem>("DeviceDetailWindowItem");
+    eng::TypeRegistry::Register<BottomButtonBar>("BottomButtonBar");
+    eng::TypeRegistry::Register<ConvenientUpgradeDialog>("ConvenientUpgradeDialog");
+    eng::TypeRegistry::Register<ConvenientUpgradeItem>("ConvenientUpgradeItem");
+    eng::TypeRegistry::Register<QuickUpdateCanvas>("QuickUpdateCanvas");
+    eng::TypeRegistry::Register<QuickUpdateCanvasBottomImage>("QuickUpdateCanvasBottomImage");
+    eng::TypeRegistry::Register<QuickUpdateCanvasPropertyUpgradeButton>("QuickUpdateCanvasPropertyUpgradeButton");
+    eng::TypeRegistry::Register<QuickUpdateCanvasBuildingGameObject>("QuickUpdateCanvasBuildingGameObject");
     UpgradeOpeners::InstallGoTos();
 }
 
