@@ -5,6 +5,8 @@
 #include "game/ui/upgrade/BottomButtonBar.h"
 #include "game/ui/upgrade/BuildingDetailWindow.h"
 #include "game/ui/upgrade/ConvenientUpgradeDialog.h"
+#include "game/ui/upgrade/EvaluationSystemMaxLevelWindow.h"
+#include "game/ui/upgrade/EvaluationSystemWindow.h"
 #include "game/ui/upgrade/QuickUpdateCanvas.h"
 #include "game/ui/upgrade/QuickUpdateCanvasBottomImage.h"
 #include "game/ui/upgrade/QuickUpdateCanvasBuildingGameObject.h"
@@ -38,6 +40,11 @@ void RegisterUpgradeWindowTypes() {
     eng::TypeRegistry::Register<QuickUpdateCanvasBottomImage>("QuickUpdateCanvasBottomImage");
     eng::TypeRegistry::Register<QuickUpdateCanvasPropertyUpgradeButton>("QuickUpdateCanvasPropertyUpgradeButton");
     eng::TypeRegistry::Register<QuickUpdateCanvasBuildingGameObject>("QuickUpdateCanvasBuildingGameObject");
+    eng::TypeRegistry::Register<EvaluationSystemWindow>("EvaluationSystemWindow");
+    eng::TypeRegistry::Register<EvaluationSystemCondition>("EvaluationSystemCondition");
+    eng::TypeRegistry::Register<EvaluationSystemAward>("EvaluationSystemAward");
+    eng::TypeRegistry::Register<EvaluationSystemCanNotUpgradeMask>("EvaluationSystemCanNotUpgradeMask");
+    eng::TypeRegistry::Register<EvaluationSystemMaxLevelWindow>("EvaluationSystemMaxLevelWindow");
     UpgradeOpeners::InstallGoTos();
 }
 
