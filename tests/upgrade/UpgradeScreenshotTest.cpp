@@ -11,6 +11,9 @@
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/ui/upgrade/BuildingDetailWindow.h"
 #include "game/ui/upgrade/DeviceDetailWindow.h"
+#include "game/ui/upgrade/EvaluationSystemMaxLevelWindow.h"
+#include "game/ui/upgrade/EvaluationSystemWindow.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
 #include "tests/upgrade/UpgradeTestFixture.h"
@@ -62,6 +65,8 @@ TEST_F(UpgradeScreenshotTest, EveryUpgradeWindowWithItsContent) {
     });
     Shoot("device-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow(nullptr); });
     Shoot("building-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow([](game::UpgradeWindow& w) { w.OnTagClick(1); }); });
+    Shoot("rating", [] { game::WindowMgr::instance->ShowAsync<game::EvaluationSystemWindow>(game::WindowPrefabKeyEnum::evaluationSystemWindow, nullptr); });
+    Shoot("rating-max", [] { game::WindowMgr::instance->ShowAsync<game::EvaluationSystemMaxLevelWindow>(game::WindowPrefabKeyEnum::evaluationSystemMaxLevelWindow, nullptr); });
     SetCoins(150);
     Shoot("zone-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow(nullptr); });
 }

@@ -7,7 +7,9 @@
 namespace game {
 
 void EvaluationSystemMaxLevelWindow::Start() {
-    if (!_shown) Init(EvaluationSystemDataHandler::Intstance().GetEvaluationSystemDto());
+    auto& rating = EvaluationSystemDataHandler::Intstance();
+    // Without a loaded park (a template drawn on its own) there is no view to show.
+    if (!_shown && rating.gamePlayStorageModel) Init(rating.GetEvaluationSystemDto());
 }
 
 void EvaluationSystemMaxLevelWindow::Init(const EvaluationSystemDto& dto) {

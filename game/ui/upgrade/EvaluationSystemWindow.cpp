@@ -17,7 +17,9 @@
 namespace game {
 
 void EvaluationSystemWindow::Start() {
-    if (!data) Init(EvaluationSystemDataHandler::Intstance().GetEvaluationSystemDto());
+    auto& rating = EvaluationSystemDataHandler::Intstance();
+    // Without a loaded park (a template drawn on its own) there is no view to show.
+    if (!data && rating.gamePlayStorageModel) Init(rating.GetEvaluationSystemDto());
 }
 
 void EvaluationSystemWindow::Init(const EvaluationSystemDto& dto) {
