@@ -28,14 +28,19 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: snowfield [--headless --seconds N] [--size WxH] [--seed S] [--data-dir D] [--assets DIR]\n"
-           "                 [--backend URL] [--screenshot FILE] [--verbose] [--dev-tools]\n"
-           "  --verbose    print every log line (the game otherwise shows only start-up steps and errors)\n"
-           "  --dev-tools  the developer's cheat window and test buttons (not in release builds)\n";
+           "                 [--backend URL] [--screenshot FILE] [--verbose] [--park-overview] [--dev-tools]\n"
+           "  --verbose        print every log line (the game otherwise shows only start-up steps and errors)\n"
+           "  --park-overview  the whole park, its path nodes tinted by zone and their links drawn\n"
+           "  --dev-tools      the developer's cheat window and test buttons (not in release builds)\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--park-overview") {
+            parkOverview = true;
+            continue;
+        }
         if (arg == "--headless") {
             headless = true;
             continue;

@@ -18,6 +18,7 @@ public:
     std::string screenshotPath;
     bool verbose = false;
     bool devTools = false;
+    bool parkOverview = false;
     bool help = false;
 
     // False with a message in `error` for anything it cannot read.

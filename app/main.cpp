@@ -8,6 +8,7 @@
 #include "app/AppLifecycle.h"
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
+#include "app/ParkOverview.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/bridge/AdCountdownOverlay.h"
 #include "engine/core/Engine.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     }
     app::EngineServices::Install(options);
     if (!cl.headless) app::AppLifecycle::Install();
+    if (cl.parkOverview) app::ParkOverview::Install();
     int rc = cl.headless ? RunHeadless(cl) : RunWindow();
     app::AppLifecycle::OnQuit();
     if (!cl.headless) app::AppLifecycle::Uninstall();

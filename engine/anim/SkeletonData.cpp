@@ -40,10 +40,14 @@ const SkeletonSkinData* SkeletonData::FindSkin(std::string_view skinName) const 
     return nullptr;
 }
 
+Color SkeletonData::ColorOf(const std::vector<float>& parts, Color fallback) {
+    if (parts.size() < 3) return fallback;
+    return {parts[0], parts[1], parts[2], parts.size() > 3 ? parts[3] : 1.0f};
+}
+
 Color SkeletonData::SkinColor(std::string_view skinName) const {
     const SkeletonSkinData* skin = FindSkin(skinName);
-    if (!skin || skin->color.size() < 3) return Color::white();
-    return {skin->color[0], skin->color[1], skin->color[2], skin->color.size() > 3 ? skin->color[3] : 1.0f};
+    return skin ? ColorOf(skin->color, Color::white()) : Color::white();
 }
 
 }  // namespace eng

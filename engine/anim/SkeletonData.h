@@ -21,6 +21,8 @@ public:
     // Size of the placeholder figure in world units.
     float width = 0.6f;
     float height = 1.2f;
+    // What the stand-in draws: "person", "snowman", "bird", "flag", or a plain tinted figure labelled with its pose.
+    std::string figure;
 
     template <class V>
     void Reflect(V& v) {
@@ -29,6 +31,7 @@ public:
         v("defaultSkin", defaultSkin);
         v("width", width);
         v("height", height);
+        v("figure", figure);
     }
 
     // Null (one error line naming the skeleton) when the text does not fit; events are put in time order and a
@@ -41,6 +44,8 @@ public:
     const SkeletonSkinData* FindSkin(std::string_view skinName) const;
     // The skin's colour, white for an unknown skin or one without a colour.
     Color SkinColor(std::string_view skinName) const;
+    // A colour given as r, g, b[, a]; the fallback when it has fewer than three parts.
+    static Color ColorOf(const std::vector<float>& parts, Color fallback);
 };
 
 }  // namespace eng

@@ -8,19 +8,20 @@
 
 namespace eng {
 
-// The placeholder drawing of a skeleton: a figure (shadow, legs, body, head) of the data's size, tinted by the
-// mesh's skin and swaying with its pose, standing on the transform's origin, and a label plate with the pose's
-// animation (the skeleton's name in the setup pose). `unit` is local units per data unit.
+class FigurePainter;
+
+// The stand-in drawing of a skeleton, standing on the transform's origin, posed by the mesh's animation and time
+// and dressed by its skin. The data's `figure` picks the drawing: an articulated person, the snowman mascot, a bird, a flag; any other
+// skeleton is a plain figure of the data's size tinted by the skin, with a label plate naming its pose (the
+// skeleton's name in the setup pose). `unit` is local units per data unit.
 class SkeletonFigure {
 public:
     static void Draw(const RenderContext& context, const Transform& transform, const SkeletonData& data,
                      const SkeletonMesh& mesh, float unit);
 
 private:
-    static void Ellipse(const RenderContext& context, const Transform& transform, Vector2 centre, Vector2 radii,
-                        Color color);
-    static void Quad(const RenderContext& context, const Transform& transform, const Vector2 (&corners)[4],
-                     Color color);
+    static void DrawPlain(const RenderContext& context, const FigurePainter& painter, const SkeletonData& data,
+                          const SkeletonMesh& mesh, Color skin, float phase, float unit);
     // The text upright on a light plate centred on a screen point.
     static void Label(const RenderContext& context, const std::string& text, Vector2 centre, int pixels);
 };

@@ -26,6 +26,7 @@ struct AssetsState {
         {".json", LoadTextAsset},
         {".txt", LoadTextAsset},
         {".png", [](const std::string& address) -> std::shared_ptr<Asset> { return Sprite::Load(address); }},
+        {".svg", [](const std::string& address) -> std::shared_ptr<Asset> { return Sprite::Load(address); }},
         {".prefab", Template::LoadAsset},
         {".scene", Template::LoadAsset},
         {".mp3", AudioClip::Load},

@@ -23,8 +23,21 @@ public:
     static constexpr float kDefaultPixelsPerUnit = 100;
     static constexpr float kPlaceholderPixels = 100;
 
-    // The PNG behind the address, or a placeholder named after the file when there is none or it cannot be decoded.
+    // Width of the screen the art is drawn for: at zoom 1 the park shows 100 pixels per world unit on it.
+    static constexpr float kReferenceScreenWidth = 750;
+
+    // The image behind the address drawn at the size it is shown, or a placeholder named after the file when
+    // there is none or it cannot be decoded. A ".png" address is served by the PNG or, failing that, by the SVG
+    // of the same name; a vector image is rasterised at its declared size times RasterScale(). Pivot, nine-slice
+    // borders and pixels per unit come from the file's sidecar (see SpriteSidecar).
     static std::shared_ptr<Sprite> Load(const std::string& address);
+    // The same sprite with its vector image drawn to fit width × height pixels (cached by address and size); a
+    // PNG comes at its own size. Its size in world units stays the declared one.
+    static std::shared_ptr<Sprite> LoadSized(const std::string& address, int width, int height);
+    // The file that serves a sprite address (itself, or the ".svg" beside a missing ".png"); empty when none does.
+    static std::string ServingAddress(const std::string& address);
+    // The screen's width over the reference width.
+    static float RasterScale();
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, const std::string& name);
     static std::shared_ptr<Sprite> Placeholder(const std::string& name);
 

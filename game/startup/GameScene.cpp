@@ -127,7 +127,7 @@ void GameScene::InitManagers() {
     InitPlain<HotSellMgr>("HotSellMgr");
     InitPlain<TreasureHuntMgr>("TreasureHuntMgr");
     Step("GuestGridOptimize");
-    GuestGridOptimize::Init();
+    GuestGridOptimize::Init(gameObject());
     InitSceneMgr<PraiseAndProfitStateMgr>("PraiseAndProfitStateMgr");
     InitPlain<EvaluationSystemMgr>("EvaluationSystemMgr");
     InitPlain<PathFindingStorageMgr>("PathFindingStorageMgr");

@@ -18,8 +18,10 @@
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/features/orders/OrderSystemMgr.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
+#include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
@@ -30,6 +32,7 @@
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
+#include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GeneralWindowTypes.h"
@@ -94,9 +97,12 @@ void RegisterMainPageTypes() {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
+    RegisterParkSceneTypes();
+    RegisterPathTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
     RegisterUpgradeWindowTypes();
+    RegisterTreasureHuntTypes();
     RegisterMainPageUiTypes();
     RegisterEffectTypes();
     WireSeams();

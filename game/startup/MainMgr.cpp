@@ -19,6 +19,7 @@
 #include "game/services/SdkMgr.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/UserDataHandler.h"
+#include "game/treasurehunt/TreasureHuntStartUp.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ void MainMgr::OnStartUpAssetsLoaded() {
     HttpUtil::Init(gameObject());
     StartUpLog::Step("MainConfigMgr.Init");
     MainConfigMgr::Init();
+    TreasureHuntStartUp::AddParkRecordUser();
     StartUpLog::Step("MainDataHandler.Init");
     MainDataHandler::Instance().Init();
     StartUpLog::Step("LocalizationMgr.Init");

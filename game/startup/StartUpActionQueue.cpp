@@ -55,7 +55,7 @@ void StartUpActionQueue::PlayStory() {
 
 void StartUpActionQueue::PlaceCameraOnLastSpawnPoint() {
     GuestGenMgr* spawner = GuestGenMgr::instance;
-    InputTargetCamera* camera = InputTargetCamera::mainCamera;
+    InputTargetCamera* camera = InputTargetCamera::instance;
     if (!spawner || !camera || spawner->bornNodeList.empty()) return;
     if (eng::GameObject* node = spawner->bornNodeList.back().Get()) camera->SetPos(node->transform().position());
 }

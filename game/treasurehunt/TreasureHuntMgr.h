@@ -1,13 +1,25 @@
 #pragma once
-#include "engine/core/Singleton.h"
+#include <memory>
+
+#include "game/core/time/IntervalTimer.h"
 
 namespace game {
 
-// The treasure-hunt mini game's park side. Init will start the recovery of free starts once the hunt exists.
+// The treasure hunt's park side: unlocks the hunt when experience allows, drives the recovery of free starts once
+// a second (when the hunt was unlocked at start-up) and knows whether a run window is open.
 class TreasureHuntMgr {
 public:
-    static TreasureHuntMgr& Instance() { return eng::SingletonInstance<TreasureHuntMgr>(); }
-    void Init() {}
+    static TreasureHuntMgr& Instance();
+
+    void Init();
+    bool IsTreasureHuntRunning() const { return _isRunning; }
+    void OnEverySec();
+    void OnExpChanged();
+    void OnTreasureHuntStartOrEnd(bool isStart) { _isRunning = isStart; }
+
+private:
+    std::shared_ptr<IntervalTimer> _timer;
+    bool _isRunning = false;
 };
 
 }  // namespace game

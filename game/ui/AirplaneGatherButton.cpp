@@ -1,29 +1,19 @@
 #include "game/ui/AirplaneGatherButton.h"
 
 #include "engine/core/Log.h"
+#include "game/ui/MainPageAnalytics.h"
 
 namespace game {
 
-void AirplaneGatherButton::MInit() {
-    SetAirplaneGatherProNum();
-    type = DynamicBubbleType::AirplaneBubble;
-    GatherButton::MInit();
-}
-
-void AirplaneGatherButton::SetAirplaneGatherProNum() {
+void AirplaneGatherButton::RefreshCounts() {
     SetCounts(IMainPageQueries::Get().GetAirplaneBubbles());
     eng::Log::Info("当前收集度:" + std::to_string(proNum) + " 目标收集度:" + std::to_string(needNum));
 }
 
-void AirplaneGatherButton::PlayBubbleView() {
-    SetAirplaneGatherProNum();
-    SetProAddNum();
-}
-
-void AirplaneGatherButton::OnBtn() {
-    if (!IMainPageQueries::Get().TryStartAirplaneEvent()) return;
-    SetAirplaneGatherProNum();
-    GatherButton::OnBtn();
+bool AirplaneGatherButton::TryStartEvent() {
+    if (!IMainPageQueries::Get().TryStartAirplaneEvent()) return false;
+    MainPageAnalytics::ClickAirplaneStartEventBubble();
+    return true;
 }
 
 void AirplaneGatherButton::SetNeedNumForTutorial() {

@@ -12,14 +12,19 @@ public:
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
-    void MInit() override;
-    void SetAirplaneGatherProNum();
-    void PlayBubbleView() override;
+    void MInit() override {
+        type = DynamicBubbleType::AirplaneBubble;
+        GatherButton::MInit();
+    }
     void ViewAfterComplete() override { PlayBubbleView(); }
-    void OnBtn() override;
+    void SetAirplaneGatherProNum() { RefreshCounts(); }
     // The airplane tutorial asks for one bubble only, and gives the day's target back afterwards.
     void SetNeedNumForTutorial();
     void ResumeNeedNumForTutorial();
+
+protected:
+    void RefreshCounts() override;
+    bool TryStartEvent() override;
 
 private:
     int originNeedNum = 0;

@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/events/EventMgr.h"
+#include "game/core/time/TimeMgr.h"
 #include "game/ui/DynamicBubbleVessel.h"
 #include "game/ui/IMainPageQueries.h"
 
@@ -29,6 +30,14 @@ void BadBehaviourExclamationMark::Update() {
 }
 
 void BadBehaviourExclamationMark::Show() {
+    auto& queries = IMainPageQueries::Get();
+    if (queries.ShouldShowBadBehaviourSortTutorial() && !gameObject().activeSelf() && TimeMgr::instance)
+        TimeMgr::instance->DelayDo(kFingerDelay, [self = eng::Ref<BadBehaviourExclamationMark>(this)] {
+            BadBehaviourExclamationMark* mark = self.Get();
+            if (!mark || mark->fingerOnMark_ || !mark->body) return;
+            mark->fingerOnMark_ = true;
+            IMainPageQueries::Get().ShowHintFingerOnMark(*mark->body);
+        });
     originShouldShowBtn = true;
     if (DynamicBubbleVessel::instance)
         DynamicBubbleVessel::instance->SetBubbleOutView(DynamicBubbleType::ExclamationMarks, false, false);
@@ -46,6 +55,8 @@ void BadBehaviourExclamationMark::KillPulse() {
 
 void BadBehaviourExclamationMark::Hide() {
     originShouldShowBtn = false;
+    if (fingerOnMark_) IMainPageQueries::Get().RemoveHintFingerOnMark();
+    fingerOnMark_ = false;
     KillPulse();
     if (DynamicBubbleVessel::instance)
         DynamicBubbleVessel::instance->ManuallyHideBubbleByType(DynamicBubbleType::ExclamationMarks, false);
@@ -53,6 +64,7 @@ void BadBehaviourExclamationMark::Hide() {
 }
 
 void BadBehaviourExclamationMark::OnClick() {
+    fingerOnMark_ = false;
     OnClickForTutorial();
     ShowFingerOnGuest();
 }

@@ -14,6 +14,7 @@ namespace game {
 class BadBehaviourExclamationMark : public BubbleButtonBase {
 public:
     static inline BadBehaviourExclamationMark* instance = nullptr;
+    static constexpr float kFingerDelay = 5;
 
     eng::Ref<eng::Image> progressBar;
     // Raised whenever the mark is hidden.
@@ -43,6 +44,8 @@ private:
     eng::Button* btn = nullptr;
     std::shared_ptr<eng::Tween> zoomDTAni;
     bool originShouldShowBtn = false;
+    // A hint finger stands on the mark (it goes at the mark's next tap).
+    bool fingerOnMark_ = false;
 };
 
 }  // namespace game

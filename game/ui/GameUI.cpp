@@ -45,18 +45,24 @@ void GameUI::LockFullScreen(float comTime) {
     const double end = std::max(co ? lockEndTime_ : 0.0, eng::Time::time + comTime);
     StopPending(co);
     lockEndTime_ = end;
-    if (TimeMgr::instance)
-        co = TimeMgr::instance->DelayDo(static_cast<float>(end - eng::Time::time), [self = eng::Ref<GameUI>(this)] {
-            if (GameUI* ui = self.Get()) ui->OnLockTimeUp();
-        });
+    co = CloseLater(static_cast<float>(end - eng::Time::time), &GameUI::co, &GameUI::fullScreenMask,
+                    "NotLock 未进行屏幕解锁，现在已解锁");
 }
 
-void GameUI::OnLockTimeUp() {
-    co = {};
-    if (fullScreenMask && fullScreenMask->gameObject().activeSelf()) {
-        eng::Log::Error("NotLock 未进行屏幕解锁，现在已解锁");
-        fullScreenMask->gameObject().SetActive(false);
-    }
+// After `seconds` of scaled time: forgets the pending close and, if the overlay is still on, closes it with an
+// error line (its caller never released it).
+eng::RoutineHandle GameUI::CloseLater(float seconds, eng::RoutineHandle GameUI::*pending,
+                                      eng::Ref<eng::Image> GameUI::*overlay, const char* error) {
+    if (!TimeMgr::instance) return {};
+    return TimeMgr::instance->DelayDo(seconds, [self = eng::Ref<GameUI>(this), pending, overlay, error] {
+        GameUI* ui = self.Get();
+        if (!ui) return;
+        ui->*pending = {};
+        eng::Image* mask = (ui->*overlay).Get();
+        if (!mask || !mask->gameObject().activeSelf()) return;
+        eng::Log::Error(error);
+        mask->gameObject().SetActive(false);
+    });
 }
 
 void GameUI::UnlockFullScreen() {
@@ -84,17 +90,7 @@ void GameUI::OnFocusMaskReady(eng::Image& mask) {
         .SetLink(mask);
     mask.gameObject().SetActive(true);
     StopPending(co2);
-    if (TimeMgr::instance) co2 = TimeMgr::instance->DelayDo(kFocusMaskCloseTime, [self = eng::Ref<GameUI>(this)] {
-            if (GameUI* ui = self.Get()) ui->OnFocusMaskTimeUp();
-        });
-}
-
-void GameUI::OnFocusMaskTimeUp() {
-    co2 = {};
-    if (focusScreenMask && focusScreenMask->gameObject().activeSelf()) {
-        eng::Log::Error("聚焦遮罩未关闭，现在已关闭");
-        focusScreenMask->gameObject().SetActive(false);
-    }
+    co2 = CloseLater(kFocusMaskCloseTime, &GameUI::co2, &GameUI::focusScreenMask, "聚焦遮罩未关闭，现在已关闭");
 }
 
 void GameUI::CloseFocusMask() {

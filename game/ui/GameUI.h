@@ -44,9 +44,9 @@ public:
     void CloseFocusMask();
 
 private:
-    void OnLockTimeUp();
+    eng::RoutineHandle CloseLater(float seconds, eng::RoutineHandle GameUI::*pending,
+                                  eng::Ref<eng::Image> GameUI::*overlay, const char* error);
     void OnFocusMaskReady(eng::Image& mask);
-    void OnFocusMaskTimeUp();
     void StopPending(eng::RoutineHandle& handle);
 
     eng::RoutineHandle co;

@@ -16,6 +16,7 @@ float GatherButton::Fill() const {
 }
 
 void GatherButton::MInit() {
+    RefreshCounts();
     if (pro) pro->fillAmount = Fill();
     SetProTxt();
     if (btn) btn->onClick.AddListener(eng::Delegate<>::Lambda(this, "GatherButton.OnBtn", [this] { OnBtn(); }));
@@ -58,9 +59,17 @@ void GatherButton::SetProAddNum(std::function<void()> complete) {
     eng::UiTweens::Fill(*pro, fill, 0.5f)->OnComplete(std::move(complete));
 }
 
+void GatherButton::PlayBubbleView() {
+    RefreshCounts();
+    SetProAddNum();
+}
+
 void GatherButton::OnBtn() {
+    if (!TryStartEvent()) return;
+    RefreshCounts();
     SetProAddNum();
     if (DynamicBubbleVessel::instance) DynamicBubbleVessel::instance->ManuallyHideBubbleByType(type, true);
+    OnEventStarted();
 }
 
 }  // namespace game

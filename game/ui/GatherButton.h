@@ -36,7 +36,9 @@ public:
     void SetProAndNeedNum(int proNum, int needNum);
     void SetProTxt();
     void SetProAddNum(std::function<void()> complete = nullptr);
-    virtual void PlayBubbleView() { SetProAddNum(); }
+    // The counts again, then the bar runs to them.
+    virtual void PlayBubbleView();
+    // Only when the bubble's event starts: the counts again, the bar runs down and the bubble goes in.
     virtual void OnBtn();
     float Fill() const;
 
@@ -44,6 +46,10 @@ public:
     int NeedNum() const { return needNum; }
 
 protected:
+    // Today's counts from the bubble's event (nothing in the plain bubble).
+    virtual void RefreshCounts() {}
+    virtual bool TryStartEvent() { return true; }
+    virtual void OnEventStarted() {}
     void SetCounts(const IMainPageQueries::GatherCount& count) { SetProAndNeedNum(count.proNum, count.needNum); }
     void TryKillTw();
 

@@ -4,6 +4,10 @@
 
 #include "game/core/records/MaterialZoneIdEnum.h"
 
+namespace eng {
+class Transform;
+}
+
 namespace game {
 
 // What the main page reads of, and hands to, the park's feature systems (orders, material pits, the treasure hunt,
@@ -48,6 +52,9 @@ public:
     // A hint finger on the oldest misbehaviour, gone after 5 s or at its first tap.
     virtual void ShowFingerOnFirstMisbehaviour() = 0;
     virtual bool ShouldShowBadBehaviourSortTutorial() = 0;
+    // A hint finger on the exclamation mark's body for 5 s, gone at the mark's next tap; and its early removal.
+    virtual void ShowHintFingerOnMark(eng::Transform& body) = 0;
+    virtual void RemoveHintFingerOnMark() = 0;
     // The camera moves to a park object with its own zoom.
     virtual void FocusByParkObjId(int parkObjId) = 0;
     virtual void OnSchoolBubbleOrBusClick() = 0;

@@ -4,6 +4,7 @@
 #include "game/ui/AirplaneButton.h"
 #include "game/ui/AirplaneGatherButton.h"
 #include "game/ui/AnimBtn.h"
+#include "game/ui/Btn2AnimBtnConverter.h"
 #include "game/ui/BadBehaviourExclamationMark.h"
 #include "game/ui/CoinStrip.h"
 #include "game/ui/CopyButton.h"
@@ -55,6 +56,7 @@ void RegisterMainPageUiTypes() {
     TypeRegistry::Register<ResidentAdButton>("ResidentAdButton");
     TypeRegistry::Register<EraseHandler>("EraseHandler");
     TypeRegistry::Register<AnimBtn>("AnimBtn");
+    TypeRegistry::Register<Btn2AnimBtnConverter>("Btn2AnimBtnConverter");
     TypeRegistry::Register<CopyButton>("CopyButton");
     TypeRegistry::Register<LocalizationImg>("LocalizationImg");
     TypeRegistry::Register<DelayTriggerText>("DelayTriggerText");

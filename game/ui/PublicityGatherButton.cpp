@@ -3,29 +3,22 @@
 #include "engine/core/Log.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
+#include "game/ui/MainPageAnalytics.h"
 
 namespace game {
 
-void PublicityGatherButton::MInit() {
-    SetPublicityGatherProNum();
-    type = DynamicBubbleType::PublicityBubble;
-    GatherButton::MInit();
-}
-
-void PublicityGatherButton::SetPublicityGatherProNum() {
+void PublicityGatherButton::RefreshCounts() {
     SetCounts(IMainPageQueries::Get().GetPublicityBubbles());
     eng::Log::Info("需要数量:" + std::to_string(needNum) + " 现在数量:" + std::to_string(proNum));
 }
 
-void PublicityGatherButton::PlayBubbleView() {
-    SetPublicityGatherProNum();
-    SetProAddNum();
+bool PublicityGatherButton::TryStartEvent() {
+    if (!IMainPageQueries::Get().TryStartPublicityEvent()) return false;
+    MainPageAnalytics::ClickPublicityStartEventBubble();
+    return true;
 }
 
-void PublicityGatherButton::OnBtn() {
-    if (!IMainPageQueries::Get().TryStartPublicityEvent()) return;
-    SetPublicityGatherProNum();
-    GatherButton::OnBtn();
+void PublicityGatherButton::OnEventStarted() {
     if (WindowMgr::instance) WindowMgr::instance->ShowAsync<WindowBase>(WindowPrefabKeyEnum::publicityWindow, nullptr);
 }
 

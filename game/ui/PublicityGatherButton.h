@@ -6,11 +6,17 @@ namespace game {
 // The publicity gather bubble: a tap on a full one starts the publicity event and opens its window.
 class PublicityGatherButton : public GatherButton {
 public:
-    void MInit() override;
-    void SetPublicityGatherProNum();
-    void PlayBubbleView() override;
+    void MInit() override {
+        type = DynamicBubbleType::PublicityBubble;
+        GatherButton::MInit();
+    }
     void ViewAfterComplete() override { PlayBubbleView(); }
-    void OnBtn() override;
+    void SetPublicityGatherProNum() { RefreshCounts(); }
+
+protected:
+    void RefreshCounts() override;
+    bool TryStartEvent() override;
+    void OnEventStarted() override;
 };
 
 }  // namespace game

@@ -108,6 +108,11 @@ RedPoint* RedPointMgr::FindRedPointByRedPointPos(RedPointPos redPointPos) {
     return nullptr;
 }
 
+bool RedPointMgr::IsRegistered(const RedPoint* redPoint) const {
+    return std::any_of(_redPointList.begin(), _redPointList.end(),
+                       [redPoint](const eng::Ref<RedPoint>& ref) { return ref.Get() == redPoint; });
+}
+
 void RedPointMgr::TryShowRedPoint(RedPointPos redPointPos) {
     if (redPointPos == RedPointPos::None || !EnterWalk(redPointPos)) return;
     for (RedPoint* dot : Registered())

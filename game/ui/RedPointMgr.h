@@ -22,6 +22,7 @@ public:
     bool CheckIsShowRedPoint(RedPointPos pos);
     bool HasSubRedPointShow(RedPointPos redPointPos);
     RedPoint* FindRedPointByRedPointPos(RedPointPos redPointPos);
+    bool IsRegistered(const RedPoint* redPoint) const;
     void TryShowRedPoint(RedPointPos redPointPos);
 
     bool ShouldShowMainPageUpgradeBtnRedPoint();

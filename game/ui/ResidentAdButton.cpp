@@ -11,6 +11,7 @@
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/rules/ResidentAdDataHandler.h"
+#include "game/ui/MainPageAnalytics.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,7 @@ void ResidentAdButton::OnResidentAdProfitEnd() {
 }
 
 void ResidentAdButton::OnButtonClicked() {
+    MainPageAnalytics::MainPageResidentAdButtonClicked();
     if (WindowMgr::instance) WindowMgr::instance->ShowAsync<WindowBase>(WindowPrefabKeyEnum::residentAdWindow, nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/IMainPageQueries.h"
+#include "game/ui/RedPoint.h"
 #include "game/ui/RedPointMgr.h"
 
 namespace game {
@@ -103,9 +104,14 @@ void RightBottomButtonMgr::UpdateShow() {
     if (moreFunctionButton) moreFunctionButton->transform().SetLocalScale({-1, -1, 1});
 }
 
-void RightBottomButtonMgr::ChangeDotFatherLater(RightBottomButtonType type, RedPointPos father) {
-    const RedPointPos dot = GetRedPointPosByRightBottomButtonType(type);
-    if (dot == RedPointPos::None || !TimeMgr::instance) return;
+void RightBottomButtonMgr::ChangeDotFatherLater(RightBottomButtonBase& button, RedPointPos father) {
+    const RedPointPos dot = GetRedPointPosByRightBottomButtonType(button.ButtonType());
+    if (dot == RedPointPos::None) return;
+    // A dot that has not started yet (its button was hidden until now) registers later under the parent it
+    // names, so it is given the new one at once; registered dots move below.
+    for (RedPoint* own : button.gameObject().GetComponentsInChildren<RedPoint>(true))
+        if (own->redPointPos == dot && !RedPointMgr::Instance().IsRegistered(own)) own->fatherPointPos = father;
+    if (!TimeMgr::instance) return;
     TimeMgr::instance->NextFrameDo([dot, father] { RedPointMgr::Instance().ChangeFatherOfRedPoint(dot, father); });
 }
 
@@ -116,7 +122,7 @@ void RightBottomButtonMgr::SetButtonToBottomPart(RightBottomButtonBase& button) 
         rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rt->SetLocalPosition({0, 0, 0});
     }
-    ChangeDotFatherLater(button.ButtonType(), RedPointPos::None);
+    ChangeDotFatherLater(button, RedPointPos::None);
 }
 
 void RightBottomButtonMgr::SetButtonToUpperPart(RightBottomButtonBase& button) {
@@ -127,7 +133,7 @@ void RightBottomButtonMgr::SetButtonToUpperPart(RightBottomButtonBase& button) {
         rt->SetAnchoredPosition({0, _upperPartAlreadyHaveButtonNum * kButtonStep + 50});
     }
     ++_upperPartAlreadyHaveButtonNum;
-    ChangeDotFatherLater(button.ButtonType(), RedPointPos::MainPageMoreButton);
+    ChangeDotFatherLater(button, RedPointPos::MainPageMoreButton);
 }
 
 void RightBottomButtonMgr::SetMoreButtonToUpperPart() {

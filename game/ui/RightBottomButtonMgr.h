@@ -81,7 +81,7 @@ private:
     void SetMoreButtonToUpperPart();
     void SetUpperBottomImgLength();
     void SetBottomPartBottomImg(bool isOnlyOneButton);
-    void ChangeDotFatherLater(RightBottomButtonType type, RedPointPos father);
+    void ChangeDotFatherLater(RightBottomButtonBase& button, RedPointPos father);
     float ClosedY() const;
     void Reveal(RightBottomButtonType type, std::shared_ptr<eng::Sprite> sprite);
     void ShowGroupAfterReveal(const std::string& why);

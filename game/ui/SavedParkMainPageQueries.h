@@ -25,6 +25,8 @@ public:
     void OnExclamationMarkClick() override {}
     void ShowFingerOnFirstMisbehaviour() override {}
     bool ShouldShowBadBehaviourSortTutorial() override { return false; }
+    void ShowHintFingerOnMark(eng::Transform&) override {}
+    void RemoveHintFingerOnMark() override {}
     void FocusByParkObjId(int) override {}
     void OnSchoolBubbleOrBusClick() override {}
     bool IsInHotSell() override { return false; }

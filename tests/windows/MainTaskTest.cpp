@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/Assets.h"
-#include "engine/data/Template.h"
-#include "engine/data/TemplateInstantiator.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/records/BigNumItemData.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
@@ -23,14 +20,9 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         game::LocalizationMgr::Instance().SetLanguage(game::LanguageEnum::en);
-        auto source = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow("MainPage/MainTask.prefab"));
-        ASSERT_NE(source, nullptr);
-        eng::GameObject* canvas = eng::GameObject::Find("MainPageCanvas");
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_NE(eng::TemplateInstantiator::Instantiate(*source, &canvas->transform()), nullptr);
-        RunFrames(2);
         button = MainTaskButton::instance;
         ASSERT_NE(button, nullptr);
+        button->UpdateShow();
     }
     static game::ItemDataHandler& Items() { return game::ItemDataHandler::Instance(); }
     MainTaskWindow* OpenByTap() {

@@ -317,7 +317,23 @@ private:
         }
     }
 
+    // The praise bar draws one stage per band: exactly three bands of 1, 2 and 3 stars, rising from 0.
+    void CheckPraiseBands() {
+        if (_praise.size() != 3) {
+            Fault("praise_value", "needs three bands, not " + std::to_string(_praise.size()));
+            return;
+        }
+        for (size_t i = 0; i < _praise.size(); ++i) {
+            if (_praise[i].starNum != static_cast<int>(i) + 1)
+                Fault("praise_value", "band " + std::to_string(i + 1) + " has " + std::to_string(_praise[i].starNum) +
+                                          " stars");
+            if (i > 0 && _praise[i].rangeMin <= _praise[i - 1].rangeMin)
+                Fault("praise_value", "band " + std::to_string(i + 1) + " does not start above the one before");
+        }
+    }
+
     void CheckEconomy() {
+        CheckPraiseBands();
         for (const auto& r : _praise) Text("praise_value", r.name);
         for (const auto& r : _praiseWords) {
             Text("accept_praise_value_guest_word", r.word);

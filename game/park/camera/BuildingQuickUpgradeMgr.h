@@ -1,13 +1,27 @@
 #pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 
 namespace game {
 
-// The quick-upgrade candidates of the buildings. Init will gather them once the quick upgrade exists.
+// Opens a building's quick-upgrade canvas: the screen locked, the canvas made at the building, a focus move to the
+// building, and only when the move has ended the screen unlocked and the canvas's buttons made.
 class BuildingQuickUpgradeMgr {
 public:
+    static constexpr float kLockSeconds = 5;
+
     static BuildingQuickUpgradeMgr& Instance() { return eng::SingletonInstance<BuildingQuickUpgradeMgr>(); }
     void Init() {}
+
+    void FocusOnUpdateBuilding(int parkObjIdEnum);
+    eng::GameObject* QuickUpdateCanvas() const { return canvas_.Get(); }
+
+private:
+    void ShowQuickUpdateCanvas(int parkObjIdEnum);
+    void ShowEffectAfterMoveCanvas();
+
+    eng::Ref<eng::GameObject> canvas_;
 };
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Ref.h"
+#include "game/park/input/InputHandlerOnPhone.h"
 
 namespace eng {
 class GameObject;
@@ -6,11 +8,18 @@ class GameObject;
 
 namespace game {
 
-// Touch input in the park and its lock for tutorials. Init will install the touch handler on the given object
-// (the park scene's root) once touch input exists.
+
+// Installs the park's touch handler and carries the tutorials' camera lock to it.
 class InputHandlerMgr {
 public:
-    static void Init(eng::GameObject&) {}
+    // Adds a touch handler to gameObj; one installed before is removed, so only one handler ever runs.
+    static void Init(eng::GameObject& gameObj);
+    static void LockCameraMove();
+    static void ResumeCameraMove();
+    static InputHandlerOnPhone* RunningInputHandler() { return runningInputHandler.Get(); }
+
+private:
+    static inline eng::Ref<InputHandlerOnPhone> runningInputHandler;
 };
 
 }  // namespace game

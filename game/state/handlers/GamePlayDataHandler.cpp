@@ -14,6 +14,7 @@
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/MainTaskDataHandler.h"
+#include "game/state/handlers/ParkRecordUsers.h"
 #include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
@@ -47,6 +48,7 @@ void GamePlayDataHandler::Init() {
     ResidentAdDataHandler::Instance().Init(gamePlayStorage_);
     MainTaskDataHandler::Instance().Init(gamePlayStorage_);
     EvaluationSystemDataHandler::Intstance().Init(gamePlayStorage_);
+    ParkRecordUsers::Instance().HandOut(gamePlayStorage_);
     OfflineProfitDataHandler::Instance().UpdateData();
     ZoneDataHandler::Instance().DelayInit();
     MainDataHandler::SaveLocalData();

@@ -1,0 +1,20 @@
+#include "game/guests/paths/PathData.h"
+
+#include "game/guests/paths/PathFindingNodeUtil.h"
+
+namespace game {
+
+PathData::PathData(std::vector<PathFindingNode*> nodes, std::string zoneTag, float length)
+    : nodeList(std::move(nodes)), pointList(PathFindingNodeUtil::ToList(nodeList)), tag(std::move(zoneTag)),
+      distance(length) {}
+
+void PathData::Add(const PathData& other) {
+    nodeList.insert(nodeList.end(), other.nodeList.begin(), other.nodeList.end());
+    pointList.insert(pointList.end(), other.pointList.begin(), other.pointList.end());
+}
+
+void PathData::AddPointToFirst(eng::Vector3 point) { pointList.insert(pointList.begin(), point); }
+
+void PathData::AddPointToEnd(eng::Vector3 point) { pointList.push_back(point); }
+
+}  // namespace game

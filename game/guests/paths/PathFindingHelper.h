@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PathFindingNode;
+
+class PathFindingHelper {
+public:
+    // The bounded A* search from start to end: the nodes from start to end and their length. An end the search
+    // does not reach gives [end] and length 0, with an error line naming both ids. tag and ignoreTags are not used.
+    static std::vector<PathFindingNode*> findPathByAStar(PathFindingNode& startNode, PathFindingNode& endNode,
+                                                         float& distance, const std::string& tag = {},
+                                                         const std::vector<std::string>& ignoreTags = {});
+    // Whether the last search reached its end node.
+    static bool LastSearchReachedEnd() { return lastReached_; }
+    // Searches run so far in this process.
+    static unsigned SearchCount() { return stamp_; }
+
+private:
+    static void Expand(PathFindingNode& current, PathFindingNode& endNode, unsigned stamp,
+                       std::vector<PathFindingNode*>& openList);
+
+    static inline unsigned stamp_ = 0;
+    static inline bool lastReached_ = false;
+};
+
+}  // namespace game

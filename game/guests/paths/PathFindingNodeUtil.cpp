@@ -1,0 +1,14 @@
+#include "game/guests/paths/PathFindingNodeUtil.h"
+
+#include "game/guests/paths/PathFindingNode.h"
+
+namespace game {
+
+std::vector<eng::Vector3> PathFindingNodeUtil::ToList(const std::vector<PathFindingNode*>& nodes) {
+    std::vector<eng::Vector3> points;
+    points.reserve(nodes.size());
+    for (const PathFindingNode* node : nodes) points.push_back(node->Position());
+    return points;
+}
+
+}  // namespace game

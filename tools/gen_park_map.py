@@ -1,0 +1,696 @@
+#!/usr/bin/env python3
+"""Writes the park map and its side templates from the tables below.
+
+  assets/Park/ParkMap.prefab          the whole map (nested in scene "Game")
+  assets/NotUnlockZone/*.prefab       the covers of locked zones
+  assets/Gizmos/SceneObjClickHandler.prefab
+  assets/Clip/*.json                  the run clips re-keyed to end in their run-end areas
+
+Node ids and the sorting orders of "Game" sprites are written as placeholders here; run tools/bake_paths
+afterwards, which numbers the nodes, stores the orders and bakes Resources/ZonePathData.json.
+Usage: tools/gen_park_map.py [assets folder]
+"""
+import json
+import math
+import os
+import sys
+
+ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'assets')
+
+ZONE_TAGS = ['TicketOffice', 'Lease', 'DressEnter', 'DressLeave', 'PlayZone', 'FoodZone', 'BusinessZone',
+             'SnowSculptureZone', 'SkiLow', 'PlaySnowZone']
+
+TAG_COLOURS = {
+    'TicketOffice': (0.95, 0.55, 0.2), 'Lease': (0.95, 0.85, 0.2), 'DressEnter': (0.3, 0.8, 0.9),
+    'DressLeave': (0.2, 0.5, 0.95), 'PlayZone': (0.85, 0.3, 0.85), 'FoodZone': (0.9, 0.3, 0.3),
+    'BusinessZone': (0.4, 0.85, 0.4), 'SnowSculptureZone': (0.6, 0.5, 0.95), 'SkiLow': (0.1, 0.3, 0.7),
+    'PlaySnowZone': (0.95, 0.45, 0.65),
+}
+
+# name, tag, exit, x, y, links in order; a node's id is its place in this list.
+NODES = [
+    ('B0', 'TicketOffice', True, -10.0, -29.5, 'P0 P1'),
+    ('B1', 'TicketOffice', True, 4.0, -29.0, 'P3'),
+    ('B2', 'TicketOffice', True, -2.9, -28.5, 'P2 P3'),
+    ('P6', 'TicketOffice', False, -14.9, -24.2, 'P0 P5'),
+    ('P0', 'TicketOffice', False, -11.6, -24.2, 'B0 P6 P1'),
+    ('P1', 'TicketOffice', False, -7.5, -24.6, 'B0 P0 P2 E0 E1'),
+    ('P2', 'TicketOffice', False, -2.5, -24.6, 'B2 P1 P3 E2 E3'),
+    ('P3', 'TicketOffice', False, 1.2, -24.4, 'B2 B1 P2 TP P4'),
+    ('P4', 'TicketOffice', False, 1.2, -20.0, 'TP P3 X'),
+    ('P5', 'TicketOffice', False, -14.8, -17.0, 'P6'),
+    ('E0', 'TicketOffice', False, -8.75, -23.6, 'P1'),
+    ('E1', 'TicketOffice', False, -6.25, -23.6, 'P1'),
+    ('E2', 'TicketOffice', False, -3.75, -23.6, 'P2'),
+    ('E3', 'TicketOffice', False, -1.25, -23.6, 'P2'),
+    ('TP', 'TicketOffice', False, 1.6, -23.2, 'P3 P4'),
+    ('X', 'TicketOffice', True, 0.8, -17.6, 'P4 Kc0'),
+    ('G0', 'Lease', False, -8.75, -16.6, 'G1'),
+    ('G1', 'Lease', False, -6.25, -16.6, 'G0 G2'),
+    ('G2', 'Lease', False, -3.75, -16.6, 'G1 G3'),
+    ('G3', 'Lease', False, -1.25, -16.6, 'G2 Kc0'),
+    ('Kc0', 'Lease', True, 0.8, -16.6, 'G3 Kc1 X'),
+    ('A0', 'Lease', False, -7.5, -10.3, 'A1'),
+    ('A1', 'Lease', False, -5.0, -10.3, 'A0 A2'),
+    ('A2', 'Lease', False, -2.5, -10.3, 'A1 Re'),
+    ('Re', 'Lease', False, -0.4, -10.3, 'A2 BB2'),
+    ('Kc1', 'Lease', True, 0.8, -11.6, 'Kc0 BB2 DEw'),
+    ('BB2', 'Lease', False, 0.8, -10.0, 'Kc1 Kc2 Re'),
+    ('Kc2', 'Lease', True, 0.8, -7.2, 'BB2 Kc3 V0 DLw'),
+    ('Kc3', 'Lease', False, 0.8, -5.8, 'Kc2 C0 C3 BB1'),
+    ('V0', 'Lease', False, -1.2, -7.3, 'Kc2 V1'),
+    ('V1', 'Lease', False, -2.2, -7.3, 'V0 C0'),
+    ('C0', 'Lease', False, -4.5, -6.0, 'V1 BB0 C1 C2 Kc3'),
+    ('BB0', 'Lease', False, -7.6, -7.2, 'C0 C1'),
+    ('C1', 'Lease', True, -9.0, -5.0, 'BB0 C0 C2 Fd'),
+    ('C2', 'Lease', True, -6.0, -3.6, 'C0 C1 C3 PZd'),
+    ('C3', 'Lease', True, -1.6, -3.6, 'C2 Kc3 SE'),
+    ('BB1', 'Lease', False, 2.8, -4.4, 'Kc3 C4'),
+    ('C4', 'Lease', True, 4.2, -3.8, 'BB1 SL'),
+    ('DEw', 'DressEnter', True, 1.2, -13.0, 'DEd Kc1'),
+    ('DEd', 'DressEnter', False, 3.8, -13.8, 'DEw DEi'),
+    ('DEi', 'DressEnter', False, 5.7, -13.0, 'DEd DEe'),
+    ('DEe', 'DressEnter', True, 6.9, -13.0, 'DEi Q1'),
+    ('DLe', 'DressLeave', True, 6.9, -8.8, 'DLd F0'),
+    ('DLd', 'DressLeave', False, 4.0, -8.6, 'DLe DLw'),
+    ('DLw', 'DressLeave', True, 1.4, -7.2, 'DLd Kc2'),
+    ('Fd', 'FoodZone', True, -10.4, -5.0, 'FA5 C1'),
+    ('FA0', 'FoodZone', False, -15.6, 1.0, 'FA2 FA1 FS0 FS1 T20_0 T20_1 T21_0'),
+    ('FA1', 'FoodZone', False, -12.8, 1.0, 'FA0 FA3 FS2 FS3 T21_1 T22_0 T22_1'),
+    ('FA2', 'FoodZone', False, -15.6, -2.0, 'FA4 FA0 FA3 T20_2 T20_3 T21_2 T23_0 T23_1 T24_0'),
+    ('FA3', 'FoodZone', False, -12.8, -2.0, 'FA1 FA5 FA2 T21_3 T22_2 T22_3 T24_1 T25_0 T25_1'),
+    ('FA4', 'FoodZone', False, -15.6, -5.2, 'FA5 FA2 BS0 T23_2 T23_3 T24_2'),
+    ('FA5', 'FoodZone', False, -12.8, -5.2, 'Fd FA4 FA3 BS9 T24_3 T25_2 T25_3'),
+    ('FS0', 'FoodZone', False, -17.2, 1.7, 'FA0'),
+    ('FS1', 'FoodZone', False, -15.1, 1.7, 'FA0'),
+    ('FS2', 'FoodZone', False, -13.0, 1.7, 'FA1'),
+    ('FS3', 'FoodZone', False, -10.9, 1.7, 'FA1'),
+    ('BS0', 'FoodZone', False, -16.2, -7.5, 'BS1 FA4'),
+    ('BS1', 'FoodZone', False, -15.75, -7.5, 'BS0 BS2'),
+    ('BS2', 'FoodZone', False, -15.3, -7.5, 'BS1 BS3'),
+    ('BS3', 'FoodZone', False, -14.85, -7.5, 'BS2 BS4'),
+    ('BS4', 'FoodZone', False, -14.4, -7.5, 'BS3 BS5'),
+    ('BS5', 'FoodZone', False, -13.95, -7.5, 'BS4 BS6'),
+    ('BS6', 'FoodZone', False, -13.5, -7.5, 'BS5 BS7'),
+    ('BS7', 'FoodZone', False, -13.05, -7.5, 'BS6 BS8'),
+    ('BS8', 'FoodZone', False, -12.6, -7.5, 'BS7 BS9'),
+    ('BS9', 'FoodZone', False, -12.15, -7.5, 'BS8 FA5'),
+    ('T20_0', 'FoodZone', False, -18.2, -0.2, 'FA0'),
+    ('T20_1', 'FoodZone', False, -15.8, -0.2, 'FA0'),
+    ('T20_2', 'FoodZone', False, -18.2, -0.8, 'FA2'),
+    ('T20_3', 'FoodZone', False, -15.8, -0.8, 'FA2'),
+    ('T21_0', 'FoodZone', False, -15.4, -0.2, 'FA0'),
+    ('T21_1', 'FoodZone', False, -13.0, -0.2, 'FA1'),
+    ('T21_2', 'FoodZone', False, -15.4, -0.8, 'FA2'),
+    ('T21_3', 'FoodZone', False, -13.0, -0.8, 'FA3'),
+    ('T22_0', 'FoodZone', False, -12.6, -0.2, 'FA1'),
+    ('T22_1', 'FoodZone', False, -10.2, -0.2, 'FA1'),
+    ('T22_2', 'FoodZone', False, -12.6, -0.8, 'FA3'),
+    ('T22_3', 'FoodZone', False, -10.2, -0.8, 'FA3'),
+    ('T23_0', 'FoodZone', False, -18.2, -3.4, 'FA2'),
+    ('T23_1', 'FoodZone', False, -15.8, -3.4, 'FA2'),
+    ('T23_2', 'FoodZone', False, -18.2, -4.0, 'FA4'),
+    ('T23_3', 'FoodZone', False, -15.8, -4.0, 'FA4'),
+    ('T24_0', 'FoodZone', False, -15.4, -3.4, 'FA2'),
+    ('T24_1', 'FoodZone', False, -13.0, -3.4, 'FA3'),
+    ('T24_2', 'FoodZone', False, -15.4, -4.0, 'FA4'),
+    ('T24_3', 'FoodZone', False, -13.0, -4.0, 'FA5'),
+    ('T25_0', 'FoodZone', False, -12.6, -3.4, 'FA3'),
+    ('T25_1', 'FoodZone', False, -10.2, -3.4, 'FA3'),
+    ('T25_2', 'FoodZone', False, -12.6, -4.0, 'FA5'),
+    ('T25_3', 'FoodZone', False, -10.2, -4.0, 'FA5'),
+    ('PZd', 'PlayZone', True, -6.0, -2.6, 'PA0 C2'),
+    ('PA0', 'PlayZone', False, -6.0, -0.8, 'PZd PB9 PB10'),
+    ('PB9', 'PlayZone', False, -8.0, 0.4, 'PA0 M1 M2'),
+    ('PB10', 'PlayZone', False, -4.6, 0.4, 'PA0 M3 M4'),
+    ('M1', 'PlayZone', False, -8.4, 1.6, 'PB9 M2'),
+    ('M2', 'PlayZone', False, -7.0, 1.6, 'PB9 M1 M3'),
+    ('M3', 'PlayZone', False, -5.6, 1.6, 'PB10 M2 M4'),
+    ('M4', 'PlayZone', False, -4.2, 1.6, 'PB10 M3'),
+    ('SE', 'BusinessZone', True, -1.6, -2.4, 'SB11 SB12 C3'),
+    ('SL', 'BusinessZone', True, 4.2, -2.4, 'CO1 Rl7 C4'),
+    ('SB11', 'BusinessZone', False, -2.4, -1.6, 'SE Rl0'),
+    ('SB12', 'BusinessZone', False, 1.1, -1.6, 'SE Rl3 CO0'),
+    ('SB13', 'BusinessZone', False, 5.0, 2.0, 'Ru7 Rl7'),
+    ('CO0', 'BusinessZone', False, 3.0, -1.9, 'SB12 CO1'),
+    ('CO1', 'BusinessZone', False, 4.0, -1.9, 'CO0 SL'),
+    ('SC', 'BusinessZone', False, 1.1, 0.9, 'Rl3 Rl4 Ru3 Ru4'),
+    ('Rl0', 'BusinessZone', False, -2.05, -0.2, 'SB11 Rl1 Hl0'),
+    ('Rl1', 'BusinessZone', False, -1.15, -0.2, 'Rl0 Rl2 Hl1'),
+    ('Rl2', 'BusinessZone', False, -0.25, -0.2, 'Rl1 Rl3 Hl2'),
+    ('Rl3', 'BusinessZone', False, 0.65, -0.2, 'SB12 Rl2 Rl4 SC Hl3'),
+    ('Rl4', 'BusinessZone', False, 1.55, -0.2, 'Rl3 Rl5 SC Hl4'),
+    ('Rl5', 'BusinessZone', False, 2.45, -0.2, 'Rl4 Rl6 Hl5'),
+    ('Rl6', 'BusinessZone', False, 3.35, -0.2, 'Rl5 Rl7 Hl6'),
+    ('Rl7', 'BusinessZone', False, 4.25, -0.2, 'Rl6 SL SB13 Hl7'),
+    ('Ru0', 'BusinessZone', False, -2.05, 2.0, 'Ru1 Hu0'),
+    ('Ru1', 'BusinessZone', False, -1.15, 2.0, 'Ru0 Ru2 Hu1'),
+    ('Ru2', 'BusinessZone', False, -0.25, 2.0, 'Ru1 Ru3 Hu2'),
+    ('Ru3', 'BusinessZone', False, 0.65, 2.0, 'SC Ru2 Ru4 Hu3'),
+    ('Ru4', 'BusinessZone', False, 1.55, 2.0, 'SC Ru3 Ru5 Hu4'),
+    ('Ru5', 'BusinessZone', False, 2.45, 2.0, 'Ru4 Ru6 Hu5'),
+    ('Ru6', 'BusinessZone', False, 3.35, 2.0, 'Ru5 Ru7 Hu6'),
+    ('Ru7', 'BusinessZone', False, 4.25, 2.0, 'Ru6 SB13 Hu7'),
+    ('Hl0', 'BusinessZone', False, -2.05, 0.2, 'Rl0'),
+    ('Hl1', 'BusinessZone', False, -1.15, 0.2, 'Rl1'),
+    ('Hl2', 'BusinessZone', False, -0.25, 0.2, 'Rl2'),
+    ('Hl3', 'BusinessZone', False, 0.65, 0.2, 'Rl3'),
+    ('Hl4', 'BusinessZone', False, 1.55, 0.2, 'Rl4'),
+    ('Hl5', 'BusinessZone', False, 2.45, 0.2, 'Rl5'),
+    ('Hl6', 'BusinessZone', False, 3.35, 0.2, 'Rl6'),
+    ('Hl7', 'BusinessZone', False, 4.25, 0.2, 'Rl7'),
+    ('Hu0', 'BusinessZone', False, -2.05, 2.4, 'Ru0'),
+    ('Hu1', 'BusinessZone', False, -1.15, 2.4, 'Ru1'),
+    ('Hu2', 'BusinessZone', False, -0.25, 2.4, 'Ru2'),
+    ('Hu3', 'BusinessZone', False, 0.65, 2.4, 'Ru3'),
+    ('Hu4', 'BusinessZone', False, 1.55, 2.4, 'Ru4'),
+    ('Hu5', 'BusinessZone', False, 2.45, 2.4, 'Ru5'),
+    ('Hu6', 'BusinessZone', False, 3.35, 2.4, 'Ru6'),
+    ('Hu7', 'BusinessZone', False, 4.25, 2.4, 'Ru7'),
+    ('Q1', 'SkiLow', True, 7.6, -12.6, 'Q2 F1 DEe'),
+    ('Q2', 'SkiLow', False, 8.8, -13.8, 'Q1'),
+    ('F1', 'SkiLow', False, 7.6, -11.2, 'Q1 F2 F0'),
+    ('F2', 'SkiLow', False, 10.2, -11.4, 'F1 F3 SLm BeltB0'),
+    ('F0', 'SkiLow', True, 7.3, -7.6, 'F1 K1 F3 DLe'),
+    ('F3', 'SkiLow', False, 9.4, -9.0, 'F0 F2'),
+    ('K1', 'SkiLow', False, 6.6, -5.0, 'F0 K2'),
+    ('K2', 'SkiLow', False, 6.4, -2.0, 'K1 K3'),
+    ('K3', 'SkiLow', True, 6.2, 0.8, 'K2 H0 SSg'),
+    ('SLm', 'SkiLow', False, 13.2, -6.2, 'F2 TSe BeltT0'),
+    ('TSs', 'SkiLow', False, 15.0, 2.6, 'TSe'),
+    ('TSe', 'SkiLow', False, 16.6, 0.8, 'SLm TSs'),
+    ('BeltB0', 'SkiLow', False, 12.6, -12.6, 'F2 BeltB1'),
+    ('BeltT0', 'SkiLow', False, 19.8, -5.6, 'SLm BeltT1'),
+    ('BeltB1', 'SkiLow', False, 13.8, -13.8, 'BeltB0'),
+    ('BeltT1', 'SkiLow', False, 21.0, -6.8, 'BeltT0'),
+    ('H0', 'SkiLow', False, 6.4, 6.2, 'K3 H1 AE'),
+    ('H1', 'SkiLow', True, 3.4, 6.2, 'H0 AE PSe'),
+    ('AE', 'SkiLow', False, 5.4, 8.2, 'H0 H1'),
+    ('SSg', 'SnowSculptureZone', True, 7.6, 0.8, 'IEP K3'),
+    ('IEP', 'SnowSculptureZone', False, 9.0, 1.2, 'SSg W43_0 W40_0'),
+    ('W40_0', 'SnowSculptureZone', False, 8.3, 3.8, 'IEP W40_1'),
+    ('W40_1', 'SnowSculptureZone', False, 8.6, 3.6, 'W40_0 W40_2'),
+    ('W40_2', 'SnowSculptureZone', False, 8.9, 3.5, 'W40_1 W40_3'),
+    ('W40_3', 'SnowSculptureZone', False, 9.2, 3.6, 'W40_2 W40_4'),
+    ('W40_4', 'SnowSculptureZone', False, 9.5, 3.8, 'W40_3 W41_0'),
+    ('W41_0', 'SnowSculptureZone', False, 10.1, 4.1, 'W40_4 W41_1'),
+    ('W41_1', 'SnowSculptureZone', False, 10.4, 3.9, 'W41_0 W41_2'),
+    ('W41_2', 'SnowSculptureZone', False, 10.7, 3.8, 'W41_1 W41_3'),
+    ('W41_3', 'SnowSculptureZone', False, 11.0, 3.9, 'W41_2 W41_4'),
+    ('W41_4', 'SnowSculptureZone', False, 11.3, 4.1, 'W41_3 W42_0'),
+    ('W42_0', 'SnowSculptureZone', False, 11.8, 3.8, 'W41_4 W42_1'),
+    ('W42_1', 'SnowSculptureZone', False, 12.1, 3.6, 'W42_0 W42_2'),
+    ('W42_2', 'SnowSculptureZone', False, 12.4, 3.5, 'W42_1 W42_3'),
+    ('W42_3', 'SnowSculptureZone', False, 12.7, 3.6, 'W42_2 W42_4'),
+    ('W42_4', 'SnowSculptureZone', False, 13.0, 3.8, 'W42_3'),
+    ('W43_0', 'SnowSculptureZone', False, 9.7, 1.7, 'IEP W43_1'),
+    ('W43_1', 'SnowSculptureZone', False, 10.0, 1.5, 'W43_0 W43_2'),
+    ('W43_2', 'SnowSculptureZone', False, 10.3, 1.4, 'W43_1 W43_3'),
+    ('W43_3', 'SnowSculptureZone', False, 10.6, 1.5, 'W43_2 W43_4'),
+    ('W43_4', 'SnowSculptureZone', False, 10.9, 1.7, 'W43_3 W44_0'),
+    ('W44_0', 'SnowSculptureZone', False, 11.6, 1.5, 'W43_4 W44_1'),
+    ('W44_1', 'SnowSculptureZone', False, 11.9, 1.3, 'W44_0 W44_2'),
+    ('W44_2', 'SnowSculptureZone', False, 12.2, 1.2, 'W44_1 W44_3'),
+    ('W44_3', 'SnowSculptureZone', False, 12.5, 1.3, 'W44_2 W44_4'),
+    ('W44_4', 'SnowSculptureZone', False, 12.8, 1.5, 'W44_3'),
+    ('PSe', 'PlaySnowZone', True, 2.2, 6.4, 'PW0 PT0 H1'),
+    ('PW0', 'PlaySnowZone', False, -1.0, 6.2, 'PSe PW1 PR'),
+    ('PW1', 'PlaySnowZone', False, -5.0, 6.4, 'PW0 KA'),
+    ('KA', 'PlaySnowZone', False, -7.5, 9.4, 'PW1 PW2'),
+    ('PW2', 'PlaySnowZone', False, -9.0, 6.8, 'KA'),
+    ('PR', 'PlaySnowZone', False, -0.4, 9.4, 'PW0 PT1'),
+    ('PT0', 'PlaySnowZone', False, 1.2, 12.4, 'PSe PT1'),
+    ('PT1', 'PlaySnowZone', False, 0.0, 13.6, 'PR PT0'),
+]
+
+# Where each tag's nodes may lie: (x0, x1, y0, y1) boxes; bake_paths --check holds the nodes to them.
+TAG_BOXES = {
+    'TicketOffice': [(-18.75, 22.55, -32.35, -16.4)],
+    'Lease': [(-10, 0, -16.7, -8.6), (0.2, 1.4, -17, -5.4), (-10, 5.3, -8.6, -3)],
+    'DressEnter': [(1, 7, -16, -11.4)],
+    'DressLeave': [(1.2, 7, -11, -6.4)],
+    'FoodZone': [(-18.5, -10, -8.6, 4)],
+    'PlayZone': [(-9.4, -3.4, -2.8, 4)],
+    'BusinessZone': [(-2.9, 5.3, -2.8, 4)],
+    'SkiLow': [(6.3, 22.5, -16, 0.6), (3, 22.5, 0.6, 24.5)],
+    'SnowSculptureZone': [(7.4, 13.2, -0.6, 5.6)],
+    'PlaySnowZone': [(-9.6, 3, 6, 17.6)],
+}
+
+# id, member name, box x0, x1, y0, y1, focus level, cover
+ZONES = [
+    (10001, 'SkiLowZone', 6.3, 22.5, -16, 0.6, 23, True),
+    (10002, 'SkiHighZone', 3, 22.5, 0.6, 24.5, 24, True),
+    (10003, 'FoodZone', -18.5, -10, -8.6, 4, 20, True),
+    (10004, 'PlayZone', -9.4, -3.4, -2.8, 4, 22, True),
+    (10005, 'ShoppingZone', -2.9, 5.3, -2.8, 4, 21, True),
+    (10006, 'SnowSculptureZone', 7.4, 13.2, -0.6, 5.6, 5, True),
+    (10007, 'PlaySnowZone', -9.6, 3, 6.0, 17.6, 7, True),
+    (10100, 'MaterialGatherZone', -18.5, 8, 17.8, 31.5, 5, False),
+]
+START_FLOORS = [  # id, x0, x1, y0, y1
+    ('floor_10000_entrance', -15, 5.5, -25, -16.4),
+    ('floor_10000', -10, 0, -16.4, -8.6),
+    ('floor_10000_corridor', 0.2, 1.4, -17, -5.4),
+    ('floor_10000_concourse', -10, 5.3, -8.6, -3),
+]
+# The changing rooms' floor is two boxes: the entry room below, the exit room above.
+ROOM_FLOORS = [('floor_10000_rooms_in', 1.6, 6.3, -16, -11.4), ('floor_10000_rooms_out', 1.6, 6.3, -11, -6.4)]
+PATH_FINDERS = [('pf_ticket', 'E1'), ('pf_lease', 'A1'), ('pf_dress_enter', 'DEd'), ('pf_dress_leave', 'DLd'),
+                ('pf_food', 'FA3'), ('pf_arcade', 'PA0'), ('pf_shop', 'SC'), ('pf_ski_low', 'F1'),
+                ('pf_ski_high', 'AE'), ('pf_sculpture', 'IEP'), ('pf_play_snow', 'PW0'), ('pf_exit', 'X')]
+
+# Run ends: the last key of each clip.
+RUN_ENDS = {
+    'ski_Low1': (8, -8.6), 'ski_Low2': (10.2, -10.2), 'ski_Low3': (7.4, -9.4), 'ski_Low4': (9.4, -8.4),
+    'ski_Low5': (7.8, -10.4), 'ski_Low6': (8.6, -9.6), 'ski_Low7': (9.8, -9.2), 'ski_Low8': (10.4, -8.6),
+    'ski_Low9': (9, -10.6), 'ski_Low10': (7.2, -8.2), 'ski_LowJump1': (8.8, -8.2), 'ski_LowJump2': (7.6, -9),
+    'ski_LowJump3': (9.6, -10), 'ski_high1': (4.6, 7.4), 'ski_high2': (5.6, 8.8), 'ski_high3': (6.4, 7.2),
+    'ski_high4': (6.8, 8.4), 'ski_ring1': (-1.6, 9.6), 'ski_ring2': (-0.4, 10.2), 'ski_ring3': (0.8, 9.6),
+}
+
+BUILDING_COLOUR = (0.75, 0.6, 0.45)
+DEVICE_COLOUR = (0.55, 0.7, 0.85)
+SCENERY_COLOUR = (0.35, 0.6, 0.35)
+
+
+def num(v):
+    v = round(v, 4)
+    if v == int(v):
+        return int(v)
+    return v
+
+
+def colour(rgb, a=1.0):
+    return {'r': num(rgb[0]), 'g': num(rgb[1]), 'b': num(rgb[2]), 'a': num(a)}
+
+
+class Obj:
+    """An object placed by its world position; children store their position relative to it."""
+
+    def __init__(self, name, oid=None, tag=None, x=0.0, y=0.0, rot=0.0):
+        self.name, self.oid, self.tag, self.x, self.y, self.rot = name, oid, tag, x, y, rot
+        self.components, self.children = [], []
+
+    def add(self, *children):
+        self.children.extend(children)
+        return self
+
+    def json(self, px=0.0, py=0.0, prot=0.0):
+        dx, dy = self.x - px, self.y - py
+        if prot:
+            a = math.radians(-prot)
+            dx, dy = dx * math.cos(a) - dy * math.sin(a), dx * math.sin(a) + dy * math.cos(a)
+        out = {'name': self.name}
+        if self.oid:
+            out['id'] = self.oid
+        if self.tag:
+            out['tag'] = self.tag
+        t = {'position': {'x': num(dx), 'y': num(dy), 'z': 0}}
+        if self.rot:
+            t['rotation'] = {'x': 0, 'y': 0, 'z': num(self.rot - prot)}
+        out['transform'] = t
+        if self.components:
+            out['components'] = self.components
+        if self.children:
+            out['children'] = [c.json(self.x, self.y, self.rot) for c in self.children]
+        return out
+
+
+def sprite_component(asset, w, h, layer, order, rgb, a=1.0):
+    return {'type': 'SpriteRenderer', 'sprite': {'asset': 'Texture/Park/' + asset + '.png'},
+            'color': colour(rgb, a), 'sortingLayerName': layer, 'sortingOrder': order, 'drawMode': 1,
+            'size': {'x': num(w), 'y': num(h)}}
+
+
+def text_component(text, size, layer, order, rgb=(0.15, 0.2, 0.3)):
+    return {'type': 'TextMesh', 'text': text, 'fontSize': size, 'characterSize': 1, 'color': colour(rgb),
+            'anchor': 4, 'sortingLayerName': layer, 'sortingOrder': order}
+
+
+def game_box(name, oid, x, y, w, h, rgb, tag=None, asset=None, rot=0.0):
+    """A placeholder on "Game", ordered from its front edge."""
+    o = Obj(name, oid, tag, x, y, rot)
+    o.components.append(sprite_component(asset or name, w, h, 'Game', 0, rgb))
+    o.components.append({'type': 'SortingOrderFixer', 'fixY': num(-h / 2)})
+    return o
+
+
+def skeleton_box(name, oid, x, y, data, tag=None):
+    o = Obj(name, oid, tag, x, y)
+    o.components.append({'type': 'SkeletonAnimation', 'skeletonDataAsset': {'asset': 'Skeleton/' + data + '.json'},
+                         'animationName': '1', 'loop': True, 'sortingLayerName': 'Game', 'sortingOrder': 0})
+    return o
+
+
+def floor(oid, x0, x1, y0, y1, rgb, text, order=2, name=None):
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    o = Obj(name or oid, oid, None, cx, cy)
+    o.components.append(sprite_component(oid, x1 - x0, y1 - y0, 'GameSceneBottom', order, rgb, 0.55))
+    if text:
+        lab = Obj('Label', None, None, cx, y1 - 0.5)
+        lab.components.append(text_component(text, 40, 'GameSceneBottom', order + 1))
+        o.add(lab)
+    return o
+
+
+def point(name, x, y, oid=None):
+    return Obj(name, oid if oid is not None else name, None, x, y)
+
+
+def slots(qid, n, head, step, tail_first=False):
+    q = Obj(qid, qid)
+    pts = [point('slot_%d' % i, head[0] + step[0] * i, head[1] + step[1] * i, oid='') for i in range(n)]
+    q.add(*(reversed(pts) if tail_first else pts))
+    return q
+
+
+# ---------------------------------------------------------------- the map
+
+
+def ground():
+    g = Obj('Ground')
+    bg = Obj('Background', 'ground', None, 1.9, 0)
+    bg.components.append(sprite_component('Ground', 41.3, 66.7, 'GameSceneBottom', 0, (0.93, 0.97, 1.0)))
+    g.add(bg)
+    g.add(floor('floor_road', -18.75, 22.55, -32.35, -25, (0.55, 0.55, 0.6), 'Road, car park', order=1))
+    for oid, x0, x1, y0, y1 in START_FLOORS:
+        text = '10000 InitZone' if oid == 'floor_10000' else ''
+        g.add(floor(oid, x0, x1, y0, y1, (0.98, 0.9, 0.75), text))
+    rooms = Obj('floor_10000_rooms', 'floor_10000_rooms')
+    rooms.add(*(floor(oid, x0, x1, y0, y1, (0.9, 0.95, 1.0), '') for oid, x0, x1, y0, y1 in ROOM_FLOORS))
+    g.add(rooms)
+    for zid, member, x0, x1, y0, y1, _, _ in ZONES:
+        snow = zid in (10001, 10002, 10006, 10007, 10100)
+        g.add(floor('floor_%d' % zid, x0, x1, y0, y1, (0.85, 0.92, 1.0) if snow else (0.98, 0.88, 0.8),
+                    '%d %s' % (zid, member)))
+    return g
+
+
+def zone_10000():
+    z = Obj('Zone10000', 'zone_10000')
+    ticket = game_box('building_20000', 'building_20000', -5, -17.6, 9, 1.2, BUILDING_COLOUR, asset='BuildingTicket')
+    for i, gx in enumerate((-8.75, -6.25, -3.75, -1.25)):
+        ticket.add(game_box('gate_%d' % i, 'gate_%d' % i, gx, -17.6, 1, 1, (0.5, 0.5, 0.55), tag='Gate'))
+    z.add(ticket)
+    z.add(game_box('building_20010', 'building_20010', -5, -9.6, 8, 0.8, BUILDING_COLOUR, asset='BuildingLease'))
+    z.add(game_box('building_20020', 'building_20020', 3.95, -11.2, 4.7, 0.6, BUILDING_COLOUR,
+                   asset='BuildingDressing'))
+    z.add(skeleton_box('device_34000', 'device_34000', 2.8, -21, 'Mascot'))
+    z.add(game_box('device_34001', 'device_34001', 4.6, -19.4, 0.6, 0.8, DEVICE_COLOUR, asset='MailBox'))
+    eq = Obj('device_34003', 'device_34003', None, -5, -12.4)
+    for i, (rx, ry) in enumerate(((-9.3, -11.6), (-9.3, -13.2), (-0.9, -11.6), (-0.9, -13.2))):
+        eq.add(game_box('rack_%d' % i, 'rack_%d' % i, rx, ry, 0.8, 1.2, DEVICE_COLOUR, asset='LeaseSkiEQ'))
+    z.add(eq)
+    z.add(game_box('device_34110', 'device_34110', -1.2, -6.6, 0.8, 1, DEVICE_COLOUR, asset='VendingMachine1'))
+    z.add(game_box('device_34111', 'device_34111', -2.2, -6.6, 0.8, 1, DEVICE_COLOUR, asset='VendingMachine2'))
+    for i, gx in enumerate((-8.75, -6.25, -3.75, -1.25)):
+        z.add(slots('queue_ticket_%d' % i, 8, (gx, -18.6), (0, -0.6), tail_first=True))
+    for i, cx in enumerate((-7.5, -5, -2.5)):
+        z.add(slots('queue_rental_%d' % i, 6, (cx, -11), (0, -0.6)))
+    for oid, x, y in (('wait_ul', -14, -18.4), ('wait_ur', -10, -18.4), ('wait_ll', -14, -23), ('wait_lr', -10, -23)):
+        z.add(point(oid, x, y))
+    for i, x in enumerate((-7.5, -5, -2.5)):
+        z.add(game_box('lease_waiter_%d' % i, 'lease_waiter_%d' % i, x, -9, 0.6, 1, (0.9, 0.75, 0.6),
+                       asset='LeaseWaiter'))
+    z.add(game_box('guest_num_card', 'guest_num_card', 3.9, -5.9, 1.2, 0.6, (0.95, 0.95, 0.8), tag='GuestNumCard',
+                   asset='GuestNumCard'))
+    return z
+
+
+def belt(index, bottom, top):
+    mx, my = (bottom[0] + top[0]) / 2, (bottom[1] + top[1]) / 2
+    angle = math.degrees(math.atan2(top[1] - bottom[1], top[0] - bottom[0]))
+    length = math.hypot(top[0] - bottom[0], top[1] - bottom[1])
+    b = Obj('device_34120_%d' % index, 'device_34120_%d' % index, None, mx, my, angle)
+    b.components.append(sprite_component('DeviceBelt1', length, 0.5, 'Game', 0, DEVICE_COLOUR))
+    b.components.append({'type': 'SortingOrderFixer', 'fixY': -0.25})
+    for p in range(5):
+        t = p / 4
+        b.add(point('belt%d_place_%d' % (index, p), bottom[0] + (top[0] - bottom[0]) * t,
+                    bottom[1] + (top[1] - bottom[1]) * t))
+    return b
+
+
+def zone_10001():
+    z = Obj('Zone10001', 'zone_10001')
+    z.add(game_box('building_20030', 'building_20030', 16.8, -14.4, 2.4, 1.8, BUILDING_COLOUR, tag='SkiLowHouse',
+                   asset='BuildingSkiLowBelt'))
+    z.add(belt(0, (12.6, -12.6), (19.8, -5.6)))
+    z.add(belt(1, (13.8, -13.8), (21, -6.8)))
+    z.add(slots('queue_belt_0', 8, (12, -12.6), (-0.55, 0)))
+    z.add(slots('queue_belt_1', 8, (13.2, -13.8), (-0.55, 0)))
+    return z
+
+
+def cable_loop():
+    rise = [(19.6, 2.4), (19, 8), (17.8, 14), (16.6, 19.6), (15.4, 22.4)]
+    fall = [(15.4, 22.4), (17.4, 19.6), (18.6, 14), (19.8, 8), (19.6, 2.4)]
+    loop = rise + fall[1:]
+    seg = [math.dist(loop[i], loop[i + 1]) for i in range(len(loop) - 1)]
+    total = sum(seg)
+
+    def at(s):
+        for i, d in enumerate(seg):
+            if s <= d or i == len(seg) - 1:
+                t = min(s / d, 1)
+                return (loop[i][0] + (loop[i + 1][0] - loop[i][0]) * t, loop[i][1] + (loop[i + 1][1] - loop[i][1]) * t)
+            s -= d
+    order = [0, 6, 3, 9, 1, 7, 4, 10, 2, 8, 5, 11]
+    return rise, fall, [at(total * p / 12) for p in order]
+
+
+def zone_10002():
+    z = Obj('Zone10002', 'zone_10002')
+    z.add(game_box('building_20040', 'building_20040', 21, 4.4, 2.4, 1.8, BUILDING_COLOUR, tag='SkiHighHouse',
+                   asset='BuildingSkiHigh'))
+    z.add(game_box('device_34130', 'device_34130', 19.6, 2.4, 1.6, 1.2, DEVICE_COLOUR, asset='DeviceCableCar'))
+    z.add(game_box('cable_top', 'cable_top', 15.4, 22.4, 1.6, 1.2, DEVICE_COLOUR, asset='CableCarTop'))
+    rise, fall, seats = cable_loop()
+    for i, (x, y) in enumerate(rise):
+        z.add(point('rise_%d' % i, x, y))
+    for i, (x, y) in enumerate(fall):
+        z.add(point('fall_%d' % i, x, y))
+    for i, (x, y) in enumerate(seats):
+        z.add(game_box('seat_%d' % i, 'seat_%d' % i, x, y, 0.5, 0.5, (0.8, 0.3, 0.3), asset='CableSeat'))
+    z.add(slots('queue_cablecar', 10, (18.8, 1.8), (-0.5, 0)))
+    z.add(point('cable_queue_point', 13.9, 1.8))
+    for i, x in enumerate((20.9, 21.9)):
+        z.add(game_box('cable_waiter_%d' % i, 'cable_waiter_%d' % i, x, 2.4, 0.6, 1, (0.9, 0.75, 0.6),
+                       asset='CableWaiter'))
+    z.add(point('ski_high_enter_1', 14, 21.6))
+    z.add(point('ski_high_enter_2', 12, 20.9))
+    return z
+
+
+FOOD_TABLES = [(-17, -0.4), (-14.2, -0.4), (-11.4, -0.4), (-17, -3.6), (-14.2, -3.6), (-11.4, -3.6)]
+
+
+def zone_10003():
+    z = Obj('Zone10003', 'zone_10003')
+    for i, (member, x) in enumerate((('WestFoodShop', -17.2), ('ChineseFoodShop', -15.1), ('DrinkShop', -13),
+                                     ('DessertsShop', -10.9))):
+        z.add(game_box('device_%d' % (34080 + i), 'device_%d' % (34080 + i), x, 2.9, 1.8, 1.2, DEVICE_COLOUR,
+                       asset=member))
+    for t, (tx, ty) in enumerate(FOOD_TABLES):
+        tid = 34020 + t
+        table = game_box('device_%d' % tid, 'device_%d' % tid, tx, ty, 1.2, 0.8, DEVICE_COLOUR,
+                         asset='FoodTable%d' % (t + 1))
+        for c, (dx, dy) in enumerate(((-0.7, 0.2), (0.7, 0.2), (-0.7, -0.4), (0.7, -0.4))):
+            table.add(game_box('chair_%d_%d' % (tid % 100, c), 'chair_%d_%d' % (tid % 100, c), tx + dx, ty + dy,
+                               0.4, 0.4, (0.7, 0.55, 0.4), asset='Chair'))
+        z.add(table)
+    z.add(game_box('device_34026', 'device_34026', -14.2, -6.6, 2.6, 0.8, DEVICE_COLOUR, asset='BarTable'))
+    return z
+
+
+def zone_10004():
+    z = Obj('Zone10004', 'zone_10004')
+    hall = Obj('device_34090', 'device_34090', None, -8.6, -1.8)
+    hall.add(game_box('arcade_chair', 'arcade_chair', -8.6, -1.8, 1, 0.6, DEVICE_COLOUR, asset='ArcadeChair'))
+    z.add(hall)
+    for i, x in enumerate((-8.4, -7, -5.6, -4.2)):
+        m = game_box('device_%d' % (34091 + i), 'device_%d' % (34091 + i), x, 3, 1, 1.2, DEVICE_COLOUR,
+                     asset='PlayZoneGameMachine%d' % (i + 1))
+        m.add(point('guest_play_point_%d' % (i + 1), x, 2.1))
+        z.add(m)
+    return z
+
+
+SHELVES = [(-1.6, 0.9), (0.2, 0.9), (-1.6, 3.1), (0.2, 3.1), (2, 0.9), (2, 3.1), (3.8, 3.1), (3.8, 0.9)]
+
+
+def zone_10005():
+    z = Obj('Zone10005', 'zone_10005')
+    shop = Obj('device_34100', 'device_34100', None, 1.1, 2)
+    for i, (x, y) in enumerate(SHELVES):
+        shop.add(game_box('shelf_%d' % i, 'shelf_%d' % i, x, y, 1.2, 0.8, DEVICE_COLOUR, asset='ShopShelf'))
+    shop.add(game_box('cashier', 'cashier', 3.5, -1.2, 1, 0.6, DEVICE_COLOUR, asset='Cashier'))
+    shop.add(game_box('shop_waiter', 'shop_waiter', 3.5, -0.6, 0.6, 1, (0.9, 0.75, 0.6), asset='ShopWaiter'))
+    z.add(shop)
+    return z
+
+
+SCULPTURE_BASES = [(8.9, 4.6), (10.7, 4.9), (12.4, 4.6), (10.3, 2.5), (12.2, 2.3)]
+
+
+def zone_10006():
+    z = Obj('Zone10006', 'zone_10006')
+    z.add(game_box('building_20050', 'building_20050', 8, 1.9, 1.2, 1.2, BUILDING_COLOUR,
+                   asset='BuildingSnowSculpture'))
+    for i, (x, y) in enumerate(SCULPTURE_BASES):
+        z.add(game_box('device_%d' % (34140 + i), 'device_%d' % (34140 + i), x, y, 0.8, 0.8, DEVICE_COLOUR,
+                       asset='SnowSculptureBase%d' % (i + 1)))
+    z.add(slots('queue_sculpture', 6, (7.1, 2.2), (0, 0.55)))
+    z.add(point('sculpture_queue_point', 7, 5.6))
+    return z
+
+
+def zone_10007():
+    z = Obj('Zone10007', 'zone_10007')
+    z.add(game_box('building_20060', 'building_20060', -7.2, 14.6, 2.4, 1.8, BUILDING_COLOUR,
+                   asset='BuildingWaiterRestRoom'))
+    tubes = game_box('device_34150', 'device_34150', 0, 14.9, 3.6, 1, DEVICE_COLOUR, asset='SkiRing')
+    for i, (x, y) in enumerate(((-1.48, 14.6), (-0.07, 14.82), (1.41, 15.26))):
+        tubes.add(game_box('tube_%d' % (i + 1), 'tube_%d' % (i + 1), x, y, 0.8, 0.8, (0.95, 0.5, 0.3), asset='Tube'))
+    z.add(tubes)
+    z.add(game_box('device_34160', 'device_34160', -4.8, 11.2, 1.2, 1.6, DEVICE_COLOUR, asset='Slide'))
+    z.add(game_box('device_34170', 'device_34170', -4.8, 9, 1.2, 1.2, DEVICE_COLOUR, asset='Swing'))
+    for i, (x, y) in enumerate(((-8.2, 10.2), (-6.8, 10.2), (-8.2, 8.6), (-6.8, 8.6))):
+        z.add(game_box('device_%d' % (34180 + i), 'device_%d' % (34180 + i), x, y, 0.8, 0.8, DEVICE_COLOUR,
+                       asset='RockingHorse%d' % (i + 1)))
+    z.add(slots('queue_kiddie', 6, (-3.8, 7), (0.55, 0)))
+    z.add(slots('queue_tube', 6, (2.4, 11.2), (0, -0.6)))
+    for oid, x, y in (('play_snow_enter', 1.6, 6.8), ('kiddie_queue_point', -0.5, 7), ('kiddie_in', -5, 7.8),
+                      ('kiddie_out', -9, 7), ('tube_queue_point', 2.4, 7.4), ('tube_in', 1.6, 13),
+                      ('tube_out', -1.6, 9.2)):
+        z.add(point(oid, x, y))
+    return z
+
+
+def zone_10100():
+    z = Obj('Zone10100', 'zone_10100')
+    z.add(game_box('site_GlacierForest', 'site_GlacierForest', -13.5, 26, 4, 3, SCENERY_COLOUR, tag='GlacierForest'))
+    z.add(game_box('site_PolarIceFishing', 'site_PolarIceFishing', -13, 18.8, 4, 3, SCENERY_COLOUR))
+    z.add(game_box('site_SnowMountainMine', 'site_SnowMountainMine', 3.5, 27.6, 4, 3, SCENERY_COLOUR,
+                   tag='SnowMountainMine'))
+    z.add(game_box('warehouse', 'warehouse', -5.5, 21.6, 3, 2.4, BUILDING_COLOUR, tag='WareHouse', asset='WareHouse'))
+    return z
+
+
+def areas():
+    order = floor('area_order', -17.5, -12.5, -15.5, -10, (0.95, 0.85, 0.7), 'Order office', name='OrderOffice')
+    order.add(game_box('building_20100', 'building_20100', -15, -12.8, 4, 3, BUILDING_COLOUR, tag='OrderSystemZone',
+                       asset='BuildingOrder'))
+    order.add(point('order_courier_point', -14.2, -14.6))
+    bid = floor('area_bidding', 6.5, 14.5, -24.5, -17, (0.95, 0.85, 0.7), 'Bidding', name='Bidding')
+    bid.add(game_box('bid_merchant', 'bid_merchant', 9, -20.6, 0.8, 1.2, (0.8, 0.5, 0.3), asset='BiddingMan'))
+    bid.add(game_box('bid_shop', 'bid_shop', 11.8, -19.2, 2, 1.6, BUILDING_COLOUR, asset='BiddingShop'))
+    countdown = Obj('bid_countdown', 'bid_countdown', None, 11.8, -17.4)
+    countdown.components.append(text_component('', 32, 'GameSceneTop', 0))
+    bid.add(countdown)
+    bid.add(game_box('bid_sign', 'bid_sign', 7.4, -22, 0.6, 1, SCENERY_COLOUR, asset='BiddingSign'))
+    bid.add(game_box('bid_people', 'bid_people', 10.2, -22.4, 1.6, 1, (0.8, 0.6, 0.5), asset='BiddingPeople'))
+    bid.add(point('bid_bubble', 9, -19.4))
+    return [order, bid]
+
+
+def scenery():
+    s = Obj('Scenery', 'scenery')
+    for i, (x, y) in enumerate(((8, 20.9), (10.5, 20.4), (13, 19.4))):
+        s.add(skeleton_box('flag_%d' % i, 'flag_%d' % i, x, y, 'Flag', tag='Flag'))
+    for i, (x, y) in enumerate(((-17.5, 6), (-16, 11), (-12, 15), (20.5, -15.5), (-17.8, -20), (15.5, 26))):
+        s.add(game_box('tree1_%d' % i, 'tree1_%d' % i, x, y, 1, 1.6, SCENERY_COLOUR, tag='Tree1', asset='Tree1'))
+    for i, (x, y) in enumerate(((-17, 15.5), (-14.5, 8.5), (19.5, 28), (21.5, 18), (-17.5, -27.5), (16.5, -22.5))):
+        s.add(game_box('tree2_%d' % i, 'tree2_%d' % i, x, y, 1.4, 2.6, (0.25, 0.5, 0.3), tag='Tree2', asset='Tree2'))
+    for i, (x, y) in enumerate(((-10.2, -17.6), (5.2, -17.2), (-15.5, -25.4))):
+        s.add(game_box('lamp_%d' % i, 'lamp_%d' % i, x, y, 0.4, 2.4, (0.4, 0.4, 0.45), tag='Lamp', asset='Lamp'))
+    s.add(game_box('exit_gate', 'exit_gate', 0.8, -17.6, 1, 1.2, (0.5, 0.5, 0.55), tag='Gate', asset='ExitGate'))
+    return s
+
+
+def path_graph():
+    g = Obj('PathGraph', 'pathGraph')
+    for name, tag, is_exit, x, y, links in NODES:
+        n = Obj('node_' + name, 'node_' + name, tag, x, y)
+        size = 0.45 if is_exit else 0.3
+        n.components.append(sprite_component('PathNode', size, size, 'GameSceneTop1', 0, (1, 1, 1), 0))
+        n.components.append({'type': 'PathFindingNode',
+                             'connectNode': [{'ref': '#node_' + l} for l in links.split()],
+                             'nodeId': -1, 'isZoneOutNode': is_exit})
+        g.add(n)
+    return g
+
+
+def path_finders():
+    p = Obj('PathFinders', 'pathFinders')
+    for oid, start in PATH_FINDERS:
+        o = Obj(oid, oid)
+        o.components.append({'type': 'PathFindingMgr', 'startNode': {'ref': '#node_' + start}})
+        p.add(o)
+    return p
+
+
+def park_map():
+    root = Obj('Park', 'park')
+    zones = Obj('Zones', 'zones')
+    zones.add(zone_10000(), zone_10001(), zone_10002(), zone_10003(), zone_10004(), zone_10005(), zone_10006(),
+              zone_10007(), zone_10100(), *areas())
+    root.add(ground(), zones, scenery(), path_graph(), path_finders())
+    return root.json()
+
+
+# ---------------------------------------------------------------- side templates
+
+
+def cover(zid, member, x0, x1, y0, y1):
+    w, h = x1 - x0, y1 - y0
+    c = Obj('NotUnlock' + member, None, None, (x0 + x1) / 2, (y0 + y1) / 2)
+    c.components.append(sprite_component('NotUnlock' + member, w, h, 'Game', 0, (0.6, 0.65, 0.72), 0.85))
+    c.components.append({'type': 'SortingOrderFixer', 'fixY': num(-h / 2)})
+    lab = Obj('Label', None, None, c.x, c.y)
+    lab.components.append(text_component('locked', 60, 'Game', 0, (0.2, 0.22, 0.3)))
+    c.add(lab)
+    out = c.json()
+    out['transform']['position'] = {'x': num(c.x), 'y': num(c.y), 'z': 0}
+    return out
+
+
+def click_handler():
+    return {'name': 'SceneObjClickHandler',
+            'transform': {'position': {'x': 0, 'y': 0, 'z': 0}},
+            'components': [{'type': 'BoxCollider2D', 'offset': {'x': 0, 'y': 0}, 'size': {'x': 1, 'y': 1}},
+                           {'type': 'SceneObjClickListener'}]}
+
+
+def rekey_clip(path, end):
+    with open(path) as f:
+        clip = json.load(f)
+    keys = next(c for c in clip['curves'] if c['property'] == 'position')['keys']
+    start = keys[0]['value']
+    keys[-1]['value'] = [num(end[0]), num(end[1]), 0]
+    if len(keys) == 3:
+        keys[1]['value'] = [num((start[0] + end[0]) / 2), num((start[1] + end[1]) / 2), 0]
+    return clip
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write('\n')
+
+
+def main():
+    write(os.path.join(ASSETS, 'Park', 'ParkMap.prefab'), park_map())
+    for zid, member, x0, x1, y0, y1, _, has_cover in ZONES:
+        if has_cover:
+            write(os.path.join(ASSETS, 'NotUnlockZone', 'NotUnlock%s.prefab' % member), cover(zid, member, x0, x1, y0, y1))
+    write(os.path.join(ASSETS, 'Gizmos', 'SceneObjClickHandler.prefab'), click_handler())
+    for name, end in RUN_ENDS.items():
+        path = os.path.join(ASSETS, 'Clip', name + '.json')
+        write(path, rekey_clip(path, end))
+
+
+if __name__ == '__main__':
+    main()
