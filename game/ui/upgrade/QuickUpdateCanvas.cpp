@@ -6,8 +6,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/BuildingConfigMgr.h"
 #include "game/core/events/EventMgr.h"
@@ -60,14 +58,7 @@ void QuickUpdateCanvas::Init(parkObjIdEnum parkObjId) {
     if (eng::Image* mask = bottomImage.Get()) {
         mask->gameObject().SetActive(true);
         mask->color.a = 0;
-        eng::Ref<eng::Image> ref(mask);
-        eng::Tweens::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                               [ref](float a) {
-                                   if (ref) ref->color.a = a;
-                               },
-                               0.7f, 0.33f)
-            ->SetEase(eng::Ease::InOutSine)
-            .SetLink(*mask);
+        upgrade_ui::TweenAlpha(*mask, 0.7f, 0.33f, eng::Ease::InOutSine);
     }
 }
 
@@ -109,15 +100,8 @@ void QuickUpdateCanvas::CreateButton(size_t index) {
 void QuickUpdateCanvas::FadeAllButton() {
     eng::Transform* father = propertyUpgradeButtonFather.Get();
     if (!father) return;
-    for (auto* graphic : father->gameObject().GetComponentsInChildren<eng::Graphic>()) {
-        eng::Ref<eng::Graphic> ref(graphic);
-        eng::Tweens::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                               [ref](float a) {
-                                   if (ref) ref->color.a = a;
-                               },
-                               0.0f, 0.3f)
-            ->SetLink(*graphic);
-    }
+    for (auto* graphic : father->gameObject().GetComponentsInChildren<eng::Graphic>())
+        upgrade_ui::TweenAlpha(*graphic, 0, 0.3f);
 }
 
 void QuickUpdateCanvas::OnBottomPressed() {

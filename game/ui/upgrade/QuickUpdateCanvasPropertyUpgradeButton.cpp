@@ -26,13 +26,7 @@ void FadeIn(eng::Graphic* graphic, bool white) {
     if (!graphic) return;
     if (white) graphic->color = {1, 1, 1, 0};
     graphic->color.a = 0;
-    eng::Ref<eng::Graphic> ref(graphic);
-    eng::Tweens::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                           [ref](float a) {
-                               if (ref) ref->color.a = a;
-                           },
-                           1.0f, 0.23f)
-        ->SetLink(*graphic);
+    upgrade_ui::TweenAlpha(*graphic, 1, 0.23f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioMgr.h"
@@ -61,6 +62,13 @@ void TweenAnchoredY(eng::RectTransform& rect, float toY, float duration) {
                            toY, duration)
         ->SetLink(rect)
         .SetId(id);
+}
+
+void TweenAlpha(eng::Graphic& graphic, float to, float duration, eng::Ease ease) {
+    auto* target = &graphic;
+    eng::Tweens::To<float>([target] { return target->color.a; }, [target](float a) { target->color.a = a; }, to, duration)
+        ->SetEase(ease)
+        .SetLink(graphic);
 }
 
 void KillTweens(eng::RectTransform& rect) {

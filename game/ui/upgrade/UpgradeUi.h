@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/TemplateInstantiator.h"
+#include "engine/tween/Ease.h"
 
 namespace eng {
+class Graphic;
 class RectTransform;
 class Text;
 }
@@ -50,6 +52,8 @@ void MoveContentY(eng::Transform* content, float dy);
 void TweenSize(eng::RectTransform& rect, eng::Vector2 size, float duration);
 // Tweens the rectangle's anchored y; a running one of the same rectangle is killed first.
 void TweenAnchoredY(eng::RectTransform& rect, float toY, float duration);
+// Tweens the graphic's opacity; the tween ends with the graphic.
+void TweenAlpha(eng::Graphic& graphic, float to, float duration, eng::Ease ease = eng::Ease::Linear);
 // Ends the rectangle's size and position tweens where they are.
 void KillTweens(eng::RectTransform& rect);
 // A 1 s toast of the localised key.
