@@ -90,8 +90,9 @@ TEST_F(BuildingDetailTest, TheFourthUpgradeCompletesTheStarsAndTheNextOpeningSho
         BuildingDetailWindowCanUpgradePropertyItem* row = Row(*w, taps[n]);
         ASSERT_NE(row, nullptr);
         const double before = Coins();
-        ASSERT_TRUE(TapRef(row->upgradeButton));
-        TapRef(row->upgradeButton);  // a second tap while the window closes buys nothing more
+        const eng::Ref<eng::Button> upgrade = row->upgradeButton;  // the row goes with the window
+        ASSERT_TRUE(TapRef(upgrade));
+        TapRef(upgrade);  // a second tap while the window closes buys nothing more
         Seconds(0.5f);
         EXPECT_FALSE(window) << "the upgrade closes the window";
         EXPECT_LT(Coins(), before);

@@ -87,7 +87,8 @@ TEST_F(DeviceDetailTest, TheMascotsSecondLevelShowsWhatChangesAndOffersItForAnAd
     EXPECT_FALSE(Shown(w->upgradeButtonAdImg));
     EXPECT_EQ(Text(w->upgradeButtonText), "60");
     eng::Ref<eng::GameObject> window(&w->gameObject());
-    ASSERT_TRUE(TapRef(w->upgradeButton));
+    const eng::Ref<eng::Button> buy = w->upgradeButton;
+    ASSERT_TRUE(TapRef(buy));
     Seconds(0.5f);
     EXPECT_FALSE(window) << "the purchase closes the window";
     EXPECT_EQ(game::DeviceDataHandler::Instance().GetDeviceLevel(kMascot), 2);
@@ -99,8 +100,9 @@ TEST_F(DeviceDetailTest, AWatchedAdBuysTheLevelAndCountsOnDiskThreeTimesADay) {
     DeviceDetailWindow* w = Open(kMascot, 2);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(Shown(w->upgradeButtonAdImg));
-    ASSERT_TRUE(TapRef(w->upgradeButton));
-    TapRef(w->upgradeButton);  // not again while the ad plays
+    const eng::Ref<eng::Button> offer = w->upgradeButton;  // the button goes with the window
+    ASSERT_TRUE(TapRef(offer));
+    TapRef(offer);  // not again while the ad plays
     Seconds(5);
     EXPECT_EQ(game::DeviceDataHandler::Instance().GetDeviceLevel(kMascot), 2);
     EXPECT_EQ(Coins(), 0);

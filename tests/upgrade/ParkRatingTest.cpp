@@ -86,8 +86,9 @@ TEST_F(ParkRatingTest, AtSixtyExperienceTheBubbleLightsAndTheRaisePaysAndIntrodu
     EvaluationSystemWindow* w = OpenRating();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(Shown(w->canJoinBtn));
-    ASSERT_TRUE(TapRef(w->canJoinBtn));
-    TapRef(w->canJoinBtn);
+    const eng::Ref<eng::Button> join = w->canJoinBtn;  // the button goes with the window
+    ASSERT_TRUE(TapRef(join));
+    TapRef(join);
     EXPECT_EQ(game::EvaluationSystemDataHandler::Intstance().GetEvaluationSystemLevel(), 2);
     EXPECT_EQ(Coins() - coins, 500);
     EXPECT_TRUE(RunUntil([] { return ShownWindows("UnlockNewGuestWindow") == 1; }, 8))

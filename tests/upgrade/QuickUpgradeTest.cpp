@@ -147,9 +147,10 @@ TEST_F(QuickUpgradeTest, TheRingOverTheTicketOfficeUpgradesOncePerOpening) {
 
     auto& buildings = game::BuildingDataHandler::Instance();
     ASSERT_TRUE(RunUntil([] { return Toasts().empty(); }, 5));  // the toast over the ring goes first
-    ASSERT_TRUE(TapRef(ring->Buttons()[1]->upgradeButton));
+    const eng::Ref<eng::Button> lit = ring->Buttons()[1]->upgradeButton;  // the button goes with the ring
+    ASSERT_TRUE(TapRef(lit));
     SetCoins(1000);
-    if (QuickUpdateCanvas::instance) TapRef(ring->Buttons()[1]->upgradeButton);
+    TapRef(lit);
     EXPECT_EQ(buildings.GetBuildingPropertyLevel(20000, 27000), 2) << "one upgrade per opening";
     EXPECT_TRUE(RunUntil([] { return QuickUpdateCanvas::instance == nullptr; }, 6)) << "the ring ends with its stars";
 }
