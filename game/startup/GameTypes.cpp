@@ -43,6 +43,7 @@
 #include "game/ui/QuickUpgradeBtn.h"
 #include "game/ui/RightBottomButtonMgr.h"
 #include "game/ui/TopBar.h"
+#include "game/ui/upgrade/UpgradeWindowTypes.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,7 @@ void RegisterGameTypes() {
     RegisterPathTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
+    RegisterUpgradeWindowTypes();
     RegisterTreasureHuntTypes();
     RegisterMainPageUiTypes();
     RegisterEffectTypes();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the upgrade windows' components and installs their go-tos.
+void RegisterUpgradeWindowTypes();
+
+}  // namespace game
