@@ -13,6 +13,8 @@
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/MainPageEffectSeam.h"
 #include "game/startup/ParkEffectSeam.h"
+#include "game/startup/ZoneEffects.h"
+#include "game/park/framework/ParkEffects.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
@@ -26,6 +28,7 @@ namespace game {
 void WireSeams() {
     EffectSeams::WireMainPage(std::make_shared<MainPageEffectSeam>());
     EffectSeams::WirePark(std::make_shared<ParkEffectSeam>());
+    ParkEffects::Set(std::make_shared<ZoneEffects>());
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/orders/IZoneUnlockEffect.h"
+#include "game/effects/IZoneUnlockEffect.h"
 #include "game/features/orders/OrdersServicesStandIn.h"
 
 namespace orders_test {

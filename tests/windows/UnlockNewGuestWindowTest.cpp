@@ -56,11 +56,16 @@ TEST_F(UnlockNewGuestTest, TheCardShowsTheStoredAgeAndHeightThenTheGuestSpeaksTh
 }
 
 TEST_F(UnlockNewGuestTest, AnUnknownGuestClosesThePage) {
-    UnlockNewGuestWindow* w = OpenFor(69999);
-    ASSERT_NE(w, nullptr);
-    eng::Ref<eng::GameObject> object(&w->gameObject());
-    Seconds(0.1f);
-    EXPECT_FALSE(object);
+    eng::Ref<eng::GameObject> object;
+    game::WindowMgr::instance->ShowAsync<UnlockNewGuestWindow>(game::WindowPrefabKeyEnum::unlockNewGuestWindow,
+                                                               [&object](UnlockNewGuestWindow* w) {
+                                                                   ASSERT_NE(w, nullptr);
+                                                                   object = &w->gameObject();
+                                                                   w->Init(69999);
+                                                               });
+    Seconds(0.3f);
+    EXPECT_FALSE(object) << "closed";
+    EXPECT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
-#include "game/features/orders/IZoneUnlockEffect.h"
+#include "game/effects/IZoneUnlockEffect.h"
 #include "game/state/handlers/AdDataHandler.h"
 
 namespace game {

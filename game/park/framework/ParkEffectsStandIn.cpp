@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/core/time/TimeMgr.h"
-#include "game/park/framework/IZoneUnlockEffect.h"
+#include "game/effects/IZoneUnlockEffect.h"
 
 namespace game {
 

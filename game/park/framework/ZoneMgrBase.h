@@ -7,7 +7,7 @@
 #include "engine/data/RefField.h"
 #include "game/core/config/GuestBehaviorEnum.h"
 #include "game/guests/paths/PathFindingMgr.h"
-#include "game/park/framework/IZoneUnlockEffect.h"
+#include "game/effects/IZoneUnlockEffect.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/features/orders/IClickInScene.h"
+#include "game/park/input/IClickInScene.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/data/RefField.h"
 #include "game/core/events/EventTypes.h"
 #include "game/core/util/SceneInstance.h"
-#include "game/features/orders/IClickInScene.h"
-#include "game/features/orders/IZoneUnlockEffect.h"
+#include "game/park/input/IClickInScene.h"
+#include "game/effects/IZoneUnlockEffect.h"
 
 namespace game {
 

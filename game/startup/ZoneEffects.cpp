@@ -1,0 +1,77 @@
+#include "game/startup/ZoneEffects.h"
+
+#include "engine/core/GameObject.h"
+#include "game/effects/EffectMgr.h"
+#include "game/effects/GuardrailEffect.h"
+
+namespace game {
+namespace {
+
+// A completion for the effect service: the zones' actions carry no owner of their own.
+EffectCallback Call(IParkEffects::Action action) {
+    if (!action) return {};
+    return EffectCallback::Static("zone effect", std::move(action));
+}
+
+}  // namespace
+
+void ZoneEffects::PlayGetCoinEffect(eng::Vector3 position, const BigNumber& getCoinNum) {
+    if (EffectMgr* effects = EffectMgr::instance) effects->PlayGetCoinEffect(position, getCoinNum);
+}
+
+void ZoneEffects::PlayGetCoinEffectForTutorial(eng::Vector3 position, const BigNumber& getCoinNum) {
+    if (EffectMgr* effects = EffectMgr::instance) effects->PlayGetCoinEffectForTutorial(position, getCoinNum);
+}
+
+void ZoneEffects::PlayGetCoinTextEffect(eng::Vector3 pos, const BigNumber& coinNum, float multiple) {
+    if (EffectMgr* effects = EffectMgr::instance) effects->PlayGetCoinTextEffect(pos, coinNum, multiple);
+}
+
+void ZoneEffects::PlayFlyCoinToCoinUIEffect(eng::Vector3 fromPos, Action complete, Action eachComplete) {
+    if (EffectMgr* effects = EffectMgr::instance)
+        effects->PlayFlyCoinToCoinUIEffect(fromPos, Call(std::move(complete)), Call(std::move(eachComplete)));
+    else if (complete)
+        complete();
+}
+
+void ZoneEffects::PlayDeviceUnlockEffect(eng::Vector3 position, std::optional<std::string> sortingOrderName,
+                                         Action complete) {
+    if (EffectMgr* effects = EffectMgr::instance)
+        effects->PlayDeviceUnlockEffect(position, sortingOrderName.value_or(""), Call(std::move(complete)));
+    else if (complete)
+        complete();
+}
+
+void ZoneEffects::PlayDeviceUpgradeTransformEffect(eng::SpriteRenderer* beChangedRenderer, SpritePtr beforeImg,
+                                                   SpritePtr laterImg, eng::Vector3 position, Action complete,
+                                                   float scaleX, float scaleY, int layer) {
+    if (EffectMgr* effects = EffectMgr::instance)
+        effects->PlayDeviceUpgradeTransformEffect(beChangedRenderer, std::move(beforeImg), std::move(laterImg), position,
+                                                  Call(std::move(complete)), scaleX, scaleY, layer);
+    else if (complete)
+        complete();
+}
+
+void ZoneEffects::PlayGuardrailEffect(eng::GameObject& cover) {
+    if (auto* guardrail = cover.GetComponentInChildren<GuardrailEffect>()) guardrail->PlayEffect();
+}
+
+void ZoneEffects::PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs,
+                                             eng::Vector3 smokePosition, Action complete, bool isPlayCloud,
+                                             int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) {
+    if (EffectMgr* effects = EffectMgr::instance)
+        effects->PlayUnlockDeviceDropEffect(unlockedDeviceObjs, smokePosition, Call(std::move(complete)), isPlayCloud,
+                                            smokeTopMoreOffset, smokeBottomMoreOffset, smokeScale);
+    else if (complete)
+        complete();
+}
+
+// The zone's own build: its guard rail, the end of its cover and the zone shown, driven by the build effect.
+void ZoneEffects::PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 position, Action complete) {
+    if (EffectMgr* effects = EffectMgr::instance)
+        effects->PlayCommonBuildEffect(position, &zone, Call(std::move(complete)));
+    else if (complete)
+        complete();
+}
+
+}  // namespace game
