@@ -12,12 +12,14 @@
 #include "game/services/SdkMgr.h"
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/MainPageEffectSeam.h"
+#include "game/startup/MainPageEffects.h"
 #include "game/startup/ParkEffectSeam.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/ResidentAdButton.h"
 #include "game/ui/SchoolGuestBubble.h"
@@ -29,6 +31,7 @@ void WireSeams() {
     EffectSeams::WireMainPage(std::make_shared<MainPageEffectSeam>());
     EffectSeams::WirePark(std::make_shared<ParkEffectSeam>());
     ParkEffects::Set(std::make_shared<ZoneEffects>());
+    IMainPageEffects::Install(std::make_shared<MainPageEffects>());
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
