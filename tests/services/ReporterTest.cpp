@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -179,8 +180,17 @@ TEST_F(ReporterTest, OtherLevelsAreNotReported) {
 }
 
 TEST_F(ReporterTest, WhatEndsTheProgramIsPostedBeforeItEnds) {
-    Serve(200);
-    // The dying copy of the process posts to this process's server.
+    // The dying copy is a fresh run of this program (a fork of this one, with the server's threads running, can
+    // hang on a lock one of them held). It posts to this process's server, whose address it finds in its
+    // environment.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* kParentServer = "SNOWFIELD_REPORT_TEST_SERVER";
+    if (const char* parent = std::getenv(kParentServer)) {
+        game::UrlConfig::SetBaseUrl(parent);
+    } else {
+        Serve(200);
+        ::setenv(kParentServer, server_->Base().c_str(), 1);
+    }
     EXPECT_DEATH(
         {
             try {
@@ -190,6 +200,8 @@ TEST_F(ReporterTest, WhatEndsTheProgramIsPostedBeforeItEnds) {
             }
         },
         "");
+    ::unsetenv(kParentServer);
+    ASSERT_NE(server_, nullptr);
     for (int i = 0; i < 200 && server_->Forms().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto forms = server_->Forms();
     ASSERT_EQ(forms.size(), 1u);

@@ -72,10 +72,14 @@ TEST_F(GuestWishTest, AnOpenWishLeadsToTheZonePageAndAFulfilledOneOnlyThanks) {
 TEST_F(GuestWishTest, AWishWithoutItsWordsOrWithoutADeviceLevelClosesAtOnce) {
     for (parkObjIdEnum id : {parkObjIdEnum(34999), parkObjIdEnum(19999)}) {
         const game::GameGuestGiveTipsUnlockData wish(id, game::BigNumber(10), 0);
-        GuestWishWindow* w = OpenWish(wish);
-        ASSERT_NE(w, nullptr);
-        eng::Ref<eng::GameObject> window(&w->gameObject());
-        Seconds(0.3f);
+        eng::Ref<eng::GameObject> window;
+        game::WindowMgr::instance->ShowAsync<GuestWishWindow>(game::WindowPrefabKeyEnum::guestWishWindow,
+                                                              [&](GuestWishWindow* w) {
+                                                                  ASSERT_NE(w, nullptr);
+                                                                  window = &w->gameObject();
+                                                                  w->Init(&wish);
+                                                              });
+        Seconds(0.9f);
         EXPECT_FALSE(window) << int(id);
     }
 }
