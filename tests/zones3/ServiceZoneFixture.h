@@ -1,0 +1,59 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "game/park/framework/Guest.h"
+#include "game/park/framework/ParkEffects.h"
+#include "game/startup/GameScene.h"
+#include "tests/core/startup/BootFixture.h"
+#include "tests/core/util/LogCapture.h"
+#include "tests/zones/RecordingEffects.h"
+
+namespace zones3test {
+
+// A guest as the zones see it: an id of the shipped first guest kind, standing still.
+class StandInGuest : public game::Guest {
+public:
+    explicit StandInGuest(int id = 60001) { guestData.guestId = id; }
+    eng::Vector3 GetPosition() const override { return {}; }
+    game::GuestStateEnum GetState() const override { return game::GuestStateEnum::Idle; }
+    void ShowWordOverHead(const std::string&, float) override {}
+};
+
+// The shipped scene "Game" booted headless for a returning player, its effects recorded.
+class ServiceZoneTest : public startup_test::BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        game::ParkEffects::Set(effects);
+    }
+    void TearDown() override {
+        eng::Time::timeScale = 1;
+        game::ParkEffects::Set(nullptr);
+        BootTest::TearDown();
+    }
+    // `before` runs on the loaded state before the scene starts.
+    void BootPark() {
+        SaveNewcomerTutorialsPassed();
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+        RunFrames(3);
+    }
+    // Seconds of the game's 1 s interval timers, at a raised time scale: a frame is 0.2502 s of game time, so an
+    // interval (which fires once its sum passes its period) fires every fourth frame as it would every 46th.
+    static constexpr float kScale = 11.26f;
+    void RunGameSeconds(double seconds) {
+        eng::Time::timeScale = kScale;
+        RunFrames(static_cast<int>(seconds * 4 + 0.5));
+        eng::Time::timeScale = 1;
+    }
+
+    std::shared_ptr<zonetest::RecordingEffects> effects = std::make_shared<zonetest::RecordingEffects>();
+    testutil::LogCapture logs;
+};
+
+}  // namespace zones3test
