@@ -27,18 +27,14 @@ public:
 // The shipped scene "Game" booted headless for a returning player, its effects recorded.
 class ServiceZoneTest : public startup_test::BootTest {
 protected:
-    void SetUp() override {
-        BootTest::SetUp();
-        game::ParkEffects::Set(effects);
-    }
     void TearDown() override {
         eng::Time::timeScale = 1;
         game::ParkEffects::Set(nullptr);
         BootTest::TearDown();
     }
-    // `before` runs on the loaded state before the scene starts.
     void BootPark() {
         SaveNewcomerTutorialsPassed();
+        game::ParkEffects::Set(effects);
         Boot();
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
         RunFrames(3);
