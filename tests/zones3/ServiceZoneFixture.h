@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "game/park/framework/Guest.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/startup/GameScene.h"
+#include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/ZoneDataHandler.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/core/util/LogCapture.h"
 #include "tests/zones/RecordingEffects.h"
@@ -46,6 +49,18 @@ protected:
         eng::Time::timeScale = kScale;
         RunFrames(static_cast<int>(seconds * 4 + 0.5));
         eng::Time::timeScale = 1;
+    }
+
+    // Unlocks the zones in order, with the coins and experience their conditions ask for.
+    void UnlockZones(std::initializer_list<game::parkObjIdEnum> zones) {
+        auto& items = game::ItemDataHandler::Instance();
+        items.GainItem(game::BigNumItemData::COIN, game::BigNumber(5e7));
+        items.GainItem(game::BigNumItemData::EXP, game::BigNumber(5e7));
+        for (game::parkObjIdEnum zone : zones) {
+            const auto unlocked = game::ZoneDataHandler::Instance().TryUnlockZone(zone);
+            ASSERT_TRUE(unlocked.result) << static_cast<int>(zone) << " " << unlocked.msg;
+        }
+        RunFrames(3);
     }
 
     std::shared_ptr<zonetest::RecordingEffects> effects = std::make_shared<zonetest::RecordingEffects>();
