@@ -1,12 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/park/framework/Guest.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/startup/GameScene.h"
@@ -25,6 +29,44 @@ public:
     eng::Vector3 GetPosition() const override { return {}; }
     game::GuestStateEnum GetState() const override { return game::GuestStateEnum::Idle; }
     void ShowWordOverHead(const std::string&, float) override {}
+};
+
+// The recorded effects, with the looks' drops and swaps and the birds handed out.
+class ServiceEffects : public zonetest::RecordingEffects {
+public:
+    int drops = 0;
+    std::vector<eng::SpriteRenderer*> swapped;
+    int birdsMade = 0;
+    int birdsLive = 0;
+    int maxBirdsLive = 0;
+    eng::Ref<eng::SkeletonAnimation> lastBird;
+    int snowDrops = 0;
+
+    void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> objs, eng::Vector3 at, Action complete, bool cloud,
+                                    int top, int bottom, float scale) override {
+        ++drops;
+        RecordingEffects::PlayUnlockDeviceDropEffect(std::move(objs), at, std::move(complete), cloud, top, bottom,
+                                                     scale);
+    }
+    void PlayDeviceUpgradeTransformEffect(eng::SpriteRenderer* renderer, SpritePtr before, SpritePtr later,
+                                          eng::Vector3 at, Action complete, float sx, float sy, int layer) override {
+        swapped.push_back(renderer);
+        RecordingEffects::PlayDeviceUpgradeTransformEffect(renderer, std::move(before), std::move(later), at,
+                                                           std::move(complete), sx, sy, layer);
+    }
+    void CreateBirdEffect(eng::Vector3 at, eng::Transform* parent, BirdHandOver handOver, bool isTree) override {
+        RecordingEffects::CreateBirdEffect(at, parent, [this, handOver](eng::SkeletonAnimation* bird, Action followUp,
+                                                                       Action giveBack) {
+            ++birdsMade;
+            maxBirdsLive = std::max(maxBirdsLive, ++birdsLive);
+            lastBird = bird;
+            handOver(bird, std::move(followUp), [this, giveBack] {
+                --birdsLive;
+                giveBack();
+            });
+        }, isTree);
+    }
+    void PlayTreeSnowEffect(eng::Vector3, eng::Transform*) override { ++snowDrops; }
 };
 
 // The shipped scene "Game" booted headless for a returning player, its effects recorded.
@@ -63,7 +105,7 @@ protected:
         RunFrames(3);
     }
 
-    std::shared_ptr<zonetest::RecordingEffects> effects = std::make_shared<zonetest::RecordingEffects>();
+    std::shared_ptr<ServiceEffects> effects = std::make_shared<ServiceEffects>();
     testutil::LogCapture logs;
 };
 
