@@ -15,11 +15,6 @@ namespace {
 
 class MailBoxTest : public zones3test::ServiceZoneTest {
 protected:
-    void SetUp() override {
-        ServiceZoneTest::SetUp();
-        game::MailBoxServices::Install({[this](bool window, eng::Vector3) { calls.push_back(window ? "rise+window" : "rise"); },
-                                        [this] { calls.push_back("analytics"); }});
-    }
     void TearDown() override {
         game::MailBoxServices::Install({});
         ServiceZoneTest::TearDown();
@@ -28,6 +23,9 @@ protected:
     void StartWith(float praise, float cap) {
         BootPark();
         ASSERT_NE(game::DeviceMailBox::instance, nullptr);
+        game::MailBoxServices::Install(
+            {[this](bool window, eng::Vector3) { calls.push_back(window ? "rise+window" : "rise"); },
+             [this] { calls.push_back("analytics"); }});
         game::GamePlayDataHandler::Instance().Storage().praiseValue = praise;
         auto* item = game::GamePropertyMgr::Instance().GetPropertyItem(game::parkObjIdEnum::MailBox,
                                                                        game::PropertyIdEnum::MaxStorePraiseValue);

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
+#include "game/park/camera/InputTargetCamera.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
 #include "game/park/zones/mascot/IMascotCounters.h"
 #include "game/park/zones/mascot/MascotServices.h"
@@ -22,8 +25,9 @@ namespace {
 
 class MascotTest : public zones3test::ServiceZoneTest {
 protected:
-    void SetUp() override {
-        ServiceZoneTest::SetUp();
+    // The park, with the mascot's calls and reports counted (start-up wires its own).
+    void BootPark() {
+        ServiceZoneTest::BootPark();
         game::MascotServices::Install({[this] { ++guestsCalled; }, [this] { ++reports; }});
     }
     void TearDown() override {
@@ -154,6 +158,22 @@ TEST_F(MascotTest, ChancesAndCooldownsSurviveAFullSaveAndARestart) {
     RunFrames(3);
     EXPECT_EQ(Count(), "7/10");
     EXPECT_EQ(Time(), "01:12");
+}
+
+TEST_F(MascotTest, AFingerOnTheMascotInTheBootedParkCallsAGuest) {
+    BootPark();
+    game::InputTargetCamera* camera = game::InputTargetCamera::instance;
+    ASSERT_NE(camera, nullptr);
+    const eng::Vector3 mascot = Mascot().transform().position();
+    camera->transform().SetPosition({mascot.x, mascot.y + 1, -10});
+    RunFrames(2);
+    const eng::Vector3 screen = camera->mainCamera->WorldToScreenPoint({mascot.x, mascot.y + 0.7f, 0});
+    eng::Input::PressTouch(0, {screen.x, screen.y});
+    RunFrames(1);
+    eng::Input::ReleaseTouch(0, {screen.x, screen.y});
+    RunFrames(3);
+    EXPECT_EQ(Count(), "9/10");
+    EXPECT_EQ(guestsCalled, 1);
 }
 
 }  // namespace
