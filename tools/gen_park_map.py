@@ -746,7 +746,7 @@ def add_mailbox_parts(box):
     box.components.append(box_collider(0.8, 1.0))
     tips = Obj('mailbox_tips', 'mailbox_tips', None, box.x, box.y + 1.1)
     tips.components.append(sprite_component('PraiseBubble', 0.7, 0.8, 'GameSceneTop', 0, (1, 1, 1), 0.9))
-    fill = Obj('mailbox_fill', 'mailbox_fill', None, box.x, box.y + 0.8)
+    fill = Obj('mailbox_fill', 'mailbox_fill', None, box.x, box.y + 1.1)
     fill.components.append(sprite_component('PraiseFill', 0.5, 0.6, 'GameSceneTop', 1, (0.95, 0.45, 0.5)))
     tips.add(fill)
     box.add(tips)

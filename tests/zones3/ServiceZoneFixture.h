@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/park/framework/Guest.h"
 #include "game/park/framework/ParkEffects.h"
+#include "game/park/framework/ZoneMgrBase.h"
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
@@ -93,7 +94,8 @@ protected:
         eng::Time::timeScale = 1;
     }
 
-    // Unlocks the zones in order, with the coins and experience their conditions ask for.
+    // Unlocks the zones in order, with the coins and experience their conditions ask for, each with the unlock
+    // presentation that the unlock window plays (which shows the zone and ends its cover).
     void UnlockZones(std::initializer_list<game::parkObjIdEnum> zones) {
         auto& items = game::ItemDataHandler::Instance();
         items.GainItem(game::BigNumItemData::COIN, game::BigNumber(5e7));
@@ -101,8 +103,10 @@ protected:
         for (game::parkObjIdEnum zone : zones) {
             const auto unlocked = game::ZoneDataHandler::Instance().TryUnlockZone(zone);
             ASSERT_TRUE(unlocked.result) << static_cast<int>(zone) << " " << unlocked.msg;
+            if (game::ZoneMgrBase* mgr = game::ZoneMgrBase::GetZoneMgr(static_cast<int>(zone)))
+                game::ParkEffects::Get().PlayZoneUnlockEffect(*mgr, {}, nullptr);
         }
-        RunFrames(3);
+        RunFrames(45 * 5);
     }
 
     std::shared_ptr<ServiceEffects> effects = std::make_shared<ServiceEffects>();

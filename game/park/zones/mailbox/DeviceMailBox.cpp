@@ -42,7 +42,10 @@ void DeviceMailBox::Init() {
     else
         LogUtil::LogErr("DeviceMailBox: no TimeMgr, the mailbox gathers nothing");
     if (!mailBoxSprite) mailBoxSprite = GetComponent<eng::SpriteRenderer>();
-    if (auto* bar = progressBarImg.Get()) originFillBubbleSize = bar->size;
+    if (auto* bar = progressBarImg.Get()) {
+        originFillBubbleSize = bar->size;
+        originFillBubbleY = bar->transform().localPosition().y;
+    }
     HideCanClickTips();
     InitAppearance();
     TryBindTutorialCompleteEvent();
@@ -66,7 +69,14 @@ void DeviceMailBox::IntervalHandle() {
 void DeviceMailBox::UpdateCanClickTips(float fillAmount) {
     if (!(fillAmount > kShowBubbleFill)) return;
     if (auto* tips = tipsContainer.Get()) tips->SetActive(true);
-    if (auto* bar = progressBarImg.Get()) bar->size = {originFillBubbleSize.x, originFillBubbleSize.y * fillAmount};
+    eng::SpriteRenderer* bar = progressBarImg.Get();
+    if (!bar) return;
+    // The bar grows from its bottom edge.
+    const float height = originFillBubbleSize.y * fillAmount;
+    bar->size = {originFillBubbleSize.x, height};
+    eng::Vector3 at = bar->transform().localPosition();
+    at.y = originFillBubbleY - (originFillBubbleSize.y - height) / 2;
+    bar->transform().SetLocalPosition(at);
 }
 
 void DeviceMailBox::HideCanClickTips() {

@@ -28,6 +28,7 @@ public:
     PlainEvent clickEvent;
     std::shared_ptr<IntervalTimer> _timer;
     eng::Vector2 originFillBubbleSize;
+    float originFillBubbleY = 0;
     bool canGeneratePraiseValue = false;
 
     parkObjIdEnum deviceId() const override { return parkObjIdEnum::MailBox; }
