@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/core/events/EventMgr.h"
+#include "game/ui/RedPointMgr.h"
 #include "game/ui/RedPointPos.h"
 #include "tests/collections/CollectionsTestSupport.h"
 
@@ -53,6 +54,18 @@ TEST_F(ChestTest, FiveSculpturesOpenThreeLevelsAndTheDotClearsWhenTheNextIsOutOf
     EXPECT_EQ(refused.msg, "当前雪雕不够打开宝箱的条件，需要7个雪雕");
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Chest().GetTreasureChestStorageModelById(kChest)->level, 4);
+}
+
+// The main page's chest dot reads the saved park: it counts only the sculptures unlocked, as the chest does.
+TEST_F(ChestTest, TheMainPageChestDotAgreesWithTheChestAtEveryLevel) {
+    StartWithSculptures(5);
+    for (int opened = 0; opened <= 3; ++opened) {
+        EXPECT_EQ(game::RedPointMgr::Instance().ShouldShowIllustratedBookCanOpenSnowSculptureChestRedPoint(),
+                  Chest().ShouldShowCanOpenChestRedPoint())
+            << "after " << opened << " openings";
+        if (opened < 3) ASSERT_TRUE(Chest().TryOpenChest(kChest).result);
+    }
+    EXPECT_FALSE(game::RedPointMgr::Instance().ShouldShowIllustratedBookCanOpenSnowSculptureChestRedPoint());
 }
 
 TEST_F(ChestTest, TenSculpturesFinishTheChestInFiveOpenings) {
