@@ -15,6 +15,7 @@
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/MainPageEffectSeam.h"
 #include "game/startup/MainPageEffects.h"
+#include "game/startup/MainTaskGoTos.h"
 #include "game/startup/ParkEffectSeam.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
@@ -35,6 +36,7 @@ void WireSeams() {
     EffectSeams::WirePark(std::make_shared<ParkEffectSeam>());
     ParkEffects::Set(std::make_shared<ZoneEffects>());
     IMainPageEffects::Install(std::make_shared<MainPageEffects>());
+    MainTaskGoTos::Install();
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
