@@ -98,4 +98,20 @@ TEST_F(ShopTest, AnUpgradePresentationOutsideTheNineLevelsLogsAndShowsNothing) {
     EXPECT_EQ(effects->unlockBursts, bursts);
 }
 
+TEST_F(ShopTest, ALevelNamingFewerImagesThanUnitsIsOneErrorAndTheRestStayHidden) {
+    BootPark();
+    UnlockZones({parkObjIdEnum::SkiLowZone, parkObjIdEnum::FoodZone, parkObjIdEnum::ShoppingZone});
+    auto* device = Zone().shoppingShelvesDeviceMgr.Get();
+    game::DeviceConfig shortRow = *device->GetDTO()->deviceConfig;
+    shortRow.imgInScene = {"SkiGearShelf0_1", "SkiGearShelf1_1"};
+    device->_deviceDto->deviceConfig = &shortRow;
+    logs.lines.clear();
+    device->InitAppearance();
+    EXPECT_EQ(logs.Count(eng::LogLevel::Error), 1);
+    EXPECT_TRUE(Shown(0));
+    EXPECT_TRUE(Shown(1));
+    for (int i = 2; i < 8; ++i) EXPECT_FALSE(Shown(i)) << i;
+    device->_deviceDto = nullptr;
+}
+
 }  // namespace

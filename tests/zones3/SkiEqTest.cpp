@@ -68,4 +68,14 @@ TEST_F(SkiEqTest, ALevelOutsideTheEightLogsAndPresentsNothing) {
     EXPECT_TRUE(effects->swapped.empty());
 }
 
+TEST_F(SkiEqTest, FewerImagesThanTheLevelShowsIsOneErrorAndNoReadPastTheEnd) {
+    BootPark();
+    for (const auto& rack : Display().skiEqs) rack->gameObject().SetActive(false);
+    logs.lines.clear();
+    Display().SetImg(4, {"SkiEq0_1", "SkiEq1_1"});
+    RunFrames(2);
+    EXPECT_EQ(logs.Count(eng::LogLevel::Error), 1);
+    EXPECT_EQ(Looks(), (std::vector<std::string>{"SkiEq0_1", "SkiEq1_1", "", ""}));
+}
+
 }  // namespace
