@@ -16,7 +16,7 @@
 #include "game/effects/EffectTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/OrdersTypes.h"
-#include "game/guests/GuestGenMgr.h"
+#include "game/guests/GuestTypes.h"
 #include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
@@ -66,7 +66,6 @@ void RegisterCoreTypes() {
 void RegisterParkTypes() {
     eng::TypeRegistry::Register<InputTargetCamera>("InputTargetCamera");
     eng::TypeRegistry::Register<CameraFocusMgr>("CameraFocusMgr");
-    eng::TypeRegistry::Register<GuestGenMgr>("GuestGenMgr");
     eng::TypeRegistry::Register<MainZoneMgr>("MainZoneMgr");
     eng::TypeRegistry::Register<SortingOrderMgr>("SortingOrderMgr");
     eng::TypeRegistry::Register<SkiLowZoneMgr>("SkiLowZoneMgr");
@@ -99,6 +98,7 @@ void RegisterGameTypes() {
     RegisterParkSceneTypes();
     RegisterZoneTypes();
     RegisterPathTypes();
+    RegisterGuestTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
     RegisterUpgradeWindowTypes();

@@ -50,7 +50,7 @@ public:
     }
     bool TryDoLeasing(float duration, std::function<void()> complete) override {
         if (state != game::GuestStateEnum::Idle) return false;
-        state = game::GuestStateEnum::Interact;
+        state = game::GuestStateEnum::StandAndWait;
         timers_.push_back(game::TimeMgr::instance->DelayDoByTimer(duration, [this, complete] {
             complete();
             Dress();
