@@ -68,9 +68,9 @@ void PrintGuestSummary() {
     const game::GuestGenMgr* gen = game::GuestGenMgr::instance;
     if (!gen) return;
     const game::MainZoneMgr* park = game::MainZoneMgr::instance;
-    std::printf("snowfield: guests spawned %d, in park %d, removed %d, coins %s\n", gen->spawnedCount,
+    std::printf("snowfield: guests spawned %d, in park %d, removed %d, coins %.1f\n", gen->spawnedCount,
                 park ? park->GetNumInPark() : 0, gen->removedCount,
-                game::ItemDataHandler::Instance().GetOwnCoin().ToString().c_str());
+                game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue());
 }
 
 int RunHeadless(const app::CommandLine& cl) {

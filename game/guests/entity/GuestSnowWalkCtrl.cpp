@@ -62,6 +62,7 @@ void GuestSnowWalkCtrl::Step() {
         return;
     }
     _guest->UpdateSortingOrder();
+    _stepStart = _guest->GetPosition();
     std::weak_ptr<GuestSnowWalkCtrl> weak = weak_from_this();
     const int walk = _walk;
     auto guard = [weak, walk](auto fn) {
@@ -72,12 +73,12 @@ void GuestSnowWalkCtrl::Step() {
     };
     _guest->PlayAnim("skiing1", false, guard([](GuestSnowWalkCtrl& s) { s.OnStepComplete(); }),
                      {guard([](GuestSnowWalkCtrl& s) { s.Push(0.2f, 0.3f, true); }),
-                      guard([](GuestSnowWalkCtrl& s) { s.Push(0.8f, 1.27f, false); })});
+                      guard([](GuestSnowWalkCtrl& s) { s.Push(1.0f, 1.27f, false); })});
 }
 
-void GuestSnowWalkCtrl::Push(float part, float duration, bool easeIn) {
-    eng::Transform& transform = _guest->transform();
-    auto tween = eng::Tweens::Move(transform, transform.position() + _moveOneStepVector * part, duration);
+void GuestSnowWalkCtrl::Push(float reach, float duration, bool easeIn) {
+    // Each push ends at its share of the step from where the step began, so an overlap loses no distance.
+    auto tween = eng::Tweens::Move(_guest->transform(), _stepStart + _moveOneStepVector * reach, duration);
     tween->SetEase(easeIn ? eng::Ease::InSine : eng::Ease::OutSine);
     _tweener = std::move(tween);
 }

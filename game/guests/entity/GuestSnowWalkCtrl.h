@@ -30,7 +30,9 @@ private:
     void MoveLeg(eng::Vector3 start, eng::Vector3 end, Action legComplete);
     void NextLeg();
     void Step();
-    void Push(float part, float duration, bool easeIn);
+    // The first push covers 0.2 of the step, the second the remaining 0.8: each ends `reach` of the step from
+    // where the step began.
+    void Push(float reach, float duration, bool easeIn);
     void OnStepComplete();
     void Finish();
 
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<eng::Tween> _tweener;
     int _moveCount = 0;
     eng::Vector3 _moveOneStepVector;
+    eng::Vector3 _stepStart;
     size_t _pathCount = 0;
     std::vector<eng::Vector3> _path;
     Action _allMoveComplete;
