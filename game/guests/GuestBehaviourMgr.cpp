@@ -29,8 +29,6 @@ bool ZoneOpen(parkObjIdEnum zone) { return ZoneDataHandler::Instance().IsZoneUnl
 
 }  // namespace
 
-GuestBehaviourMgr::~GuestBehaviourMgr() { Unsubscribe(); }
-
 void GuestBehaviourMgr::Init() {
     _allRandomBehaviourList = {Kind::Play,           Kind::Food,          Kind::Shopping,
                                Kind::DoSkiingLow,    Kind::SkiHigh,       Kind::VendingMachine,
@@ -49,16 +47,6 @@ void GuestBehaviourMgr::Subscribe() {
     bus.buildingUnlock.AddListener(listener);
     bus.designerZoneUnlock.AddListener(listener);
     _subscribed = true;
-}
-
-void GuestBehaviourMgr::Unsubscribe() {
-    if (!_subscribed) return;
-    auto& bus = EventMgr::Instance();
-    auto listener = eng::Delegate<parkObjIdEnum>::Static("GuestBehaviourMgr.OnParkObjUnlock", {});
-    bus.deviceUnlock.RemoveListener(listener);
-    bus.buildingUnlock.RemoveListener(listener);
-    bus.designerZoneUnlock.RemoveListener(listener);
-    _subscribed = false;
 }
 
 void GuestBehaviourMgr::InitEnableBehaviourList() {

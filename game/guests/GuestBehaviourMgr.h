@@ -24,7 +24,6 @@ public:
     bool isSkiHighUnlock = false;
 
     static GuestBehaviourMgr& Instance() { return eng::SingletonInstance<GuestBehaviourMgr>(); }
-    ~GuestBehaviourMgr();
 
     void Init();
     void InitEnableBehaviourList();
@@ -51,7 +50,6 @@ private:
     static void AddFixedEntries(std::vector<GuestBehaviorEnum>& list);
     static void MakeTipsGuest(GuestData& data);
     void Subscribe();
-    void Unsubscribe();
 
     BubbleQuery _bubbleQuery;
     BubbleStart _bubbleStart;

@@ -278,16 +278,8 @@ Guest* GuestGenMgr::GenTutorialGuest(std::optional<int> kind, std::vector<GuestB
     }
     GuestData data(kind.value_or(kFallbackGuestId));
     data.guestEventList = std::move(itinerary);
-    Guest* guest = RealGenOneGuest(data);
-    if (!guest) return nullptr;
-    // A pooled object may carry an earlier life; it starts clean like an ordinary spawn.
-    guest->OnRecover();
-    activeGuestList.push_back(guest);
-    guest->transform().SetPosition(*pos);
-    ++spawnedCount;
-    guest->Init(data);
-    EventMgr::Instance().guestGen.Invoke(guest);
-    return guest;
+    // The itinerary is set directly; a pooled object may carry an earlier life and starts clean like any spawn.
+    return GenOneGuest(data, *pos);
 }
 
 namespace {
