@@ -287,7 +287,8 @@ void Guest::OnHotSellStateChange(bool isStart) {
 
 void Guest::SubscribeHotSell() {
     if (_hotSellSubscribed) return;
-    EventMgr::Instance().hotSellStateChange.AddListener(eng::Delegate<bool>::Method(this, &Guest::OnHotSellStateChange));
+    EventMgr::Instance().hotSellStateChange.AddListener(
+        eng::Delegate<bool>::Method(this, &Guest::OnHotSellStateChange));
     _hotSellSubscribed = true;
 }
 

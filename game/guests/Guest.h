@@ -83,7 +83,8 @@ public:
     bool IsInZone(int) const { return true; }
 
     // Animation and facing.
-    void PlayAnim(const std::string& animName, bool isLoop, Action complete = {}, std::vector<AnimEvent> evtHandler = {});
+    void PlayAnim(const std::string& animName, bool isLoop, Action complete = {},
+                  std::vector<AnimEvent> evtHandler = {});
     eng::SkeletonAnimation* GetActiveSke();
     void FaceToLeft();
     void FaceToRight();

@@ -316,7 +316,8 @@ Guest* GuestGenMgr::GenOneGuestForBadBehaviourTutorial(eng::Vector3 pos) {
 }
 
 Guest* GuestGenMgr::GenOneGuestForQuickUpgradeTutorial(eng::Vector3 pos) {
-    Guest* guest = GenTutorialGuest(enableGuestIdList.empty() ? std::nullopt : RandomKind(), {Kind::TutorialUpgrade}, pos);
+    Guest* guest =
+        GenTutorialGuest(enableGuestIdList.empty() ? std::nullopt : RandomKind(), {Kind::TutorialUpgrade}, pos);
     if (!guest) return nullptr;
     guest->SetWalkAnimState(WalkAnimState::WalkOutsideUseFoot);
     guest->isOnSnow = true;

@@ -20,7 +20,8 @@ protected:
         return guest;
     }
     void Record(game::GuestEvent& event, const std::string& name) {
-        event.AddListener(eng::Delegate<game::Guest*>::Static(name, [this, name](game::Guest*) { events.push_back(name); }));
+        event.AddListener(
+            eng::Delegate<game::Guest*>::Static(name, [this, name](game::Guest*) { events.push_back(name); }));
     }
     std::vector<std::string> events;
 };
@@ -29,7 +30,8 @@ protected:
 TEST_F(BehaviourCtrlTest, ATicketIsSoldOnlyToAnIdleGuestStandingOnTheHeadSlot) {
     game::Guest* guest = GuestWith({K::TicketOffice, K::Tutorial1});
     ASSERT_NE(guest, nullptr);
-    auto* ctrl = static_cast<game::GuestTicketOfficeBehaviourCtrl*>(guest->guestBehaviourMainCtrl->FindCtrl(K::TicketOffice));
+    auto* ctrl =
+        static_cast<game::GuestTicketOfficeBehaviourCtrl*>(guest->guestBehaviourMainCtrl->FindCtrl(K::TicketOffice));
     ASSERT_NE(ctrl, nullptr);
     EXPECT_EQ(guest->guestBehaviourMainCtrl->curBehaviour, K::Tutorial1);
     int paid = 0;

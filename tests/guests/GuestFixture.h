@@ -60,6 +60,7 @@ protected:
         HoldCtrl::entered = 0;
     }
     void TearDown() override {
+        game::GuestBehaviourMainCtrl::RegisterCtrl(game::GuestBehaviorEnum::Tutorial1, nullptr);
         game::HotSellMgr::Instance().isInHotSell = false;
         eng::Engine::Shutdown();
         eng::Registry::ResetAll();

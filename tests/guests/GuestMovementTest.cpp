@@ -119,7 +119,8 @@ TEST_F(GuestTest, AProgressBarWaitBegunInAHotSellLastsANinth) {
         ASSERT_NE(guest, nullptr);
         guest->FaceByDirection(Direction::Down);
         std::vector<bool> bar;
-        guest->showProgressBarEvent.AddListener(eng::Delegate<bool>::Static("bar", [&](bool on) { bar.push_back(on); }));
+        guest->showProgressBarEvent.AddListener(
+            eng::Delegate<bool>::Static("bar", [&](bool on) { bar.push_back(on); }));
         bool done = false;
         guest->StandWaitAndShowProgressBar(2, [&] { done = true; }, "dress1");
         EXPECT_TRUE(guest->canvasGameObj->activeSelf());
@@ -150,12 +151,14 @@ TEST_F(GuestTest, RemovalRaisesLeaveThenRemoveThenTheGuestsOwnEventOnceAndEndsTh
     ASSERT_NE(guest, nullptr);
     std::vector<std::string> order;
     auto& bus = game::EventMgr::Instance();
-    bus.guestLeavePark.AddListener(eng::Delegate<game::Guest*>::Static("l", [&](game::Guest*) { order.push_back("leave"); }));
+    bus.guestLeavePark.AddListener(
+        eng::Delegate<game::Guest*>::Static("l", [&](game::Guest*) { order.push_back("leave"); }));
     bus.guestRemove.AddListener(eng::Delegate<game::Guest*>::Static("r", [&](game::Guest* g) {
         order.push_back("remove");
         g->OnUnActive();
     }));
-    guest->guestRemoveEvent.AddListener(eng::Delegate<game::Guest*>::Static("o", [&](game::Guest*) { order.push_back("own"); }));
+    guest->guestRemoveEvent.AddListener(
+        eng::Delegate<game::Guest*>::Static("o", [&](game::Guest*) { order.push_back("own"); }));
     bool walked = false;
     guest->Move(eng::Vector3{2, 0, 0}, [&] { walked = true; });
     guest->RemoveGuestImmediately();

@@ -89,7 +89,8 @@ TEST_F(GuestParkTest, AGuestWithAShortItineraryWalksOutAndOneTurnedAwayPaysNothi
     ASSERT_TRUE(RunUntil(
         [&] {
             auto& runner = walker->guestBehaviourMainCtrl;
-            if (runner && (visited.empty() || visited.back() != runner->curBehaviour)) visited.push_back(runner->curBehaviour);
+            if (runner && (visited.empty() || visited.back() != runner->curBehaviour))
+                visited.push_back(runner->curBehaviour);
             return gone;
         },
         400));

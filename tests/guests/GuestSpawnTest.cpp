@@ -20,10 +20,11 @@ protected:
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance && game::GuestGenMgr::instance; }, 10));
         gen = game::GuestGenMgr::instance;
         ASSERT_TRUE(RunUntil([&] { return !gen->_prefabList.empty(); }, 5));
-        game::EventMgr::Instance().guestGen.AddListener(eng::Delegate<game::Guest*>::Static("spawn", [this](game::Guest* g) {
-            frames.push_back(eng::Time::frameCount);
-            flags.push_back(g->guestData.isFlag);
-        }));
+        game::EventMgr::Instance().guestGen.AddListener(
+            eng::Delegate<game::Guest*>::Static("spawn", [this](game::Guest* g) {
+                frames.push_back(eng::Time::frameCount);
+                flags.push_back(g->guestData.isFlag);
+            }));
     }
     void TearDown() override {
         game::HotSellMgr::Instance().isInHotSell = false;

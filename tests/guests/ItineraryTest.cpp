@@ -32,6 +32,10 @@ protected:
         PassCtrl::entered = 0;
         builder.Init();
     }
+    void TearDown() override {
+        game::GuestBehaviourMainCtrl::RegisterCtrl(K::Tutorial2, nullptr);
+        GuestTest::TearDown();
+    }
     game::Guest* GuestWith(List itinerary) {
         game::Guest* guest = MakeGuest();
         if (!guest) return nullptr;

@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/assets/GameAssetsMgr.h"
-#include "game/core/util/PropertyIdEnum.h"
 #include "game/core/config/GuestBehaviorEnum.h"
+#include "game/core/util/PropertyIdEnum.h"
 #include "game/core/util/parkObjIdEnum.h"
 
 namespace game {
@@ -58,7 +58,9 @@ bool CommonClassExtension::ShouldStoreCoin(int deviceId) {
 }
 
 bool CommonClassExtension::IsRandomEvent(int behaviorType) {
-    return behaviorType != Kind(GuestBehaviorEnum::TicketOffice) && behaviorType != Kind(GuestBehaviorEnum::LeasingOffice) && behaviorType != Kind(GuestBehaviorEnum::LeavePark) &&
+    return behaviorType != Kind(GuestBehaviorEnum::TicketOffice) &&
+           behaviorType != Kind(GuestBehaviorEnum::LeasingOffice) &&
+           behaviorType != Kind(GuestBehaviorEnum::LeavePark) &&
            behaviorType != Kind(GuestBehaviorEnum::FinalLeaveAndComplete);
 }
 
@@ -75,7 +77,9 @@ bool CommonClassExtension::IsOnSnow(int behaviorEnum) {
     }
 }
 
-bool CommonClassExtension::IsSkiEvent(int behaviorEnum) { return behaviorEnum == Kind(GuestBehaviorEnum::SkiLow) || behaviorEnum == Kind(GuestBehaviorEnum::SkiHigh); }
+bool CommonClassExtension::IsSkiEvent(int behaviorEnum) {
+    return behaviorEnum == Kind(GuestBehaviorEnum::SkiLow) || behaviorEnum == Kind(GuestBehaviorEnum::SkiHigh);
+}
 
 std::string CommonClassExtension::GetPropertyIconName(int propertyId) {
     using P = PropertyIdEnum;

@@ -31,7 +31,9 @@ std::shared_ptr<GuestBehaviourCtrlBase> Make(Guest* guest) {
 
 }  // namespace
 
-void GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum kind, Maker maker) { ExtraMakers()[kind] = std::move(maker); }
+void GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum kind, Maker maker) {
+    ExtraMakers()[kind] = std::move(maker);
+}
 
 std::string GuestBehaviourMainCtrl::KindName(GuestBehaviorEnum kind) {
     switch (kind) {

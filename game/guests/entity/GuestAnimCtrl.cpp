@@ -5,7 +5,8 @@
 
 namespace game {
 
-void GuestAnimCtrl::PlayAnim(const std::string& animName, bool isLoop, Action complete, std::vector<Action> evtHandler) {
+void GuestAnimCtrl::PlayAnim(const std::string& animName, bool isLoop, Action complete,
+                             std::vector<Action> evtHandler) {
     _complete = std::move(complete);
     eng::SkeletonAnimation* ske = _guest->GetActiveSke();
     eng::AnimationState* state = ske ? ske->animationState() : nullptr;

@@ -44,7 +44,8 @@ float GuestProfitRules::GetAttributeProfit(int guestId) {
 }
 
 int GuestProfitRules::FavouriteGuestOf(int id) {
-    if (id == 10001 || id == 10002 || id == 20030 || id == 20040 || id == 34120 || id == 34130) return Id(GuestIdEnum::CollegeBoy);
+    if (id == 10001 || id == 10002 || id == 20030 || id == 20040 || id == 34120 || id == 34130)
+        return Id(GuestIdEnum::CollegeBoy);
     if (id == 10004 || In(id, 34090, 34094)) return Id(GuestIdEnum::HipHopPoet);
     if (id == 10005 || id == 34100) return Id(GuestIdEnum::WhiteCollar);
     if (id == 10003 || In(id, 34020, 34023) || id == 34026 || In(id, 34080, 34083)) return Id(GuestIdEnum::Programmer);
