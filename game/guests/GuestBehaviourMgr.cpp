@@ -12,6 +12,7 @@
 #include "game/core/util/RandomUtil.h"
 #include "game/guests/GuestBadBehaviourMgr.h"
 #include "game/guests/GuestGiveTipsUnlockMgr.h"
+#include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 
@@ -57,7 +58,7 @@ void GuestBehaviourMgr::InitEnableBehaviourList() {
         if (CheckIsBehaviourEnable(kind)) _enableRandomBehaviorList.push_back(kind);
     }
     std::string line;
-    for (Kind kind : _enableRandomBehaviorList) line += std::to_string(static_cast<int>(kind)) + "|";
+    for (Kind kind : _enableRandomBehaviorList) line += GuestBehaviourMainCtrl::KindName(kind) + "|";
     LogUtil::Log(line);
 }
 

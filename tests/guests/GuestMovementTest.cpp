@@ -71,6 +71,23 @@ TEST_F(GuestTest, AGuestOnThePathsFirstPointTurnsStraightToTheSecond) {
     }
 }
 
+TEST_F(GuestTest, TheWalkAnimationRestartsOnlyWhereThePathTurnsTheGuest) {
+    game::Guest* guest = MakeGuest("CollegeBoy", {0, 0, 0});
+    ASSERT_NE(guest, nullptr);
+    auto current = [&] { return guest->GetActiveSke()->animationState()->GetCurrent(0).get(); };
+    guest->Move(PathOf({{1, -1, 0}, {2, -2, 0}, {3, -3, 0}, {2, 0, 0}}));
+    RunFrames(1);
+    const eng::TrackEntry* first = current();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->animationName(), "walk1");
+    RunFrames(45 * 3);  // past the first two waypoints, both still heading down-right
+    EXPECT_EQ(guest->facingDirection, Direction::Right);
+    EXPECT_EQ(current(), first);
+    RunFrames(45 * 2);  // the last point is up-left of the third
+    EXPECT_EQ(guest->facingDirection, Direction::Left);
+    EXPECT_NE(current(), first);
+}
+
 TEST_F(GuestTest, ASecondWalkReplacesTheFirstAndOnlyItsCompletionRuns) {
     game::Guest* guest = MakeGuest("CollegeBoy", {0, 0, 0});
     ASSERT_NE(guest, nullptr);
