@@ -17,7 +17,7 @@
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/OrdersTypes.h"
 #include "game/features/orders/collections/CollectionsTypes.h"
-#include "game/guests/GuestGenMgr.h"
+#include "game/guests/GuestTypes.h"
 #include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
@@ -65,7 +65,6 @@ void RegisterCoreTypes() {
 void RegisterParkTypes() {
     eng::TypeRegistry::Register<InputTargetCamera>("InputTargetCamera");
     eng::TypeRegistry::Register<CameraFocusMgr>("CameraFocusMgr");
-    eng::TypeRegistry::Register<GuestGenMgr>("GuestGenMgr");
     eng::TypeRegistry::Register<MainZoneMgr>("MainZoneMgr");
     eng::TypeRegistry::Register<SortingOrderMgr>("SortingOrderMgr");
     eng::TypeRegistry::Register<SkiLowZoneMgr>("SkiLowZoneMgr");
@@ -97,6 +96,7 @@ void RegisterGameTypes() {
     RegisterZoneTypes();
     RegisterServiceDeviceTypes();
     RegisterPathTypes();
+    RegisterGuestTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
     RegisterUpgradeWindowTypes();
