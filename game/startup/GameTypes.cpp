@@ -22,14 +22,11 @@
 #include "game/park/camera/InputTargetCamera.h"
 #include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
+#include "game/park/zones/ActivityZoneTypes.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/ZoneTypes.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
-#include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
-#include "game/park/zones/skihigh/SkiHighZoneMgr.h"
-#include "game/park/zones/skilow/SkiLowZoneMgr.h"
-#include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
 #include "game/treasurehunt/TreasureHuntTypes.h"
@@ -69,10 +66,7 @@ void RegisterParkTypes() {
     eng::TypeRegistry::Register<GuestGenMgr>("GuestGenMgr");
     eng::TypeRegistry::Register<MainZoneMgr>("MainZoneMgr");
     eng::TypeRegistry::Register<SortingOrderMgr>("SortingOrderMgr");
-    eng::TypeRegistry::Register<SkiLowZoneMgr>("SkiLowZoneMgr");
-    eng::TypeRegistry::Register<SkiHighZoneMgr>("SkiHighZoneMgr");
-    eng::TypeRegistry::Register<SnowSculptureZoneMgr>("SnowSculptureZoneMgr");
-    eng::TypeRegistry::Register<PlaySnowZoneMgr>("PlaySnowZoneMgr");
+    RegisterActivityZoneTypes();
     eng::TypeRegistry::Register<DeviceMascot>("DeviceMascot");
     eng::TypeRegistry::Register<VendingMachineMgr>("VendingMachineMgr");
     eng::TypeRegistry::Register<DeviceMailBox>("DeviceMailBox");

@@ -7,7 +7,8 @@ namespace game {
 class MainZoneSources : public IEconomySources {
 public:
     int GetParkMaxGuestNum() const override;
-    std::optional<int> GetSnowSculptureIdOnBase(int) const override { return std::nullopt; }
+    // The sculpture shown on a base; none for an empty base or without the hall.
+    std::optional<int> GetSnowSculptureIdOnBase(int baseDeviceId) const override;
     int GetCurShowSnowSculptureNum() const override { return 0; }
     float GetCurShowSnowSculptureProfit() const override { return 0; }
 };
