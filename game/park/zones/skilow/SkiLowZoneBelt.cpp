@@ -43,7 +43,10 @@ ISkiLowGuest* SkiLowZoneBelt::TryReceiveOneGuestByBeltItem() {
 eng::Vector3 SkiLowZoneBelt::GetPlayCoinEffectPos(Guest*) { return NodePos(beltBottomPoint); }
 
 void SkiLowZoneBelt::InitBeltItemUnlock() {
-    const int open = GamePropertyMgr::Instance().TryGetPropertyValue(kHouse, PropertyIdEnum::BeltGuestNum, 0);
+    OpenPlaces(GamePropertyMgr::Instance().TryGetPropertyValue(kHouse, PropertyIdEnum::BeltGuestNum, 0));
+}
+
+void SkiLowZoneBelt::OpenPlaces(int open) {
     const bool first = beltId == 1;
     if (first || open >= 2) isBeltUnlock = true;
     for (size_t j = 0; j < itemList.size(); ++j)

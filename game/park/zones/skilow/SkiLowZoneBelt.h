@@ -43,6 +43,9 @@ public:
     void MarkGuestWillCome() { ++willComeGuestNum; }
     // Opens places by the number of open places over both belts (they interleave, first belt first).
     void InitBeltItemUnlock();
+    // `open` places over both belts: place j of the first belt is open when open > 2j, of the second when
+    // open > 2j + 1; the second belt opens from 2 on.
+    void OpenPlaces(int open);
     // The house's rider counter.
     void ChangeRiders(int delta);
     void StartAllMoves();
