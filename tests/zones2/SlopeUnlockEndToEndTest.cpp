@@ -8,8 +8,7 @@
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/GamePlaySettlement.h"
-#include "tests/core/startup/BootFixture.h"
-#include "tests/zones/RecordingEffects.h"
+#include "tests/zones2/ParkBootFixture.h"
 #include "tests/zones2/StandInRiders.h"
 
 namespace {
@@ -17,23 +16,12 @@ namespace {
 constexpr auto kSlope = game::parkObjIdEnum::SkiLowZone;
 constexpr auto kHouse = game::parkObjIdEnum::BuildingSkiLowBelt;
 
-// The shipped scenes on a first-run save with coins to spend; the zone effects are the timing stand-in's.
-class SlopeUnlockEndToEndTest : public startup_test::BootTest {
+class SlopeUnlockEndToEndTest : public zones2test::ParkBootTest {
 protected:
     void SetUp() override {
-        BootTest::SetUp();
-        game::ParkEffects::Set(effects);
-        Boot();
-        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
-        // The house reads its open places 0.1 s after it starts.
-        RunFrames(10);
+        ParkBootTest::SetUp();
         zone = game::SkiLowZoneMgr::instance;
         ASSERT_NE(zone, nullptr);
-        game::ItemDataHandler::Instance().GainItem(game::BigNumItemData::COIN, game::BigNumber(100000));
-    }
-    void TearDown() override {
-        game::ParkEffects::Set(nullptr);
-        BootTest::TearDown();
     }
     // Unlocks the slope and plays its build; the seconds until its cover is gone.
     double UnlockAndBuild() {
@@ -55,7 +43,6 @@ protected:
         return open;
     }
 
-    std::shared_ptr<zonetest::RecordingEffects> effects = std::make_shared<zonetest::RecordingEffects>();
     game::SkiLowZoneMgr* zone = nullptr;
 };
 

@@ -52,7 +52,7 @@ public:
     void OnArriveConveyorBeltTop() override { ++arrived; }
 };
 
-class CableRider : public StandInRider, public game::ISkiHighGuest {
+class CableRider : public StandInRider, public game::ISkiHighGuest, public game::ISkiRunGuest {
 public:
     using StandInRider::StandInRider;
     game::SkiHighCableCarSeat* seat = nullptr;
