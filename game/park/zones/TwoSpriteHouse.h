@@ -20,9 +20,6 @@ public:
         v("houseTop", houseTop);
         v("houseBottom", houseBottom);
     }
-
-private:
-    static void LoadOnto(eng::SpriteRenderer* renderer, const std::string& key, bool isUpgrade);
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/assets/GameAssetsMgr.h"
 #include "game/park/framework/PhaseSprite.h"
 #include "game/park/zones/skihigh/SkiHighCableCarSeat.h"
 #include "game/state/handlers/BuildingDataHandler.h"
@@ -67,12 +66,11 @@ void SkiHighZoneCableCar::OnUpgrade() {
 
 void SkiHighZoneCableCar::SetSeatSprite(bool withEffect) {
     auto dto = GetDTO();
-    GameAssetsMgr* assets = GameAssetsMgr::Instance();
-    if (!dto || !dto->deviceConfig || !assets) return;
+    if (!dto || !dto->deviceConfig) return;
     const std::vector<std::string> names = dto->deviceConfig->GetImgNameInScene(true);
     if (names.empty()) return;
     std::vector<eng::Ref<SkiHighCableCarSeat>> seats = seatList;
-    assets->GetParkObjImgInScene(names[0], false, [seats, withEffect](PhaseSprite::SpritePtr sprite) {
+    PhaseSprite::Load(names[0], [seats, withEffect](PhaseSprite::SpritePtr sprite) {
         for (const auto& seat : seats) {
             SkiHighCableCarSeat* s = seat.Get();
             auto* renderer = s ? s->gameObject().GetComponent<eng::SpriteRenderer>() : nullptr;

@@ -1,7 +1,6 @@
 #include "game/park/zones/skilow/SkiLowZoneBelt.h"
 
 #include "engine/core/Transform.h"
-#include "game/core/assets/GameAssetsMgr.h"
 #include "game/park/framework/PhaseSprite.h"
 #include "game/park/zones/skilow/SkiLowHouse.h"
 #include "game/park/zones/skilow/SkiLowZoneBeltItem.h"
@@ -82,13 +81,8 @@ void SkiLowZoneBelt::OnUpgrade() {
 
 void SkiLowZoneBelt::ShowBeltSprite(bool withEffect) {
     auto dto = GetDTO();
-    GameAssetsMgr* assets = GameAssetsMgr::Instance();
-    if (!dto || !dto->deviceConfig || dto->deviceConfig->imgInScene.empty() || !assets || !beltSprite.Get()) return;
-    eng::Ref<eng::SpriteRenderer> target = beltSprite;
-    assets->GetParkObjImgInScene(dto->deviceConfig->imgInScene[0], false,
-                                 [target, withEffect](PhaseSprite::SpritePtr sprite) {
-                                     PhaseSprite::Show(target.Get(), std::move(sprite), withEffect);
-                                 });
+    if (!dto || !dto->deviceConfig || dto->deviceConfig->imgInScene.empty()) return;
+    PhaseSprite::LoadAndShow(beltSprite.Get(), dto->deviceConfig->imgInScene[0], withEffect);
 }
 
 }  // namespace game
