@@ -171,3 +171,23 @@ TEST_F(BeginnerSlopeTest, AnOpenPlaceSeatsTheIdleHeadAtTheFootAndSetsItDownAtThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BeginnerSlopeTest, AGuestTakenOutOfTheSceneLeavesItsLineAndItsPlace) {
+    Belt(0).OpenPlaces(1);
+    BeltRider& riding = Rider();
+    BeltRider& waiting = Rider();
+    waiting.state = game::GuestStateEnum::Walk;
+    ASSERT_TRUE(Belt(0).TryEnterSkiLowZoneQueue(&riding));
+    ASSERT_TRUE(Belt(0).TryEnterSkiLowZoneQueue(&waiting));
+    FramesToTop(0, 0);
+    ASSERT_EQ(Place(0, 0).guest, &riding);
+    for (BeltRider* gone : {&riding, &waiting}) game::EventMgr::Instance().guestRemove.Invoke(gone);
+    EXPECT_EQ(Place(0, 0).guest, nullptr);
+    EXPECT_EQ(Belt(0)._queueObjMgr.GetGuestNum(), 0);
+    FramesToTop(0, 0);
+    EXPECT_EQ(riding.arrived, 0);
+}
+
+}  // namespace

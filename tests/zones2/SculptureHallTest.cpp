@@ -4,11 +4,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/windows/WindowMgr.h"
-#include "game/park/zones/snowsculpture/SnowSculptureShowList.h"
+#include "game/features/orders/collections/SnowSculptureDataHandler.h"
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/state/rules/GamePlaySettlement.h"
-#include "game/state/rules/IEconomySources.h"
-#include "game/state/rules/EconomySources.h"
 #include "tests/core/util/LogCapture.h"
 #include "tests/zones2/ParkBootFixture.h"
 #include "tests/zones2/StandInRiders.h"
@@ -18,7 +16,7 @@ namespace {
 using game::parkObjIdEnum;
 using zones2test::Visitor;
 
-// The hall on a save with it open; the first three bases unlocked and a show list of two sculptures.
+// The hall on a save with it open; the first three bases unlocked and two sculptures in the collection.
 class SculptureHallTest : public zones2test::ParkBootTest {
 protected:
     void SetUp() override {
@@ -26,14 +24,12 @@ protected:
         RestartWithOpen({parkObjIdEnum::SnowSculptureZone});
         hall = game::SnowSculptureZoneMgr::instance;
         ASSERT_NE(hall, nullptr);
-        game::SnowSculptureShowList::Install([] { return std::vector<int>{53101, 53102}; });
+        for (int id : {53101, 53102})
+            game::SnowSculptureDataHandler::Instance().GetSnowSculptureStorageModelById(id)->isUnlocked = true;
+        shown = *game::SnowSculptureDataHandler::Instance().GetShowOutSnowSculptureIdList();
         for (int id : {34140, 34141, 34142})
             game::DeviceDataHandler::Instance().GetDeviceStorage(static_cast<parkObjIdEnum>(id))->isUnlock = true;
         hall->UpdateShowSculptures();
-    }
-    void TearDown() override {
-        game::SnowSculptureShowList::Install(nullptr);
-        ParkBootTest::TearDown();
     }
     game::SnowSculptureBaseDevice& Base(int i) { return *hall->snowSculptureBaseDevices[static_cast<size_t>(i)]; }
     game::SnowSculptureControlRoom& Room() { return *hall->controlRoomBuilding; }
@@ -45,6 +41,7 @@ protected:
     }
 
     game::SnowSculptureZoneMgr* hall = nullptr;
+    std::vector<int> shown;
     testutil::LogCapture logs;
 };
 
@@ -73,16 +70,15 @@ TEST_F(SculptureHallTest, AFullHallSellsNoTicketUntilSomebodyLeavesAndAnEntryIsS
 }
 
 TEST_F(SculptureHallTest, TheFirstUnlockedBasesShowTheListAndAnEmptyOneOpensTheHunt) {
-    EXPECT_EQ(Base(0).curSnowSculptureId, 53101);
-    EXPECT_EQ(Base(1).curSnowSculptureId, 53102);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(Base(0).curSnowSculptureId, shown[0]);
+    EXPECT_EQ(Base(1).curSnowSculptureId, shown[1]);
     EXPECT_EQ(Base(2).curSnowSculptureId, -1);
     EXPECT_EQ(Base(3).curSnowSculptureId, -1);
     EXPECT_TRUE(Base(2).snowSculptureObj->activeSelf());
     EXPECT_FALSE(Base(3).snowSculptureObj->activeSelf());
     RunFrames(2);
     EXPECT_EQ(Base(2).snowSculptureObj->GetComponent<eng::SpriteRenderer>()->sprite->name, "add");
-    EXPECT_EQ(game::EconomySources::Get().GetSnowSculptureIdOnBase(34141), std::optional<int>(53102));
-    EXPECT_EQ(game::EconomySources::Get().GetSnowSculptureIdOnBase(34142), std::nullopt);
 
     int taps = 0;
     for (int i : {0, 2}) Base(i).onClick.AddListener(eng::Delegate<>::Static("tap", [&] { ++taps; }));
@@ -113,7 +109,7 @@ TEST_F(SculptureHallTest, AGuestIsSentToBetweenOneAndAsManyDistinctBasesAsItAske
     // Spots taken: a base without a free spot is no candidate.
     while (Base(0).TryGetRandomFreeWatchPoint()) {}
     EXPECT_EQ(hall->GetNumOfFreeSnowSculptureBase(), 1);
-    game::SnowSculptureShowList::Install(nullptr);
+    for (int id : shown) game::SnowSculptureDataHandler::Instance().GetSnowSculptureStorageModelById(id)->isUnlocked = false;
     hall->UpdateShowSculptures();
     EXPECT_EQ(hall->GetRandomFreeSnowSculptureBases(2), nullptr);
 }

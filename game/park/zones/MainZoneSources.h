@@ -7,10 +7,6 @@ namespace game {
 class MainZoneSources : public IEconomySources {
 public:
     int GetParkMaxGuestNum() const override;
-    // The sculpture shown on a base; none for an empty base or without the hall.
-    std::optional<int> GetSnowSculptureIdOnBase(int baseDeviceId) const override;
-    int GetCurShowSnowSculptureNum() const override { return 0; }
-    float GetCurShowSnowSculptureProfit() const override { return 0; }
 };
 
 }  // namespace game

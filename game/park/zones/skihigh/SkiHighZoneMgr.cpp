@@ -1,15 +1,39 @@
 #include "game/park/zones/skihigh/SkiHighZoneMgr.h"
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Transform.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/park/framework/Guest.h"
-#include "game/park/framework/ParkEffects.h"
+#include "game/park/zones/StoredVisit.h"
+#include "game/park/zones/skihigh/ISkiHighGuest.h"
 #include "game/park/zones/skihigh/SkiHighZoneCableCar.h"
 #include "game/park/zones/skilow/ISkiRunGuest.h"
 #include "game/state/handlers/ZoneDataHandler.h"
-#include "game/state/rules/GamePlaySettlement.h"
 
 namespace game {
+
+void SkiHighZoneMgr::Awake() {
+    ZoneInstance<SkiHighZoneMgr>::Awake();
+    EventMgr::Instance().guestRemove.AddListener(eng::Delegate<Guest*>::Method(this, &SkiHighZoneMgr::OnGuestRemove));
+}
+
+void SkiHighZoneMgr::OnDestroy() {
+    EventMgr::Instance().guestRemove.RemoveListener(
+        eng::Delegate<Guest*>::Method(this, &SkiHighZoneMgr::OnGuestRemove));
+    ZoneInstance<SkiHighZoneMgr>::OnDestroy();
+}
+
+void SkiHighZoneMgr::OnGuestRemove(Guest* guest) {
+    if (_queueMgr)
+        if (ILineUp* walker = _queueMgr->_lineUpMgr.FindByGuest(guest)) _queueMgr->_lineUpMgr.DropPeople(walker);
+    SkiHighZoneCableCar* car = cableCar.Get();
+    if (!car) return;
+    for (const auto& seat : car->seatList)
+        if (auto* s = seat.Get())
+            for (ISkiHighGuest* rider : s->sittingGuest)
+                if (rider && rider->GetGuest() == guest) s->DropGuest(rider);
+}
 
 void SkiHighZoneMgr::Init() {
     _queueMgr = std::make_unique<SkiHighZoneQueue>();
@@ -39,13 +63,7 @@ std::optional<int> SkiHighZoneMgr::GetRandomSkiAni() {
 }
 
 void SkiHighZoneMgr::StartSki(ISkiRunGuest* skier) {
-    Guest* guest = skier ? skier->GetGuest() : nullptr;
-    const int guestId = guest ? guest->guestData.guestId : 60001;
-    const BigNumber stored = GamePlaySettlement::SkiAndSettle(parkObjIdEnum::BuildingSkiHigh, guestId);
-    interactCompleteEvent.Invoke();
-    const eng::Vector3 at = guest ? guest->GetPosition() : eng::Vector3{};
-    ParkEffects::Get().PlayGetCoinEffect(at, stored);
-    ParkEffects::Get().PlayGetCoinTextEffect(at, stored, GamePlaySettlement::GetProfitAdditionForShow(guestId));
+    SettleStoredVisit(parkObjIdEnum::BuildingSkiHigh, skier ? skier->GetGuest() : nullptr, interactCompleteEvent, true);
 }
 
 }  // namespace game

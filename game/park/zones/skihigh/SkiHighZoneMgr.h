@@ -15,6 +15,7 @@
 
 namespace game {
 
+class Guest;
 class ISkiHighGuest;
 class ISkiRunGuest;
 
@@ -34,6 +35,8 @@ public:
     PlainEvent interactCompleteEvent;
     std::unique_ptr<SkiHighZoneQueue> _queueMgr;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Init();
     eng::Vector3 GetQueueEnterPoint() const;
     // Puts the guest into the cable-car line; false when it is full.
@@ -54,6 +57,10 @@ public:
         v("flags", flags);
         v("storeCoinPropertyHandler", storeCoinPropertyHandler);
     }
+
+private:
+    // A guest taken out of the scene leaves the line or its seat.
+    void OnGuestRemove(Guest* guest);
 };
 
 }  // namespace game

@@ -1,15 +1,38 @@
 #include "game/park/zones/skilow/SkiLowZoneMgr.h"
 
+#include "engine/core/Delegate.h"
+#include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/park/framework/Guest.h"
-#include "game/park/framework/ParkEffects.h"
+#include "game/park/zones/StoredVisit.h"
 #include "game/park/zones/skilow/ISkiLowGuest.h"
 #include "game/park/zones/skilow/ISkiRunGuest.h"
 #include "game/park/zones/skilow/SkiLowZoneBelt.h"
 #include "game/state/handlers/ZoneDataHandler.h"
-#include "game/state/rules/GamePlaySettlement.h"
 
 namespace game {
+
+void SkiLowZoneMgr::Awake() {
+    ZoneInstance<SkiLowZoneMgr>::Awake();
+    EventMgr::Instance().guestRemove.AddListener(eng::Delegate<Guest*>::Method(this, &SkiLowZoneMgr::OnGuestRemove));
+}
+
+void SkiLowZoneMgr::OnDestroy() {
+    EventMgr::Instance().guestRemove.RemoveListener(eng::Delegate<Guest*>::Method(this, &SkiLowZoneMgr::OnGuestRemove));
+    ZoneInstance<SkiLowZoneMgr>::OnDestroy();
+}
+
+void SkiLowZoneMgr::OnGuestRemove(Guest* guest) {
+    for (size_t i = 0; i < conveyorBelt.size(); ++i) {
+        SkiLowZoneBelt* belt = Belt(i);
+        if (!belt) continue;
+        CommonObjLineUpMgr& line = belt->_queueObjMgr._lineUpMgr;
+        if (ILineUp* walker = line.FindByGuest(guest)) line.DropPeople(walker);
+        for (const auto& item : belt->itemList)
+            if (auto* place = item.Get(); place && place->guest && place->guest->GetGuest() == guest)
+                place->DropGuest(place->guest);
+    }
+}
 
 void SkiLowZoneMgr::Init() {
     for (size_t i = 0; i < conveyorBelt.size(); ++i) {
@@ -47,11 +70,8 @@ std::optional<int> SkiLowZoneMgr::GetSkiAni(bool) {
 }
 
 void SkiLowZoneMgr::StartSki(ISkiRunGuest* skier) {
-    Guest* guest = skier ? skier->GetGuest() : nullptr;
-    const int guestId = guest ? guest->guestData.guestId : 60001;
-    const BigNumber stored = GamePlaySettlement::SkiAndSettle(parkObjIdEnum::BuildingSkiLowBelt, guestId);
-    ParkEffects::Get().PlayGetCoinEffect(guest ? guest->GetPosition() : eng::Vector3{}, stored);
-    interactCompleteEvent.Invoke();
+    SettleStoredVisit(parkObjIdEnum::BuildingSkiLowBelt, skier ? skier->GetGuest() : nullptr, interactCompleteEvent,
+                      false);
 }
 
 eng::Vector3 SkiLowZoneMgr::GetQueueFirstPointForTutorial() const {

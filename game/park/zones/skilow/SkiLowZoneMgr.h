@@ -29,6 +29,8 @@ public:
     std::vector<eng::Ref<SkiLowZoneBelt>> conveyorBelt;
     PlainEvent interactCompleteEvent;
 
+    void Awake() override;
+    void OnDestroy() override;
     void Init();
     // Chooses and reserves a belt for a guest; null when both lines are full.
     SkiLowZoneBelt* GetLessGuestBelt();
@@ -55,6 +57,8 @@ public:
 
 private:
     SkiLowZoneBelt* Belt(size_t i) const;
+    // A guest taken out of the scene leaves its line or its place.
+    void OnGuestRemove(Guest* guest);
 };
 
 }  // namespace game

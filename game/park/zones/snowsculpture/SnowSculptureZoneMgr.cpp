@@ -1,5 +1,6 @@
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 
+#include "game/park/zones/StoredVisit.h"
 #include <algorithm>
 
 #include "engine/core/Delegate.h"
@@ -8,15 +9,13 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/time/TimeMgr.h"
+#include "game/features/orders/collections/SnowSculptureDataHandler.h"
 #include "game/park/framework/Guest.h"
-#include "game/park/framework/ParkEffects.h"
 #include "game/park/zones/snowsculpture/ISnowSculptureGuest.h"
 #include "game/park/zones/snowsculpture/SnowSculptureBaseDevice.h"
 #include "game/park/zones/snowsculpture/SnowSculptureControlRoom.h"
-#include "game/park/zones/snowsculpture/SnowSculptureShowList.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
-#include "game/state/rules/GamePlaySettlement.h"
 
 namespace game {
 
@@ -72,11 +71,8 @@ bool SnowSculptureZoneMgr::TryEnterSnowSculptureZoneQueue(ISnowSculptureGuest* g
 }
 
 void SnowSculptureZoneMgr::EnterSnowSculptureZoneInner(ISnowSculptureGuest* visitor) {
-    Guest* guest = visitor ? visitor->GetGuest() : nullptr;
-    const int guestId = guest ? guest->guestData.guestId : 60001;
-    const BigNumber stored = GamePlaySettlement::SkiAndSettle(parkObjIdEnum::BuildingSnowSculpture, guestId);
-    interactCompleteEvent.Invoke();
-    ParkEffects::Get().PlayGetCoinEffect(guest ? guest->GetPosition() : eng::Vector3{}, stored);
+    SettleStoredVisit(parkObjIdEnum::BuildingSnowSculpture, visitor ? visitor->GetGuest() : nullptr,
+                      interactCompleteEvent, false);
 }
 
 std::vector<SnowSculptureBaseDevice*> SnowSculptureZoneMgr::Candidates() {
@@ -113,7 +109,7 @@ SnowSculptureBaseDevice* SnowSculptureZoneMgr::GetSnowSculptureBaseById(int id) 
 }
 
 void SnowSculptureZoneMgr::UpdateShowSculptures() {
-    const std::optional<std::vector<int>> shown = SnowSculptureShowList::Get();
+    const std::optional<std::vector<int>> shown = SnowSculptureDataHandler::Instance().GetShowOutSnowSculptureIdList();
     size_t next = 0;
     for (const auto& base : snowSculptureBaseDevices) {
         SnowSculptureBaseDevice* b = base.Get();
