@@ -23,13 +23,10 @@
 #include "game/park/camera/InputTargetCamera.h"
 #include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
+#include "game/park/zones/ActivityZoneTypes.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/ServiceDeviceTypes.h"
 #include "game/park/zones/ZoneTypes.h"
-#include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
-#include "game/park/zones/skihigh/SkiHighZoneMgr.h"
-#include "game/park/zones/skilow/SkiLowZoneMgr.h"
-#include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/services/SdkCallBackHandler.h"
 #include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -67,10 +64,7 @@ void RegisterParkTypes() {
     eng::TypeRegistry::Register<CameraFocusMgr>("CameraFocusMgr");
     eng::TypeRegistry::Register<MainZoneMgr>("MainZoneMgr");
     eng::TypeRegistry::Register<SortingOrderMgr>("SortingOrderMgr");
-    eng::TypeRegistry::Register<SkiLowZoneMgr>("SkiLowZoneMgr");
-    eng::TypeRegistry::Register<SkiHighZoneMgr>("SkiHighZoneMgr");
-    eng::TypeRegistry::Register<SnowSculptureZoneMgr>("SnowSculptureZoneMgr");
-    eng::TypeRegistry::Register<PlaySnowZoneMgr>("PlaySnowZoneMgr");
+    RegisterActivityZoneTypes();
     eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
 }
 

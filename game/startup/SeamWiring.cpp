@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/features/events/GetPraiseByAdMgr.h"
+#include "game/features/events/HotSellMgr.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/events/SchoolGuestMgr.h"
 #include "game/effects/EffectSeams.h"
@@ -19,6 +20,7 @@
 #include "game/startup/ParkEffectSeam.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
+#include "game/park/zones/ParkHotSell.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
@@ -57,6 +59,8 @@ void WireSeams() {
             if (GameUI::instance) GameUI::instance->UnlockFullScreen();
         },
     });
+    // The park's machinery runs faster while a hot sell runs.
+    ParkHotSell::Install([] { return HotSellMgr::Instance().isInHotSell; });
     ParkAnalytics::Install({
         [] { AnalysisMgr::Instance().PickUpCoinFromLowSkiRoad(); },
         [] { AnalysisMgr::Instance().PickUpCoinFromVendingMachine1(); },
