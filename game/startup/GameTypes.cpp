@@ -33,7 +33,7 @@
 #include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
 #include "game/treasurehunt/TreasureHuntTypes.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GeneralWindowTypes.h"
 #include "game/ui/MainPageTypes.h"
@@ -76,7 +76,7 @@ void RegisterParkTypes() {
     eng::TypeRegistry::Register<DeviceMascot>("DeviceMascot");
     eng::TypeRegistry::Register<VendingMachineMgr>("VendingMachineMgr");
     eng::TypeRegistry::Register<DeviceMailBox>("DeviceMailBox");
-    eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
+    RegisterTutorialTypes();
 }
 
 void RegisterMainPageTypes() {

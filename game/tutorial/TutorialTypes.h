@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The tutorial manager's component types, and the tutorials this build can run.
+void RegisterTutorialTypes();
+
+}  // namespace game
