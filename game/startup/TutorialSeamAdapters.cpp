@@ -7,7 +7,14 @@
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/services/TutorialAnalysisKeyEnum.h"
+#include "game/park/camera/InputTargetCamera.h"
+#include "game/park/input/InputHandlerMgr.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/tutorial/seams/TutorialSeams.h"
+#include "game/ui/upgrade/BottomButtonBar.h"
+#include "game/ui/upgrade/DeviceDetailWindow.h"
+#include "game/ui/upgrade/UpgradeWindow.h"
+#include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItemSubItem.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/TextAndBottomBoardFitter.h"
 
@@ -49,11 +56,44 @@ public:
     }
 };
 
+class TutorialUpgradeWindows : public ITutorialUpgradeWindows {
+public:
+    eng::Button* UpgradeButton() override {
+        return BottomButtonBar::instance ? BottomButtonBar::instance->GetUpgradeBtnForTutorial() : nullptr;
+    }
+    bool IsUpgradeWindow(eng::GameObject& window) override { return window.GetComponent<UpgradeWindow>(); }
+    TutorialDeviceCell FirstDeviceCellAndScroll(eng::GameObject& upgradeWindow, parkObjIdEnum deviceId) override {
+        auto* window = upgradeWindow.GetComponent<UpgradeWindow>();
+        auto* item = window ? window->GetTargetGroupFirstItemAndScrollForTutorial(deviceId) : nullptr;
+        if (!item) return {};
+        return {&item->gameObject(), item->showDetailButton.Get(), item->valueText.Get()};
+    }
+    bool IsDeviceDetailWindow(eng::GameObject& window) override {
+        return window.GetComponent<DeviceDetailWindow>();
+    }
+    eng::Button* DetailUpgradeButton(eng::GameObject& detailWindow) override {
+        auto* window = detailWindow.GetComponent<DeviceDetailWindow>();
+        return window ? window->upgradeButton.Get() : nullptr;
+    }
+};
+
+class TutorialCamera : public ITutorialCamera {
+public:
+    void LockCameraMove() override { InputHandlerMgr::LockCameraMove(); }
+    void ResumeCameraMove() override { InputHandlerMgr::ResumeCameraMove(); }
+    void SetPos(eng::Vector3 pos) override {
+        if (InputTargetCamera::instance) InputTargetCamera::instance->SetPos(pos);
+    }
+};
+
 }  // namespace
 
 void WireTutorialSeams() {
-    TutorialSeams::InstallReports(std::make_shared<TutorialReports>());
-    TutorialSeams::InstallMainPage(std::make_shared<TutorialMainPage>());
+    TutorialSeams::Install<ITutorialReports>(std::make_shared<TutorialReports>());
+    TutorialSeams::Install<ITutorialMainPage>(std::make_shared<TutorialMainPage>());
+    TutorialSeams::Install<ITutorialUpgradeWindows>(std::make_shared<TutorialUpgradeWindows>());
+    TutorialSeams::Install<ITutorialCamera>(std::make_shared<TutorialCamera>());
+    OfferReadyTutorials();
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/events/EventMgr.h"
+#include "game/core/localisation/LocalizationKeyEnum.h"
+#include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/time/TimeMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
@@ -19,5 +22,37 @@ void TutorialCtrlBase::Complete() {
 }
 
 void TutorialCtrlBase::LogTutorialEvent(const std::string& name) { TutorialSeams::Reports().LogTutorialEvent(name); }
+
+std::string TutorialCtrlBase::NewerWord(int n) {
+    return LocalizationMgr::GetText(std::string(LocalizationKeyEnum::tutorialNewerWord) + std::to_string(n));
+}
+
+void TutorialCtrlBase::AddOnceTapHandler(eng::Button& button, Action handler) {
+    auto listener = std::make_shared<eng::Delegate<>>();
+    eng::Ref<eng::Button> target(&button);
+    std::weak_ptr<eng::Delegate<>> weak = listener;
+    *listener = eng::Delegate<>::Lambda(this, "onceTap" + std::to_string(++onceTaps_), [target, weak, handler] {
+        if (auto self = weak.lock())
+            if (eng::Button* b = target.Get()) b->onClick.RemoveListener(*self);
+        if (handler) handler();
+    });
+    onceTapHandlers_.push_back(listener);
+    button.onClick.AddListener(*listener);
+}
+
+void TutorialCtrlBase::After(float seconds, Action step) {
+    TimeMgr* time = TimeMgr::instance;
+    if (!time) return;
+    eng::Ref<TutorialCtrlBase> self(this);
+    time->DelayDo(seconds, [self, step] {
+        if (self.Get() && step) step();
+    });
+}
+
+TutorialOverlay& TutorialCtrlBase::Overlay() {
+    TutorialMgr* mgr = TutorialMgr::instance;
+    if (!mgr) throw eng::MissingReference("TutorialMgr.instance");
+    return mgr->Overlay();
+}
 
 }  // namespace game

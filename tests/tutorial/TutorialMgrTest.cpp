@@ -49,7 +49,9 @@ TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesTheFourExperienceTutorialsEachHa
     for (size_t i = 0; i < expected.size(); ++i) {
         ASSERT_TRUE(RunUntil([&] { return FakeTutorial::starts.size() > i; }, 10)) << expected[i];
         EXPECT_EQ(FakeTutorial::starts[i].key, expected[i]);
-        if (i > 0) EXPECT_NEAR(FakeTutorial::starts[i].time - released, 0.5, 0.03) << expected[i];
+        if (i > 0) {
+            EXPECT_NEAR(FakeTutorial::starts[i].time - released, 0.5, 0.03) << expected[i];
+        }
         EXPECT_TRUE(Mgr().isInHardTutorial);
         Seconds(1);  // nothing else starts while it runs
         EXPECT_EQ(FakeTutorial::starts.size(), i + 1);

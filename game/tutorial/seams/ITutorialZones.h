@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Vector.h"
+
+namespace game {
+
+// What the first-start tutorials use of the park's zones.
+class ITutorialZones {
+public:
+    virtual ~ITutorialZones() = default;
+    // The first point of the beginner slope's first belt queue.
+    virtual eng::Vector3 GetQueueFirstPointForTutorial() = 0;
+};
+
+}  // namespace game
