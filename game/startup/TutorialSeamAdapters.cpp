@@ -12,6 +12,7 @@
 #include "game/tutorial/TutorialTypes.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 #include "game/ui/upgrade/BottomButtonBar.h"
+#include "game/ui/windows/CongratulateUnlockZoneWindow.h"
 #include "game/ui/upgrade/DeviceDetailWindow.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
 #include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItemSubItem.h"
@@ -74,6 +75,17 @@ public:
     eng::Button* DetailUpgradeButton(eng::GameObject& detailWindow) override {
         auto* window = detailWindow.GetComponent<DeviceDetailWindow>();
         return window ? window->upgradeButton.Get() : nullptr;
+    }
+    eng::Button* GetSelectZoneTagBtnForTutorial(eng::GameObject& upgradeWindow) override {
+        auto* window = upgradeWindow.GetComponent<UpgradeWindow>();
+        return window ? window->GetSelectZoneTagBtnForTutorial() : nullptr;
+    }
+    eng::Button* GetUnlockSkiLowZoneBtnForTutorial(eng::GameObject& upgradeWindow) override {
+        auto* window = upgradeWindow.GetComponent<UpgradeWindow>();
+        return window ? window->GetUnlockSkiLowZoneBtnForTutorial() : nullptr;
+    }
+    bool IsZoneCongratulationWindow(eng::GameObject& window) override {
+        return window.GetComponent<CongratulateUnlockZoneWindow>();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "game/park/input/SceneObjClickListener.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/maintask/MainTaskFinger.h"
 #include "support/UiTap.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
@@ -186,6 +187,58 @@ TEST_F(TutorialOverlayTest, LiftingKeepsTheFirstHomeAndADestroyedLiftIsForgotten
     eng::Object::DestroyImmediate(popup);
     EXPECT_EQ(Overlay().LiftedCount(), 0u);
     EXPECT_FALSE(Overlay().fixSortingOrderUIContainer.Get()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialFingerTest : public TutorialOverlayTest {};
+
+TEST_F(TutorialFingerTest, TheMainTaskFingerIsAShownCopyThatTheCallerOwns) {
+    game::TutorialMgr& mgr = *game::TutorialMgr::instance;
+    game::MainTaskFinger* finger = mgr.ShowMainTaskFinger<game::MainTaskFinger>();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_TRUE(finger->gameObject().activeSelf());
+    EXPECT_EQ(finger->transform().parent(), &mgr.transform());
+    EXPECT_NE(&finger->gameObject(), Overlay().finger.Get());
+    EXPECT_FALSE(Overlay().finger.Get()->activeSelf());
+    // Its owner points it at a button; the tap on the button takes it away.
+    finger->SetPrent(&hudButton->transform(), {0, 0, 0});
+    finger->Remove();
+    RunFrames(2);
+    EXPECT_FALSE(Overlay().finger.Get()->activeSelf());
+}
+
+TEST_F(TutorialFingerTest, TheSoftHintPointsAtTheMarkUntilItsTapOrItsHide) {
+    game::TutorialMgr& mgr = *game::TutorialMgr::instance;
+    auto& tutorials = game::TutorialDataHandler::Instance();
+    auto* button = hudButton->GetComponent<eng::Button>();
+    game::PlainEvent hidden;
+    // Not passed yet: no hint.
+    mgr.TryShowSoftTutorialOnBadBehaviour(*hudButton, button->onClick, hidden);
+    EXPECT_FALSE(Overlay().finger.Get()->activeSelf());
+
+    tutorials.storage.passedTutorialKeyList.push_back("badBehaviour");
+    ASSERT_TRUE(mgr.ShouldShowBadBehaviourSortTutorial());
+    const size_t listeners = button->onClick.listenerCount();
+    mgr.TryShowSoftTutorialOnBadBehaviour(*hudButton, button->onClick, hidden);
+    EXPECT_TRUE(Overlay().finger.Get()->activeSelf());
+    EXPECT_NEAR(Overlay().finger.Get()->transform().position().x, hudButton->transform().position().x, 1e-4);
+    TapHud();
+    EXPECT_FALSE(Overlay().finger.Get()->activeSelf());
+    EXPECT_EQ(button->onClick.listenerCount(), listeners);
+    EXPECT_EQ(hidden.size(), 0u);
+
+    mgr.TryShowSoftTutorialOnBadBehaviour(*hudButton, button->onClick, hidden);
+    hidden.Invoke();
+    EXPECT_FALSE(Overlay().finger.Get()->activeSelf());
+    EXPECT_EQ(button->onClick.listenerCount(), listeners);
+
+    // While a hard tutorial runs the hint waits.
+    mgr.isInHardTutorial = true;
+    EXPECT_FALSE(mgr.ShouldShowBadBehaviourSortTutorial());
+    mgr.isInHardTutorial = false;
 }
 
 }  // namespace

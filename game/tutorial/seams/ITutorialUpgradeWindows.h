@@ -28,6 +28,11 @@ public:
     virtual bool IsDeviceDetailWindow(eng::GameObject& window) = 0;
     // The detail window's buy button; null when it has none.
     virtual eng::Button* DetailUpgradeButton(eng::GameObject& detailWindow) = 0;
+    // The upgrade window's tab of the zone page; null when there is none.
+    virtual eng::Button* GetSelectZoneTagBtnForTutorial(eng::GameObject& upgradeWindow) = 0;
+    // The unlock button of the beginner slope's row on the zone page; null when there is none.
+    virtual eng::Button* GetUnlockSkiLowZoneBtnForTutorial(eng::GameObject& upgradeWindow) = 0;
+    virtual bool IsZoneCongratulationWindow(eng::GameObject& window) = 0;
 };
 
 }  // namespace game

@@ -27,6 +27,15 @@ eng::Vector3 TutorialZonesStandIn::GetQueueFirstPointForTutorial() {
     return {};
 }
 
+void TutorialZonesStandIn::AcceptGuestInFirstLineUpPointForTutorial(eng::GameObject&) {
+    NotWired("the belt queue");
+}
+
 void TutorialGuestsStandIn::SetCanGenGuest(bool) { NotWired("the guest spawning switch"); }
+
+eng::GameObject* TutorialGuestsStandIn::GenOneGuestByBehaviourForTutorial2() {
+    NotWired("the tutorial guest generator");
+    return nullptr;
+}
 
 }  // namespace game

@@ -15,6 +15,9 @@ public:
     TutorialDeviceCell FirstDeviceCellAndScroll(eng::GameObject&, parkObjIdEnum) override;
     bool IsDeviceDetailWindow(eng::GameObject&) override { return false; }
     eng::Button* DetailUpgradeButton(eng::GameObject&) override { return nullptr; }
+    eng::Button* GetSelectZoneTagBtnForTutorial(eng::GameObject&) override { return nullptr; }
+    eng::Button* GetUnlockSkiLowZoneBtnForTutorial(eng::GameObject&) override { return nullptr; }
+    bool IsZoneCongratulationWindow(eng::GameObject&) override { return false; }
 };
 
 class TutorialCameraStandIn : public ITutorialCamera {
@@ -27,11 +30,19 @@ public:
 class TutorialZonesStandIn : public ITutorialZones {
 public:
     eng::Vector3 GetQueueFirstPointForTutorial() override;
+    void AcceptGuestInFirstLineUpPointForTutorial(eng::GameObject&) override;
 };
 
 class TutorialGuestsStandIn : public ITutorialGuests {
 public:
     void SetCanGenGuest(bool canGenGuest) override;
+    eng::GameObject* GenOneGuestByBehaviourForTutorial2() override;
+    void UpdateFacing(eng::GameObject&, bool) override {}
+    void SetSortingOrderLayer(eng::GameObject&, const std::string&) override {}
+    void ResumeSortOrderLayer(eng::GameObject&) override {}
+    void WalkStraightOnFootBy(eng::GameObject&, eng::Vector3) override {}
+    void CompleteTutorial2Step(eng::GameObject&) override {}
+    eng::GameObject* ObjectOf(Guest*) override { return nullptr; }
 };
 
 }  // namespace game
