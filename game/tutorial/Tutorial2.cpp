@@ -17,7 +17,7 @@ namespace {
 ITutorialUpgradeWindows& Windows() { return TutorialSeams::Get<ITutorialUpgradeWindows>(); }
 ITutorialGuests& Guests() { return TutorialSeams::Get<ITutorialGuests>(); }
 
-float InterfaceY(eng::GameObject& go) { return TutorialSeams::MainPage().WorldToLocalPos(go.transform().position()).y; }
+float InterfaceY(TutorialOverlay& overlay, eng::GameObject& element) { return overlay.LocalPosOfUi(element).y; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void Tutorial2::Step1() {
     }
     overlay.HighLightUi(&upgrade->gameObject());
     overlay.ShowMask(0.7f, true);
-    overlay.ShowWordByLocalPos(NewerWord(6), {0, InterfaceY(upgrade->gameObject()) + 300});
+    overlay.ShowWordByLocalPos(NewerWord(6), {0, InterfaceY(overlay, upgrade->gameObject()) + 300});
     overlay.ShowFinger(upgrade->transform().position(), {});
     eng::Ref<Tutorial2> self(this);
     eng::Ref<eng::Button> button(upgrade);
@@ -86,7 +86,7 @@ void Tutorial2::Step2() {
         return;
     }
     overlay.HighLightUi(&tab->gameObject());
-    overlay.ShowWordByLocalPos(NewerWord(7), {0, InterfaceY(tab->gameObject()) - 250});
+    overlay.ShowWordByLocalPos(NewerWord(7), {0, InterfaceY(overlay, tab->gameObject()) - 250});
     overlay.ShowMask(0.7f, true);
     overlay.ShowFinger(tab->transform().position(), {});
     eng::Ref<Tutorial2> self(this);
@@ -123,8 +123,20 @@ void Tutorial2::Step3() {
         Finish();
         return;
     }
+    // The zone page scrolls to the slope's row first.
+    eng::Ref<eng::Button> target(unlock);
+    eng::Ref<Tutorial2> me(this);
+    overlay.ShowMask(0, true);
+    WhenSettled(unlock->gameObject(), [me, target] {
+        if (me.Get() && target.Get()) me.Get()->PointAtUnlock(*target.Get());
+    });
+}
+
+void Tutorial2::PointAtUnlock(eng::Button& unlockButton) {
+    eng::Button* unlock = &unlockButton;
+    TutorialOverlay& overlay = Overlay();
     overlay.HighLightUi(&unlock->gameObject());
-    overlay.ShowWordByLocalPos(NewerWord(8), {0, InterfaceY(unlock->gameObject()) - 250});
+    overlay.ShowWordByLocalPos(NewerWord(8), {0, InterfaceY(overlay, unlock->gameObject()) - 250});
     overlay.ShowMask(0.7f, true);
     overlay.ShowFinger(unlock->transform().position(), {});
     eng::Ref<Tutorial2> self(this);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/core/events/EventTypes.h"
 #include "game/tutorial/TutorialCtrlBase.h"
 #include "game/tutorial/TutorialKeyEnum.h"
@@ -27,6 +28,7 @@ private:
     void Step1();
     void Step2();
     void Step3();
+    void PointAtUnlock(eng::Button& unlockButton);
     void OnUpgradeWindowOpen(eng::GameObject* go);
     void OnCongratulation(eng::GameObject* go);
     void OnAllWindowRemove(WindowBase* window);

@@ -49,6 +49,33 @@ void TutorialCtrlBase::After(float seconds, Action step) {
     });
 }
 
+void TutorialCtrlBase::WhenSettled(eng::GameObject& element, Action then) {
+    struct Watch {
+        eng::Ref<TutorialCtrlBase> owner;
+        eng::Ref<eng::GameObject> element;
+        eng::Vector3 last;
+        int checks = 0;
+        Action then;
+    };
+    auto watch = std::make_shared<Watch>(Watch{eng::Ref<TutorialCtrlBase>(this), eng::Ref<eng::GameObject>(&element),
+                                               element.transform().position(), 0, std::move(then)});
+    auto check = std::make_shared<std::function<void()>>();
+    *check = [watch, weak = std::weak_ptr<std::function<void()>>(check)] {
+        eng::GameObject* go = watch->element.Get();
+        if (!watch->owner.Get() || !go) return;
+        const eng::Vector3 now = go->transform().position();
+        const bool still = (now - watch->last).Magnitude() < 1e-4f;
+        watch->last = now;
+        if ((still && watch->checks > 0) || ++watch->checks > 15 || !TimeMgr::instance) {
+            if (watch->then) watch->then();
+            return;
+        }
+        if (auto again = weak.lock()) TimeMgr::instance->NextFrameDo([again] { (*again)(); });
+    };
+    watchers_.push_back(check);
+    (*check)();
+}
+
 TutorialOverlay& TutorialCtrlBase::Overlay() {
     TutorialMgr* mgr = TutorialMgr::instance;
     if (!mgr) throw eng::MissingReference("TutorialMgr.instance");

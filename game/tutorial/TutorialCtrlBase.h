@@ -33,10 +33,14 @@ protected:
     // Runs `step` after `seconds` of scaled time, while this tutorial still exists.
     void After(float seconds, Action step);
     static TutorialOverlay& Overlay();
+    // Runs `then` once the element has stopped moving (a list scrolling to it), checked every 0.1 s for at most
+    // 1.5 s; not at all when the element or this tutorial is gone.
+    void WhenSettled(eng::GameObject& element, Action then);
 
 private:
     int onceTaps_ = 0;
     std::vector<std::shared_ptr<eng::Delegate<>>> onceTapHandlers_;
+    std::vector<std::shared_ptr<std::function<void()>>> watchers_;
 };
 
 }  // namespace game

@@ -55,6 +55,11 @@ void TutorialOverlay::ApplyDim() {
 
 // ---- word box ----
 
+eng::Vector2 TutorialOverlay::LocalPosOfUi(const eng::GameObject& element) const {
+    const eng::Vector3 local = transform().InverseTransformPoint(element.transform().position());
+    return {local.x, local.y};
+}
+
 void TutorialOverlay::ShowWordByLocalPos(const std::string& content, eng::Vector2 localPos) {
     eng::GameObject* box = wordContainer.Get();
     if (!box) return;

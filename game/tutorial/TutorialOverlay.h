@@ -59,6 +59,10 @@ public:
     void HideMask();
     bool IsMaskShown() const;
 
+    // Where an interface element is in the overlay's space. Both live on the main page, so this holds also in the
+    // frame of a camera jump, before the page has followed the camera.
+    eng::Vector2 LocalPosOfUi(const eng::GameObject& element) const;
+
     void ShowWordByLocalPos(const std::string& content, eng::Vector2 localPos);
     void ShowWordByWorldPos(const std::string& content, eng::Vector3 worldPos);
     void FitWordContainer();

@@ -150,6 +150,7 @@ TEST_P(Newer2Test, WithTheSlopeOpenAlreadyTheGiftComesTheWindowClosesAndTheGuest
         Seconds(1);
     }
     ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
+    Seconds(1);  // a player's first tap comes after the camera's jump
     TapOn(Lifted());
     Seconds(1);
     TapOn(Lifted());
