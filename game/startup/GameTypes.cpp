@@ -29,7 +29,7 @@
 #include "game/park/zones/ZoneTypes.h"
 #include "game/services/SdkCallBackHandler.h"
 #include "game/treasurehunt/TreasureHuntTypes.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GeneralWindowTypes.h"
 #include "game/ui/MainPageTypes.h"
@@ -65,7 +65,7 @@ void RegisterParkTypes() {
     eng::TypeRegistry::Register<MainZoneMgr>("MainZoneMgr");
     eng::TypeRegistry::Register<SortingOrderMgr>("SortingOrderMgr");
     RegisterActivityZoneTypes();
-    eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
+    RegisterTutorialTypes();
 }
 
 void RegisterMainPageTypes() {

@@ -18,6 +18,7 @@
 #include "game/startup/MainPageEffects.h"
 #include "game/startup/MainTaskGoTos.h"
 #include "game/startup/ParkEffectSeam.h"
+#include "game/startup/TutorialSeamAdapters.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/park/zones/ParkHotSell.h"
@@ -39,6 +40,7 @@ void WireSeams() {
     ParkEffects::Set(std::make_shared<ZoneEffects>());
     IMainPageEffects::Install(std::make_shared<MainPageEffects>());
     MainTaskGoTos::Install();
+    WireTutorialSeams();
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },

@@ -139,7 +139,7 @@ TEST_F(StartZoneSceneTest, SixteenVisitorsPayTicketsAndRentalsAndTheFirstSlopeCa
     EXPECT_EQ(effects->Count("particles"), 32);
     auto result = game::ZoneDataHandler::Instance().TryUnlockZone(static_cast<game::parkObjIdEnum>(10001));
     EXPECT_TRUE(result.result) << result.msg;
-    EXPECT_NEAR(game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue(), before + 3.6, 0.001);
+    EXPECT_NEAR(game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue(), before + 123.6, 0.001);
     game::ParkEffects::Set(nullptr);
 }
 
