@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "game/features/events/GetPraiseByAdMgr.h"
-#include "game/features/events/ResidentAdMgr.h"
-#include "game/features/events/SchoolGuestMgr.h"
 #include "game/effects/EffectSeams.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
@@ -14,6 +11,7 @@
 #include "game/startup/MainPageEffectSeam.h"
 #include "game/startup/MainPageEffects.h"
 #include "game/startup/ParkEffectSeam.h"
+#include "game/startup/ParkEventServicesWiring.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/state/handlers/SdkReports.h"
@@ -21,9 +19,6 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
-#include "game/ui/ResidentAdButton.h"
-#include "game/ui/SchoolGuestBubble.h"
-#include "game/ui/StarBubble.h"
 
 namespace game {
 
@@ -56,16 +51,8 @@ void WireSeams() {
         [] { AnalysisMgr::Instance().PickUpCoinFromLowSkiRoad(); },
         [] { AnalysisMgr::Instance().PickUpCoinFromVendingMachine1(); },
     });
-    // The park events' managers set up their main-page button and bubbles.
-    ResidentAdMgr::initBubble = [] {
-        if (ResidentAdButton::instance) ResidentAdButton::instance->Init();
-    };
-    GetPraiseByAdMgr::initBubble = [] {
-        if (StarBubble::instance) StarBubble::instance->Init();
-    };
-    SchoolGuestMgr::initBubble = [] {
-        if (SchoolGuestBubble::instance) SchoolGuestBubble::instance->Init();
-    };
+    // The park events reach the ads, analytics, park, camera, main page and effects through one service.
+    ParkEventServicesWiring::Install();
 }
 
 }  // namespace game
