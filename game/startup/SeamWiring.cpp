@@ -10,6 +10,7 @@
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/MainPageEffectSeam.h"
 #include "game/startup/MainPageEffects.h"
+#include "game/startup/MainTaskGoTos.h"
 #include "game/startup/ParkEffectSeam.h"
 #include "game/startup/ParkEventServicesWiring.h"
 #include "game/startup/ZoneEffects.h"
@@ -27,6 +28,7 @@ void WireSeams() {
     EffectSeams::WirePark(std::make_shared<ParkEffectSeam>());
     ParkEffects::Set(std::make_shared<ZoneEffects>());
     IMainPageEffects::Install(std::make_shared<MainPageEffects>());
+    MainTaskGoTos::Install();
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },

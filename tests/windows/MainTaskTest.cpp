@@ -7,6 +7,10 @@
 #include "game/state/rules/BuildingUpgradeRules.h"
 #include "game/ui/maintask/MainTaskButton.h"
 #include "game/ui/maintask/MainTaskWindow.h"
+#include "game/features/orders/materials/MaterialDataHandler.h"
+#include "game/features/orders/orders/OrderSystemDataHandler.h"
+#include "game/features/orders/orders/OrderSystemWindow.h"
+#include "game/state/handlers/MainTaskDataHandler.h"
 #include "tests/windows/WindowTestFixture.h"
 
 namespace {
@@ -31,6 +35,13 @@ protected:
         eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
         if (layer->childCount() == 0) return nullptr;
         return layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<MainTaskWindow>();
+    }
+    // The window on top of the first layer, if it is a T.
+    template <class T>
+    static T* TopWindow() {
+        eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
+        if (layer->childCount() == 0) return nullptr;
+        return layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<T>();
     }
     MainTaskButton* button = nullptr;
 };
@@ -89,6 +100,33 @@ TEST_F(MainTaskTest, TheIdleFingerShowsAfterFifteenQuietSecondsUntilTheParkHas42
     Seconds(20);
     EXPECT_FALSE(button->finger->activeSelf()) << "no more hints at 42 experience";
     EXPECT_FALSE(button->HasPendingCountDown());
+}
+
+// Task 15 (finish an order): the go-to opens the order board once the board is open to the player; before that the
+// task window only closes.
+TEST_F(MainTaskTest, AnOrderTaskGoesToTheOrderBoardOnceItIsOpen) {
+    game::MainTaskDataHandler::Instance().StartTask(15);
+    button->UpdateShow();
+    MainTaskWindow* w = OpenByTap();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(game::OrderSystemDataHandler::Instance().IsUnlockOrderSystem());
+    ASSERT_TRUE(TapOn(*w, "Body/GoToBtn"));
+    Seconds(0.6f);
+    EXPECT_EQ(TopWindow<MainTaskWindow>(), nullptr) << "the task window closed";
+    EXPECT_EQ(TopWindow<game::OrderSystemWindow>(), nullptr) << "a locked board stays shut";
+
+    auto& materials = game::MaterialDataHandler::Instance();
+    Items().GainItem(game::BigNumItemData::GetCoin(game::BigNumber(1e6)));
+    Items().GainItem(game::BigNumItemData(game::BigNumItemData::EXP, game::BigNumber(1e6)));
+    if (!materials.IsUnlockMaterialSystem()) ASSERT_TRUE(materials.TryUnlockMaterialSystem().result);
+    if (!materials.IsMaterialZoneUnlock(game::MaterialZoneIdEnum::GlacierForest))
+        ASSERT_TRUE(materials.TryUnlockMaterialZone(game::MaterialZoneIdEnum::GlacierForest).result);
+    ASSERT_TRUE(game::OrderSystemDataHandler::Instance().TryUnlockOrderSystem().result);
+    w = OpenByTap();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(TapOn(*w, "Body/GoToBtn"));
+    Seconds(0.6f);
+    EXPECT_NE(TopWindow<game::OrderSystemWindow>(), nullptr);
 }
 
 }  // namespace
