@@ -26,16 +26,10 @@ protected:
         EventsTest::TearDown();
     }
     static game::GamePlayStorageModel& Park() { return game::GamePlayDataHandler::Instance().Storage(); }
-    static bool Shown(const eng::Ref<eng::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
     ResidentAdWindow* OpenBoost() { return Open<ResidentAdWindow>("ResidentAdWindow"); }
     ResidentAdWindow* Reopened() {
-        ResidentAdWindow* found = nullptr;
-        RunUntil([&found] {
-            for (auto& w : game::WindowMgr::instance->showingWindowList)
-                if (w && (found = w->GetComponent<ResidentAdWindow>()) && !found->IsClosing()) return true;
-            return false;
-        }, 4);
-        return found;
+        Seconds(0.5f);  // the old window closes first
+        return Showing<ResidentAdWindow>(4);
     }
 };
 
@@ -139,6 +133,15 @@ TEST_F(BoostTest, TheMainPageButtonHidesDuringAHotSellAndComesBackAfterwards) {
     game::EventMgr::Instance().hotSellStateChange.Invoke(true);
     game::EventMgr::Instance().hotSellStateChange.Invoke(false);
     EXPECT_EQ(services->mainPage, (std::vector<std::string>{"boost.hide", "boost.show"}));
+}
+
+TEST_F(BoostTest, TheRedDotTellsThatTheNextBoostIsFreeUntilABoostStarts) {
+    game::ResidentAdMgr* mgr = game::ResidentAdMgr::instance;
+    ASSERT_NE(mgr, nullptr);
+    ASSERT_TRUE(mgr->redPoint);
+    EXPECT_TRUE(mgr->redPoint->gameObject().activeSelf());
+    ResidentAdDataHandler::Instance().ProcessWatchAdSucc();
+    EXPECT_FALSE(mgr->redPoint->gameObject().activeSelf());
 }
 
 }  // namespace

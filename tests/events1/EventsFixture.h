@@ -12,15 +12,15 @@
 #include "game/state/handlers/EveryDayStorageKey.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "tests/events1/RecordingParkEventServices.h"
-#include "tests/windows/WindowTestFixture.h"
+#include "tests/upgrade/UpgradeTestFixture.h"
 
 namespace events1_test {
 
-// The shipped game booted headless as a returning player, with the park events' services recorded.
-class EventsTest : public windows_test::WindowTest {
+// The shipped game booted headless as a returning player (in English), with the park events' services recorded.
+class EventsTest : public upgrade_test::UpgradeTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        UpgradeTest::SetUp();
         services = std::make_shared<RecordingParkEventServices>();
         game::ParkEventServices::Install(services);
         logToken = eng::Log::AddListener([this](const std::string& text, const std::string&, eng::LogLevel) {
@@ -29,16 +29,9 @@ protected:
     }
     void TearDown() override {
         eng::Log::RemoveListener(logToken);
-        WindowTest::TearDown();
+        UpgradeTest::TearDown();
     }
 
-    static void SetItem(int itemId, double amount) {
-        auto& items = game::ItemDataHandler::Instance();
-        items.GetOwnItemByItemId(itemId).num = game::BigNumber(amount);
-        items.TryInvokeItemChangeEvent(itemId);
-    }
-    static void SetExp(double exp) { SetItem(game::BigNumItemData::EXP, exp); }
-    static double Coins() { return game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue(); }
     static void SetDaily(const std::string& key, float value) {
         game::EveryDayStorageDataHandler::Instance().SayData(key, value);
     }
@@ -56,18 +49,17 @@ protected:
         RunUntil(pred, seconds);
         return Now() - start;
     }
-    bool TapObject(eng::GameObject* element) {
-        if (!element) return false;
-        const eng::Vector2 at = testutil::ScreenCentre(*element);
-        eng::Input::PressTouch(0, at);
-        RunFrames(1);
-        eng::Input::ReleaseTouch(0, at);
-        RunFrames(1);
-        return true;
-    }
+    // The open window of type T that is not closing, waiting up to `seconds` for it.
     template <class T>
-    bool TapRef(const eng::Ref<T>& ref) {
-        return ref && TapObject(&ref->gameObject());
+    T* Showing(double seconds = 2) {
+        T* found = nullptr;
+        RunUntil([&found] {
+            for (auto& w : game::WindowMgr::instance->showingWindowList)
+                if (w && (found = w->GetComponent<T>()) && !found->IsClosing()) return true;
+            found = nullptr;
+            return false;
+        }, seconds);
+        return found;
     }
 
     std::shared_ptr<RecordingParkEventServices> services;

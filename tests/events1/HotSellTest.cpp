@@ -57,7 +57,6 @@ protected:
         Seconds(1.5f);
         return HotSellMgr::Instance().GetHotSellPage();
     }
-    static bool Shown(const eng::Ref<eng::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
 
     double income = 600;
 };
@@ -160,12 +159,7 @@ TEST_F(HotSellTest, TheFreeFirstOfferStartsAtTheBannersEndAndCountsOutsideTheDai
     income = 5;
     const double run = TimeUntil([] { return !HotSellMgr::Instance().isInHotSell; }, 62);
     EXPECT_NEAR(run + out, 60, 0.1);
-    HotSellFinishWindow* finish = nullptr;
-    RunUntil([&finish] {
-        for (auto& w : game::WindowMgr::instance->showingWindowList)
-            if (w && (finish = w->GetComponent<HotSellFinishWindow>())) return true;
-        return false;
-    }, 2);
+    HotSellFinishWindow* finish = Showing<HotSellFinishWindow>();
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(finish->profitText->text, game::LocalizationMgr::GetText("UI_HotSellFinish_Profit", {"20k"}));
     EXPECT_TRUE(HotSellMgr::Instance().IsCountingDown()) << "the next cooldown runs";

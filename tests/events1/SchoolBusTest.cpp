@@ -34,14 +34,17 @@ protected:
         game::InputHandlerOutPutAdapter::ProcessClickAtWorld({at.x, at.y});
     }
     SchoolGuestAdWindow* OfferWindow() {
-        SchoolGuestAdWindow* found = nullptr;
-        RunUntil([&found] {
-            for (auto& w : game::WindowMgr::instance->showingWindowList)
-                if (w && (found = w->GetComponent<SchoolGuestAdWindow>())) return true;
-            return false;
-        }, 2);
+        SchoolGuestAdWindow* found = Showing<SchoolGuestAdWindow>();
         Seconds(0.5f);
         return found;
+    }
+    // A bus at its stop, tapped: its offer window open, the bus's leaving counted.
+    SchoolGuestAdWindow* OfferOnTappedBus(SchoolBus*& bus) {
+        CountLeaves();
+        bus = BusAtStop();
+        if (!bus) return nullptr;
+        TapBus(*bus);
+        return OfferWindow();
     }
     int leaves = 0;
     void CountLeaves() {
@@ -87,11 +90,8 @@ TEST_F(SchoolBusTest, AtTheCooldownsEndAFullParkWaitsAndTheBusComesOnceThereIsRo
 }
 
 TEST_F(SchoolBusTest, TheFreeBusReleasesFortyChildrenThenLeavesAndTheNextCooldownStarts) {
-    CountLeaves();
-    SchoolBus* bus = BusAtStop();
-    ASSERT_NE(bus, nullptr);
-    TapBus(*bus);
-    SchoolGuestAdWindow* window = OfferWindow();
+    SchoolBus* bus = nullptr;
+    SchoolGuestAdWindow* window = OfferOnTappedBus(bus);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->freeButton->gameObject().activeInHierarchy());
     EXPECT_FALSE(window->enterAdButton->gameObject().activeInHierarchy());
@@ -145,11 +145,8 @@ TEST_F(SchoolBusTest, WithoutACameraArrivalTheAcceptStillComesWhenTheLockEnds) {
 }
 
 TEST_F(SchoolBusTest, TheCloseButtonSendsTheBusAwayAnotherCloseLeavesItTappable) {
-    CountLeaves();
-    SchoolBus* bus = BusAtStop();
-    ASSERT_NE(bus, nullptr);
-    TapBus(*bus);
-    SchoolGuestAdWindow* window = OfferWindow();
+    SchoolBus* bus = nullptr;
+    SchoolGuestAdWindow* window = OfferOnTappedBus(bus);
     ASSERT_NE(window, nullptr);
     window->Close();  // closed without an answer, as by the back key
     Seconds(1);
