@@ -11,6 +11,7 @@
 #include "game/effects/HotSellTopBeltEffect.h"
 #include "game/features/events/ParkEventServices.h"
 #include "game/park/camera/CameraFocusMgr.h"
+#include "game/park/scene/GameSceneObjMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/lease/LeaseZoneMgr.h"
 #include "game/services/AdBtnPosEnum.h"
@@ -63,6 +64,20 @@ void ParkEventServicesWiring::Analytics(const std::string& event) {
         return;
     }
     (AnalysisMgr::Instance().*(found->second))();
+}
+
+void ParkEventServicesWiring::CreateHotSellAirBall(ObjDone made) {
+    if (GameSceneObjMgr* factory = GameSceneObjMgr::instance)
+        factory->CreateOneHotSellAirBall(std::move(made));
+    else if (made)
+        made(nullptr);
+}
+
+void ParkEventServicesWiring::CreateSchoolBus(ObjDone made) {
+    if (GameSceneObjMgr* factory = GameSceneObjMgr::instance)
+        factory->CreateOneSchoolBus(std::move(made));
+    else if (made)
+        made(nullptr);
 }
 
 float ParkEventServicesWiring::GetGuestFullRate() {

@@ -11,6 +11,8 @@ public:
 
     void WatchRewardAd(int adBtnPos, Action success, Action fail) override;
     void Analytics(const std::string& event) override;
+    void CreateHotSellAirBall(ObjDone made) override;
+    void CreateSchoolBus(ObjDone made) override;
     float GetGuestFullRate() override;
     void GenerateGuestBurst(int count) override;
     void GenerateSchoolGuest(eng::Vector3 pos) override;

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/TemplateInstantiator.h"
+#include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/features/events/IParkEventServices.h"
 #include "game/state/handlers/AdDataHandler.h"
@@ -52,6 +55,8 @@ public:
         });
     }
     void Analytics(const std::string& event) override { analytics.push_back(event); }
+    void CreateHotSellAirBall(ObjDone made) override { Build(true, std::move(made)); }
+    void CreateSchoolBus(ObjDone made) override { Build(false, std::move(made)); }
     float GetGuestFullRate() override { return fullness; }
     void GenerateGuestBurst(int count) override { bursts.push_back(count); }
     void GenerateSchoolGuest(eng::Vector3 pos) override {
@@ -109,6 +114,18 @@ public:
     }
 
 private:
+    // The shipped templates, made through the asset service as the scene factory would.
+    static void Build(bool balloon, ObjDone made) {
+        game::GameAssetsMgr* assets = game::GameAssetsMgr::Instance();
+        if (!assets) return;
+        auto instantiate = [made](game::GameAssetsMgr::TemplatePtr prefab) {
+            if (made) made(prefab ? eng::TemplateInstantiator::Instantiate(*prefab) : nullptr);
+        };
+        if (balloon)
+            assets->LoadHotSellAirBall(instantiate);
+        else
+            assets->LoadSchoolBus(instantiate);
+    }
     void Arrive(Action arrived) {
         if (cameraArrives && arrived) game::TimeMgr::HandleInMainThread(std::move(arrived));
     }

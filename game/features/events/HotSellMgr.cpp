@@ -1,6 +1,5 @@
 #include "game/features/events/HotSellMgr.h"
 
-#include "engine/data/TemplateInstantiator.h"
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/config/GameConfig.h"
@@ -68,12 +67,12 @@ void HotSellMgr::OnGuestNumChange() {
 }
 
 void HotSellMgr::DoShowHotAirBalloon(bool isTutorial, BallDone complete) {
-    GameAssetsMgr* assets = GameAssetsMgr::Instance();
-    if (!assets) return;
-    assets->PreLoadGameObjByKey("HotSellGuestCoinEffect", true, [](GameAssetsMgr::TemplatePtr) {}, [] {});
+    if (GameAssetsMgr* assets = GameAssetsMgr::Instance())
+        assets->PreLoadGameObjByKey("HotSellGuestCoinEffect", true, [](GameAssetsMgr::TemplatePtr) {}, [] {});
     _isReadyToShowHotAirBalloon = false;
-    assets->LoadHotSellAirBall([isTutorial, complete](GameAssetsMgr::TemplatePtr prefab) {
-        eng::GameObject* ball = prefab ? eng::TemplateInstantiator::Instantiate(*prefab) : nullptr;
+    IParkEventServices* services = ParkEventServices::Get();
+    if (!services) return;
+    services->CreateHotSellAirBall([isTutorial, complete](eng::GameObject* ball) {
         Instance().OnBalloonCreated(ball, isTutorial, complete);
     });
 }

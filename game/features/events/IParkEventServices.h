@@ -25,6 +25,10 @@ public:
     virtual void WatchRewardAd(int adBtnPos, Action success, Action fail) = 0;
     // One analytics event of the catalogue, by its name ("HotSellButtonShow", ...).
     virtual void Analytics(const std::string& event) = 0;
+    // The scene object factory: the hot-sell balloon and the school bus, each handed over once made (null when
+    // its template could not be loaded).
+    virtual void CreateHotSellAirBall(ObjDone made) = 0;
+    virtual void CreateSchoolBus(ObjDone made) = 0;
     // Guests in the park / its capacity; 0 without a park.
     virtual float GetGuestFullRate() = 0;
     // The guest spawner: a quick burst of guests, and one school child at a point.

@@ -1,8 +1,6 @@
 #include "game/features/events/SchoolGuestMgr.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/data/TemplateInstantiator.h"
-#include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/time/TimeMgr.h"
@@ -95,10 +93,9 @@ void SchoolGuestMgr::StartSchoolGuestEvent(BusDone busStop, bool isTutorial) {
 }
 
 void SchoolGuestMgr::CreateOneSchoolBus(BusDone busStopped, bool isTutorial) {
-    GameAssetsMgr* assets = GameAssetsMgr::Instance();
-    if (!assets) return;
-    assets->LoadSchoolBus([busStopped, isTutorial](GameAssetsMgr::TemplatePtr prefab) {
-        eng::GameObject* bus = prefab ? eng::TemplateInstantiator::Instantiate(*prefab) : nullptr;
+    IParkEventServices* services = ParkEventServices::Get();
+    if (!services) return;
+    services->CreateSchoolBus([busStopped, isTutorial](eng::GameObject* bus) {
         Instance().OnBusCreated(bus, busStopped, isTutorial);
     });
 }
