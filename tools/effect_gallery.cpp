@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "game/effects/ReducePraiseValueTextEffect.h"
 #include "game/startup/GameScene.h"
 #include "game/startup/GameTypes.h"
+#include "game/startup/ParkEffectSeam.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 
 namespace {
@@ -42,6 +44,13 @@ struct GalleryTarget : game::IZoneUnlockEffect {
     void PlayGuardrailEffect() override {}
     void OnZoneUnlockEffectComplete() override {}
     void OnViewZoneScene() override {}
+};
+
+// The booted park, with a zone to build that stays locked and a signed bidding to show.
+struct GalleryPark : game::ParkEffectSeam {
+    GalleryTarget target;
+    game::IZoneUnlockEffect* GetZoneUnlockTarget(int) override { return &target; }
+    game::BigNumber GetCurBiddingReward() override { return game::BigNumber(1500); }
 };
 
 struct Shot {
@@ -78,9 +87,7 @@ void StopKept() {
 eng::GameObject* Park(const std::string& name) { return eng::GameObject::Find(name); }
 
 std::vector<Shot> Shots() {
-    static GalleryTarget target;
-    game::EffectSeams::ParkStandIn()->zoneTargets[10003] = &target;
-    game::EffectSeams::ParkStandIn()->biddingReward = game::BigNumber(1500);
+    game::EffectSeams::WirePark(std::make_shared<GalleryPark>());
     using V = eng::Vector3;
     return {
         {"PlayGetCoinEffect", 0.3f, [](auto& e) { e.PlayGetCoinEffect(V{0, 0, 0}, game::BigNumber(120)); }},

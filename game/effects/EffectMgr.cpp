@@ -72,7 +72,6 @@ void HandOver(const eng::Delegate<T*>& cb, T& effect, End end) {
 
 void EffectMgr::Awake() {
     instance = this;
-    if (EffectMainPageStandIn* standIn = EffectSeams::MainPageStandIn()) standIn->SetRoot(mainPageRoot.Get());
 }
 
 void EffectMgr::OnDestroy() {

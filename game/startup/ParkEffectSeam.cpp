@@ -1,12 +1,25 @@
 #include "game/startup/ParkEffectSeam.h"
 
+#include "game/core/records/MaterialZoneIdEnum.h"
+#include "game/features/orders/MaterialGatherMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
+#include "game/park/framework/ZoneMgrBase.h"
 
 namespace game {
 
 bool ParkEffectSeam::TickIsCamera(eng::Vector3 pos) {
-    return InputTargetCamera::instance ? InputTargetCamera::instance->TickIsCamera(pos)
-                                       : EffectParkStandIn::TickIsCamera(pos);
+    return InputTargetCamera::instance && InputTargetCamera::instance->TickIsCamera(pos);
 }
+
+IZoneUnlockEffect* ParkEffectSeam::GetZoneUnlockTarget(int zoneId) { return ZoneMgrBase::GetZoneMgr(zoneId); }
+
+IZoneUnlockEffect* ParkEffectSeam::GetArchitectureByType(int materialZoneId) {
+    MaterialGatherMgr* sites = MaterialGatherMgr::instance;
+    return sites ? sites->GetArchitectureByType(static_cast<MaterialZoneIdEnum>(materialZoneId)) : nullptr;
+}
+
+eng::Vector2 ParkEffectSeam::GetHotSellFlyCoinLocalPosInGameUI() { return {}; }
+
+BigNumber ParkEffectSeam::GetCurBiddingReward() { return {}; }
 
 }  // namespace game

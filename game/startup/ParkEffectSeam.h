@@ -1,13 +1,18 @@
 #pragma once
-#include "game/effects/EffectParkStandIn.h"
+#include "game/effects/IEffectPark.h"
 
 namespace game {
 
-// The park as effects meet it: the camera's view test from the park camera. The build targets, the hot-sell
-// page's coin point and the bidding reward are still answered by the stand-in until their owners land.
-class ParkEffectSeam : public EffectParkStandIn {
+// The park as effects meet it: the park camera's view test, the zone managers and the gathering sites as build
+// targets. The hot-sell page's coin point and the signed bidding's reward have no owner in the game yet: until the
+// hot sell and the bidding are there, the point is the canvas origin and the reward nothing.
+class ParkEffectSeam : public IEffectPark {
 public:
     bool TickIsCamera(eng::Vector3 pos) override;
+    IZoneUnlockEffect* GetZoneUnlockTarget(int zoneId) override;
+    IZoneUnlockEffect* GetArchitectureByType(int materialZoneId) override;
+    eng::Vector2 GetHotSellFlyCoinLocalPosInGameUI() override;
+    BigNumber GetCurBiddingReward() override;
 };
 
 }  // namespace game

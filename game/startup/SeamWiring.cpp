@@ -10,6 +10,7 @@
 #include "game/park/framework/ParkScreenLock.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
+#include "game/startup/FeatureMainPageQueries.h"
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/MainPageEffectSeam.h"
 #include "game/startup/MainPageEffects.h"
@@ -20,6 +21,7 @@
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/IMainPageQueries.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/ResidentAdButton.h"
@@ -39,6 +41,7 @@ void WireSeams() {
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
     });
     TreasureHuntServices::Install(std::make_shared<GameTreasureHuntServices>());
+    IMainPageQueries::Install(std::make_shared<FeatureMainPageQueries>());
     MainPageAnalytics::Install({
         [] { AnalysisMgr::Instance().OpenOrderSystemWindow(); },
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },

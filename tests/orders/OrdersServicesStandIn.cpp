@@ -1,4 +1,4 @@
-#include "game/features/orders/OrdersServicesStandIn.h"
+#include "tests/orders/OrdersServicesStandIn.h"
 
 #include <set>
 
@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 struct StandInState {
-    OrdersServicesStandIn::SpawnPointQuery spawnPoint;
     std::set<std::string> requestedGatherTemplates;
 };
 
@@ -33,8 +32,6 @@ eng::GameObject* Spawn(const GameAssetsMgr::TemplatePtr& loaded, const std::stri
 }
 
 }  // namespace
-
-void OrdersServicesStandIn::SetSpawnPointQuery(SpawnPointQuery query) { State().spawnPoint = std::move(query); }
 
 void OrdersServicesStandIn::Run(Action action) {
     if (action) action();
@@ -159,13 +156,6 @@ void OrdersServicesStandIn::CreateOnePostman(eng::Vector3 pos, ObjDone complete)
     });
 }
 
-std::vector<eng::Vector3> OrdersServicesStandIn::FindCourierPath(eng::Vector3 from) {
-    std::optional<eng::Vector3> to = State().spawnPoint ? State().spawnPoint() : std::nullopt;
-    if (!to) {
-        LogUtil::LogWarn("orders: no guest spawn point for the courier");
-        return {from};
-    }
-    return {from, *to};
-}
+std::vector<eng::Vector3> OrdersServicesStandIn::FindCourierPath(eng::Vector3 from) { return {from}; }
 
 }  // namespace game

@@ -1,24 +1,18 @@
 #pragma once
 #include <functional>
-#include <optional>
 
 #include "game/features/orders/IOrdersServices.h"
 
 namespace game {
 
-// The services as far as the game has them: camera moves end at once, the build effects call their target's
-// slots at 2.65 s and 2.95 s and end at 4.55 s, ads follow the rewarded-ads stand-in's outcome, the courier walks
-// straight to the spawn point, and the rest leaves a log line.
+// The services of a test scene without camera, effects or paths: camera moves end at once, the build effects call
+// their target's slots at 2.65 s and 2.95 s and end at 4.55 s, ads follow the rewarded-ads outcome, the courier
+// stays where it starts, and the rest leaves a log line.
 class OrdersServicesStandIn : public IOrdersServices {
 public:
-    using SpawnPointQuery = std::function<std::optional<eng::Vector3>()>;
-
     static constexpr float kGuardrailAt = 2.65f;
     static constexpr float kUnlockAt = 2.95f;
     static constexpr float kEffectEnd = 4.55f;
-
-    // Where the courier goes; start-up installs it once the guest spawner is known.
-    static void SetSpawnPointQuery(SpawnPointQuery query);
 
     void FocusByPos(eng::Vector3 pos, int focusLevel, Action complete) override;
     void FocusForMaterialGatherEntrance(eng::Vector3 pos, int focusLevel, Action complete) override;
