@@ -22,6 +22,10 @@ public:
 class NoPark : public IEffectPark {
 public:
     bool TickIsCamera(eng::Vector3) override { return false; }
+    std::shared_ptr<void> AddStaticSkeletonsToCullingGrid(eng::GameObject&,
+                                                          const std::vector<eng::Ref<eng::SkeletonAnimation>>&) override {
+        return nullptr;
+    }
     IZoneUnlockEffect* GetZoneUnlockTarget(int) override { return nullptr; }
     IZoneUnlockEffect* GetArchitectureByType(int) override { return nullptr; }
     eng::Vector2 GetHotSellFlyCoinLocalPosInGameUI() override { return {}; }

@@ -4,11 +4,17 @@
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
 #include "game/park/framework/ZoneMgrBase.h"
+#include "game/park/scene/SkeGridOptimizeItem.h"
 
 namespace game {
 
 bool ParkEffectSeam::TickIsCamera(eng::Vector3 pos) {
     return InputTargetCamera::instance && InputTargetCamera::instance->TickIsCamera(pos);
+}
+
+std::shared_ptr<void> ParkEffectSeam::AddStaticSkeletonsToCullingGrid(
+    eng::GameObject& body, const std::vector<eng::Ref<eng::SkeletonAnimation>>& skeletons) {
+    return SkeGridOptimizeItem::Create(body, skeletons, true);
 }
 
 IZoneUnlockEffect* ParkEffectSeam::GetZoneUnlockTarget(int zoneId) { return ZoneMgrBase::GetZoneMgr(zoneId); }

@@ -3,12 +3,14 @@
 
 namespace game {
 
-// The park as effects meet it: the park camera's view test, the zone managers and the gathering sites as build
+// The park as effects meet it: the park camera's view test, its culling grid, the zone managers and the gathering sites as build
 // targets. The hot-sell page's coin point and the signed bidding's reward have no owner in the game yet: until the
 // hot sell and the bidding are there, the point is the canvas origin and the reward nothing.
 class ParkEffectSeam : public IEffectPark {
 public:
     bool TickIsCamera(eng::Vector3 pos) override;
+    std::shared_ptr<void> AddStaticSkeletonsToCullingGrid(
+        eng::GameObject& body, const std::vector<eng::Ref<eng::SkeletonAnimation>>& skeletons) override;
     IZoneUnlockEffect* GetZoneUnlockTarget(int zoneId) override;
     IZoneUnlockEffect* GetArchitectureByType(int materialZoneId) override;
     eng::Vector2 GetHotSellFlyCoinLocalPosInGameUI() override;

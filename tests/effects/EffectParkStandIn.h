@@ -1,5 +1,7 @@
 #pragma once
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -20,6 +22,12 @@ public:
         return centre.x - view.HalfWidth() < pos.x && pos.x < centre.x + view.HalfWidth() &&
                centre.y - view.HalfHeight() < pos.y && pos.y < centre.y + view.HalfHeight();
     }
+    // Written down, each as its body and skeletons.
+    std::shared_ptr<void> AddStaticSkeletonsToCullingGrid(
+        eng::GameObject& body, const std::vector<eng::Ref<eng::SkeletonAnimation>>& skeletons) override {
+        gridItems.push_back({eng::Ref<eng::GameObject>(&body), skeletons});
+        return std::make_shared<int>(0);
+    }
     IZoneUnlockEffect* GetZoneUnlockTarget(int zoneId) override { return Lookup(zoneTargets, zoneId); }
     IZoneUnlockEffect* GetArchitectureByType(int materialZoneId) override {
         return Lookup(materialSites, materialZoneId);
@@ -27,6 +35,11 @@ public:
     eng::Vector2 GetHotSellFlyCoinLocalPosInGameUI() override { return hotSellCoinPoint; }
     BigNumber GetCurBiddingReward() override { return biddingReward; }
 
+    struct GridItem {
+        eng::Ref<eng::GameObject> body;
+        std::vector<eng::Ref<eng::SkeletonAnimation>> skeletons;
+    };
+    std::vector<GridItem> gridItems;
     std::map<int, IZoneUnlockEffect*> zoneTargets;
     std::map<int, IZoneUnlockEffect*> materialSites;
     eng::Vector2 hotSellCoinPoint;
