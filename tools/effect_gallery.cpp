@@ -86,6 +86,22 @@ void StopKept() {
 
 eng::GameObject* Park(const std::string& name) { return eng::GameObject::Find(name); }
 
+// A level's clearance reward of a type (1 coins, 2 sculpture, 3 card).
+game::TreasureHuntClearanceRewardDto HuntAward(int type, int itemId) {
+    game::TreasureHuntClearanceRewardDto award;
+    award.levelId = 1;
+    award.rewardType = static_cast<game::TreasureHuntClearanceRewardTypeEnum>(type);
+    award.itemId = itemId;
+    award.itemNum = 1;
+    return award;
+}
+
+// The top bar of the main page, where the preview of a level's reward goes.
+eng::Transform* TopOfPage() {
+    eng::GameObject* bar = Park("TopBar");
+    return bar ? &bar->transform() : game::EffectSeams::MainPage().Root();
+}
+
 std::vector<Shot> Shots() {
     game::EffectSeams::WirePark(std::make_shared<GalleryPark>());
     using V = eng::Vector3;
@@ -152,6 +168,14 @@ std::vector<Shot> Shots() {
         {"PlayFlyObjEffect", 0.4f, [](auto& e) { e.PlayFlyObjEffect(nullptr, V{0, 0, 0}, V{2, 5, 0}, 0.3f, {}); }},
         {"PlayFlyHuntGameGainEffect", 0.6f,
          [](auto& e) { e.PlayFlyHuntGameGainEffect(V{0, 400, 0}, nullptr, true, {}, {}, 1); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_preview", 0.5f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(1, 0), TopOfPage(), game::ViewAwardType::PerViewAward, {}); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_previewShrinks", 1.1f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(3, 52001), TopOfPage(), game::ViewAwardType::PerViewAward, {}); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_gain", 0.9f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(2, 53101), TopOfPage(), game::ViewAwardType::ViewGainLevelAward, {}); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_gainFlies", 2.0f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(1, 0), TopOfPage(), game::ViewAwardType::ViewGainLevelAward, {}); }},
         {"PlayTreeSnowEffect", 0.2f,
          [](auto& e) {
              if (auto* tree = Park("Tree")) e.PlayTreeSnowEffect(V{0, 1, 0}, &tree->transform(), {});
