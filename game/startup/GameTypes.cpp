@@ -16,6 +16,7 @@
 #include "game/effects/EffectTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/OrdersTypes.h"
+#include "game/features/orders/collections/CollectionsTypes.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
     RegisterOrdersTypes();
+    RegisterCollectionsTypes();
     RegisterParkSceneTypes();
     RegisterZoneTypes();
     RegisterPathTypes();
