@@ -39,13 +39,8 @@ class EffectMgr : public eng::Component {
 public:
     static inline EffectMgr* instance = nullptr;
 
-    // The main page's root, for the main page's stand-in until the main page answers itself.
-    eng::Ref<eng::Transform> mainPageRoot;
-
     template <class V>
-    void Reflect(V& v) {
-        v("mainPageRoot", mainPageRoot);
-    }
+    void Reflect(V&) {}
 
     void Awake() override;
     void OnDestroy() override;
