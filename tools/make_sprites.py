@@ -1204,7 +1204,7 @@ def bomb(burst=False):
 
 def hunt_pieces():
     """The board's own pictures: the coin pile, the coin bag of a level's coins, the back of a card, the bomb and
-    its burst, and each sculpture as the hunt shows it."""
+    its burst, each sculpture as the hunt shows it, and each material as a piece shows it."""
     save("Texture/TreasureHuntAward/earnings.svg", ICON, ICON, coin_pile())
     save("Texture/TreasureHuntAward/coinBag.svg", ICON, ICON, coin_bag())
     save("Texture/TreasureHuntAward/card_red.svg", ICON, ICON, card_back(ROOF))
@@ -1213,6 +1213,10 @@ def hunt_pieces():
     for i, row in enumerate(table("snow_sculpture_config")):
         save(f"Texture/TreasureHuntAward/{row['img']}.svg", ICON, ICON,
              icon_base(ICE) + snow_sculpture(128, 128, i) + block(24, 84, 80, 34, 10, ICE))
+    # A material piece shows its item's picture from the gathering folder.
+    for row in table("item_config"):
+        if row["img"].startswith("material_"):
+            save(f"Texture/GatherMaterial/{row['img']}.svg", ICON, ICON, material_icon(int(row["img"].split("_")[-1]) % 100))
 
 
 SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
