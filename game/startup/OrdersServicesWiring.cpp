@@ -155,16 +155,14 @@ void OrdersServicesWiring::CreateOnePostman(eng::Vector3 pos, ObjDone complete) 
 
 std::vector<eng::Vector3> OrdersServicesWiring::FindCourierPath(eng::Vector3 from) {
     GuestGenMgr* spawner = GuestGenMgr::instance;
-    eng::GameObject* spawn = spawner && !spawner->bornNodeList.empty() ? spawner->bornNodeList[0].Get() : nullptr;
+    PathFindingNode* spawn = spawner && !spawner->bornNodeList.empty() ? spawner->bornNodeList[0].Get() : nullptr;
     if (!spawn) {
         LogUtil::LogWarn("orders: no guest spawn point for the courier");
         return {from};
     }
     eng::Vector3 to = spawn->transform().position();
-    PathFindingMgr* paths = ExitPathFinder();
-    PathFindingNode* node = spawn->GetComponent<PathFindingNode>();
-    if (paths && node) {
-        PathData path = paths->FindPath(from, *node);
+    if (PathFindingMgr* paths = ExitPathFinder()) {
+        PathData path = paths->FindPath(from, *spawn);
         if (!path.pointList.empty()) return path.pointList;
     }
     LogUtil::LogWarn("orders: no park path for the courier; it walks straight to the spawn point");
