@@ -14,7 +14,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
 #include "game/effects/EffectTypes.h"
-#include "game/features/events/ResidentAdMgr.h"
+#include "game/features/events/EventTypes.h"
 #include "game/features/orders/OrdersTypes.h"
 #include "game/features/orders/collections/CollectionsTypes.h"
 #include "game/guests/GuestTypes.h"
@@ -73,7 +73,6 @@ void RegisterMainPageTypes() {
     eng::TypeRegistry::Register<TopBar>("TopBar");
     eng::TypeRegistry::Register<QuickUpgradeBtn>("QuickUpgradeBtn");
     eng::TypeRegistry::Register<RightBottomButtonMgr>("RightBottomButtonMgr");
-    eng::TypeRegistry::Register<ResidentAdMgr>("ResidentAdMgr");
     eng::TypeRegistry::Register<PraiseAndProfitStateMgr>("PraiseAndProfitStateMgr");
     eng::TypeRegistry::Register<Plot>("Plot");
     eng::TypeRegistry::Register<OfflineProfitWindow>("OfflineProfitWindow");
@@ -97,6 +96,7 @@ void RegisterGameTypes() {
     RegisterTreasureHuntTypes();
     RegisterMainPageUiTypes();
     RegisterEffectTypes();
+    RegisterEventTypes();
     WireSeams();
 }
 

@@ -1,6 +1,7 @@
 #include "game/startup/ParkEffectSeam.h"
 
 #include "game/core/records/MaterialZoneIdEnum.h"
+#include "game/features/events/HotSellMgr.h"
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
 #include "game/park/framework/ZoneMgrBase.h"
@@ -24,7 +25,10 @@ IZoneUnlockEffect* ParkEffectSeam::GetArchitectureByType(int materialZoneId) {
     return sites ? sites->GetArchitectureByType(static_cast<MaterialZoneIdEnum>(materialZoneId)) : nullptr;
 }
 
-eng::Vector2 ParkEffectSeam::GetHotSellFlyCoinLocalPosInGameUI() { return {}; }
+eng::Vector2 ParkEffectSeam::GetHotSellFlyCoinLocalPosInGameUI() {
+    const eng::Vector3 at = HotSellMgr::Instance().GetHotSellFlyCoinLocalPosInGameUI();
+    return {at.x, at.y};
+}
 
 BigNumber ParkEffectSeam::GetCurBiddingReward() { return {}; }
 

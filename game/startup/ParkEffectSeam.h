@@ -3,9 +3,9 @@
 
 namespace game {
 
-// The park as effects meet it: the park camera's view test, its culling grid, the zone managers and the gathering sites as build
-// targets. The hot-sell page's coin point and the signed bidding's reward have no owner in the game yet: until the
-// hot sell and the bidding are there, the point is the canvas origin and the reward nothing.
+// The park as effects meet it: the park camera's view test, its culling grid, the zone managers and the gathering
+// sites as build targets, and the hot-sell page's coin point. The signed bidding's reward has no owner in the game
+// yet: until the bidding is there it is nothing.
 class ParkEffectSeam : public IEffectPark {
 public:
     bool TickIsCamera(eng::Vector3 pos) override;

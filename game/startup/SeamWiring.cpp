@@ -2,10 +2,7 @@
 
 #include <memory>
 
-#include "game/features/events/GetPraiseByAdMgr.h"
 #include "game/features/events/HotSellMgr.h"
-#include "game/features/events/ResidentAdMgr.h"
-#include "game/features/events/SchoolGuestMgr.h"
 #include "game/effects/EffectSeams.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
@@ -19,6 +16,7 @@
 #include "game/startup/MainPageEffects.h"
 #include "game/startup/MainTaskGoTos.h"
 #include "game/startup/ParkEffectSeam.h"
+#include "game/startup/ParkEventServicesWiring.h"
 #include "game/startup/TutorialSeamAdapters.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
@@ -30,9 +28,6 @@
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
-#include "game/ui/ResidentAdButton.h"
-#include "game/ui/SchoolGuestBubble.h"
-#include "game/ui/StarBubble.h"
 
 namespace game {
 
@@ -80,16 +75,8 @@ void WireSeams() {
         },
         [] { AnalysisMgr::Instance().PickUpPraiseValueFromMailBox(); },
     });
-    // The park events' managers set up their main-page button and bubbles.
-    ResidentAdMgr::initBubble = [] {
-        if (ResidentAdButton::instance) ResidentAdButton::instance->Init();
-    };
-    GetPraiseByAdMgr::initBubble = [] {
-        if (StarBubble::instance) StarBubble::instance->Init();
-    };
-    SchoolGuestMgr::initBubble = [] {
-        if (SchoolGuestBubble::instance) SchoolGuestBubble::instance->Init();
-    };
+    // The park events reach the ads, analytics, park, camera, main page and effects through one service.
+    ParkEventServicesWiring::Install();
 }
 
 }  // namespace game

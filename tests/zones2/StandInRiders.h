@@ -73,7 +73,7 @@ public:
     game::Guest* GetGuest() override { return this; }
     bool TryDoBuyingTicket(eng::Vector3, float duration, std::function<void()> complete) override {
         if (state != game::GuestStateEnum::Idle) return false;
-        state = game::GuestStateEnum::Interact;
+        state = game::GuestStateEnum::StandAndWait;
         timer_ = game::TimeMgr::instance->DelayDoByTimer(duration, [this, complete] {
             state = game::GuestStateEnum::Idle;
             complete();
