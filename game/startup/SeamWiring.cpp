@@ -12,6 +12,7 @@
 #include "game/park/zones/mascot/MascotServices.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
+#include "game/startup/FeatureMainPageQueries.h"
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/GameGuestBurst.h"
 #include "game/startup/GameMainPageQueries.h"
@@ -27,6 +28,7 @@
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/IMainPageQueries.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/IMainPageQueries.h"
 #include "game/ui/MainPageAnalytics.h"
@@ -46,6 +48,7 @@ void WireSeams() {
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
     });
     TreasureHuntServices::Install(std::make_shared<GameTreasureHuntServices>());
+    IMainPageQueries::Install(std::make_shared<FeatureMainPageQueries>());
     MainPageAnalytics::Install({
         [] { AnalysisMgr::Instance().OpenOrderSystemWindow(); },
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },
