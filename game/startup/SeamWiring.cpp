@@ -12,7 +12,6 @@
 #include "game/park/zones/mascot/MascotServices.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
-#include "game/startup/FeatureMainPageQueries.h"
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/GameGuestBurst.h"
 #include "game/startup/GameMainPageQueries.h"
@@ -28,7 +27,6 @@
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/IMainPageQueries.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/IMainPageQueries.h"
 #include "game/ui/MainPageAnalytics.h"
@@ -48,7 +46,7 @@ void WireSeams() {
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
     });
     TreasureHuntServices::Install(std::make_shared<GameTreasureHuntServices>());
-    IMainPageQueries::Install(std::make_shared<FeatureMainPageQueries>());
+    IMainPageQueries::Install(std::make_shared<GameMainPageQueries>());
     MainPageAnalytics::Install({
         [] { AnalysisMgr::Instance().OpenOrderSystemWindow(); },
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },
@@ -78,7 +76,6 @@ void WireSeams() {
         [] { AnalysisMgr::Instance().ManualUpdateGuestSuccess(); },
     });
     GuestBurst::Install(std::make_shared<GameGuestBurst>());
-    IMainPageQueries::Install(std::make_shared<GameMainPageQueries>());
     MailBoxServices::Install({
         [](bool isShowWindow, eng::Vector3 origin) {
             if (PraiseAndProfitStateMgr::instance)
