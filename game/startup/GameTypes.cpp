@@ -14,6 +14,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
 #include "game/effects/EffectTypes.h"
+#include "game/features/events/BubbleEventTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/OrdersTypes.h"
 #include "game/guests/GuestGenMgr.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
     RegisterOrdersTypes();
+    RegisterBubbleEventTypes();
     RegisterParkSceneTypes();
     RegisterZoneTypes();
     RegisterPathTypes();

@@ -19,9 +19,4 @@ public:
     void Init() {}
 };
 
-class BiddingZoneMgr : public ZoneInstance<BiddingZoneMgr> {
-public:
-    void Init() {}
-};
-
 }  // namespace game

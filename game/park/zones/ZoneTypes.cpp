@@ -35,7 +35,6 @@ void RegisterZoneTypes() {
     eng::TypeRegistry::Register<PlayZoneMgr>("PlayZoneMgr");
     eng::TypeRegistry::Register<FoodZoneMgr>("FoodZoneMgr");
     eng::TypeRegistry::Register<ShoppingZoneMgr>("ShoppingZoneMgr");
-    eng::TypeRegistry::Register<BiddingZoneMgr>("BiddingZoneMgr");
 }
 
 }  // namespace game
