@@ -21,7 +21,8 @@ AirplaneGiveMoneyEventDataHandler& AirplaneGiveMoneyEventDataHandler::Instance()
 }
 
 BigNumber AirplaneGiveMoneyEventDataHandler::GetProfitFormula() const {
-    return ParkIncomeCalculator::GetEveryMinuteProfit() *
+    const BigNumber income = _income ? _income() : ParkIncomeCalculator::GetEveryMinuteProfit();
+    return income *
            BigNumber(static_cast<double>(GuestProfitRules::GetGuestCurProfit(kAirplaneGuest, kAirplaneObj)));
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "game/core/util/BigNumber.h"
 
 namespace game {
@@ -18,6 +20,12 @@ public:
     void AddCoinByClick();
     int GetTheTimesOfFinishedEventToday() const;
     void AddTheTimesOfFinishedEventToday();
+
+    // Tests and tools put a fixed income in place of the park's.
+    void SetIncomeQuery(std::function<BigNumber()> query) { _income = std::move(query); }
+
+private:
+    std::function<BigNumber()> _income;
 };
 
 }  // namespace game
