@@ -26,7 +26,7 @@ void BiddingWindow::Init() {
     }
 }
 
-int BiddingWindow::GetRecommendID(const std::vector<BiddingDTO>& biddingCons) const {
+int BiddingWindow::GetRecommendID(const std::vector<BiddingDTO>& biddingCons) {
     if (biddingCons.empty()) return -1;
     if (BiddingTaskDataHandler::Instance().GetFinishTimes() == 0) return biddingCons[0].biddingConfig->id;
     int best = biddingCons[0].biddingConfig->id;

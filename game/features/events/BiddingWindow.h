@@ -26,7 +26,7 @@ public:
     }
 
     void Init();
-    int GetRecommendID(const std::vector<BiddingDTO>& biddingCons) const;
+    static int GetRecommendID(const std::vector<BiddingDTO>& biddingCons);
     const std::vector<eng::Ref<BiddingItem>>& Cards() const { return _cards; }
 
 private:
