@@ -1,5 +1,6 @@
 #include "game/startup/ParkEffectSeam.h"
 
+#include "game/features/events/BiddingTaskDataHandler.h"
 #include "game/park/camera/InputTargetCamera.h"
 
 namespace game {
@@ -7,6 +8,11 @@ namespace game {
 bool ParkEffectSeam::TickIsCamera(eng::Vector3 pos) {
     return InputTargetCamera::instance ? InputTargetCamera::instance->TickIsCamera(pos)
                                        : EffectParkStandIn::TickIsCamera(pos);
+}
+
+BigNumber ParkEffectSeam::GetCurBiddingReward() {
+    auto reward = BiddingTaskDataHandler::Instance().GetCurReward();
+    return reward ? reward->num : BigNumber(0);
 }
 
 }  // namespace game
