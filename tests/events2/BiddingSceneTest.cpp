@@ -36,6 +36,15 @@ protected:
         Seconds(0.6f);
         return Window<game::BiddingWindow>();
     }
+    game::BiddingWindowGather* OpenGather() {
+        game::BiddingWindowGather* gather = nullptr;
+        game::WindowMgr::instance->ShowAsync<game::BiddingWindowGather>("BiddingWindowGather", [&gather](auto* w) {
+            gather = w;
+            w->Init();
+        });
+        Seconds(0.6f);
+        return gather;
+    }
     // Signs the offer card at that place and lets the signing play.
     void Sign(game::BiddingWindow* window, size_t card) {
         ASSERT_LT(card, window->Cards().size());
@@ -66,6 +75,8 @@ TEST_F(BiddingSceneTest, TheMerchantComesSixtyToNinetySecondsIntoTheGameAndOffer
     EXPECT_FALSE(window->Cards()[1]->isRecommend->activeSelf());
     EXPECT_EQ(window->Cards()[0]->goldTxt->text, game::BigNumber(108000).GetShowString());
     EXPECT_EQ(window->Cards()[0]->timeTxt->text, "12小时后获得奖励");
+    const std::vector<int> ids = Data().GetCurThreeBiddingTaskIds();
+    ASSERT_EQ(ids.size(), 3u);
     Shot("offers-cn");
     window->Close();
     Seconds(0.6f);
@@ -73,7 +84,7 @@ TEST_F(BiddingSceneTest, TheMerchantComesSixtyToNinetySecondsIntoTheGameAndOffer
     window = OpenOffers();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Cards()[0]->timeTxt->text, "Reward after 12 hours");
-    EXPECT_EQ(window->Cards()[0]->id, 16) << "the same offers again";
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(window->Cards()[i]->id, ids[i]) << "the same offers again";
     Shot("offers-en");
 }
 
@@ -147,20 +158,18 @@ TEST_F(BiddingSceneTest, WithTheDaysAdsUsedTheCollectWindowShowsOneButton) {
     Seconds(3);
     now += 12 * 3600;
     game::EveryDayStorageDataHandler::Instance().SayData(game::EveryDayStorageKey::everyDaySeeAdMaxTime, 20);
-    game::BiddingWindowGather* gather = nullptr;
-    game::WindowMgr::instance->ShowAsync<game::BiddingWindowGather>("BiddingWindowGather", [&gather](auto* w) {
-        gather = w;
-        w->Init();
-    });
+    SetLanguage(game::LanguageEnum::en);
+    game::BiddingWindowGather* gather = OpenGather();
+    Shot("gather-no-ad-en");
+    gather->Close();
     Seconds(0.6f);
+    SetLanguage(game::LanguageEnum::cn);
+    gather = OpenGather();
     ASSERT_NE(gather, nullptr);
     EXPECT_TRUE(gather->bigGatherBtn->gameObject().activeSelf());
     EXPECT_FALSE(gather->gatherBtn->gameObject().activeSelf());
     EXPECT_FALSE(gather->doubleGatherBtn->gameObject().activeSelf());
-    SetLanguage(game::LanguageEnum::cn);
     Shot("gather-no-ad-cn");
-    SetLanguage(game::LanguageEnum::en);
-    Shot("gather-no-ad-en");
     ASSERT_TRUE(TapUi(gather->gameObject(), "Body/BigGatherBtn"));
     EXPECT_EQ(Data().GetCurBiddingId(), -1);
 }
