@@ -17,6 +17,7 @@
 #include "game/features/events/BubbleEventTypes.h"
 #include "game/features/events/ResidentAdMgr.h"
 #include "game/features/orders/OrdersTypes.h"
+#include "game/features/orders/collections/CollectionsTypes.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
@@ -98,6 +99,7 @@ void RegisterGameTypes() {
     RegisterParkTypes();
     RegisterOrdersTypes();
     RegisterBubbleEventTypes();
+    RegisterCollectionsTypes();
     RegisterParkSceneTypes();
     RegisterZoneTypes();
     RegisterPathTypes();

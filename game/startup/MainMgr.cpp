@@ -24,6 +24,7 @@
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/UserDataHandler.h"
 #include "game/treasurehunt/TreasureHuntStartUp.h"
+#include "game/features/orders/collections/CollectionsFeature.h"
 
 namespace game {
 
@@ -72,6 +73,7 @@ void MainMgr::OnStartUpAssetsLoaded() {
     OrdersFeature::Install();
     OrdersServicesWiring::Install();
     TreasureHuntStartUp::AddParkRecordUser();
+    CollectionsFeature::Install();
     StartUpLog::Step("MainDataHandler.Init");
     MainDataHandler::Instance().Init();
     StartUpLog::Step("LocalizationMgr.Init");

@@ -45,7 +45,8 @@ std::optional<IMainPageQueries::SculptureChest> SavedParkMainPageQueries::GetSno
     if (const auto* config = TreasureChestConfigMgr::Instance().GetTreasureChestConfigByIdAndLevel(
             TreasureChestIdEnum::SnowSculptureTreasure, level))
         chest.condition = config->condition;
-    chest.unlockedSculptures = static_cast<int>(Park().snowSculptures.size());
+    chest.unlockedSculptures = static_cast<int>(
+        std::count_if(Park().snowSculptures.begin(), Park().snowSculptures.end(), [](const auto& s) { return s.isUnlocked; }));
     return chest;
 }
 

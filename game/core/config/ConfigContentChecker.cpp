@@ -128,6 +128,7 @@ private:
         for (const auto& r : _buildings) _buildingIds.insert(Id(r.buildingId));
         for (const auto& r : _devices) _deviceIds.insert(Id(r.deviceId));
         for (const auto& r : _upgrades) _upgradeProperties.insert(Id(r.type));
+        for (const auto& r : _upgradeDescs) _describedProperties.insert(Id(r.id));
         for (const auto& r : _deviceDescs) _deviceDescIds.insert(r.id);
         for (const auto& r : _guests) _guestIds.insert(r.id);
         for (const auto& r : _tips) _tipIds.insert(r.id);
@@ -237,7 +238,13 @@ private:
             Text("building_config", r.desc);
             Conditions("building_config", r.unlockCondition);
             for (const auto& pair : r.baseProperty) Number("building_config", pair.value1);
-            for (auto p : r.canUpgradeProperty) Ref("building_config", _upgradeProperties, Id(p), "upgradable property");
+            for (auto p : r.canUpgradeProperty) {
+                Ref("building_config", _upgradeProperties, Id(p), "upgradable property");
+                Ref("building_config", _describedProperties, Id(p), "description of the upgradable property");
+            }
+            // The detail window shows each displayed property through its description row.
+            for (auto p : r.displayProperty)
+                Ref("building_config", _describedProperties, Id(p), "description of the displayed property");
         }
         Unique("building_upgrade_config", _upgrades, [](const auto& r) { return std::to_string(r.id); });
         Unique("building_upgrade_config", _upgrades,
@@ -458,7 +465,7 @@ private:
     std::vector<EvaluationSystemConfig> _rating;
 
     std::set<int> _zoneIds, _buildingIds, _deviceIds, _upgradeProperties, _deviceDescIds, _guestIds, _tipIds, _itemIds,
-        _materialZoneIds, _sculptureIds, _huntLevelIds;
+        _materialZoneIds, _sculptureIds, _huntLevelIds, _describedProperties;
 };
 
 }  // namespace

@@ -7,9 +7,6 @@ namespace game {
 class MainZoneSources : public IEconomySources {
 public:
     int GetParkMaxGuestNum() const override;
-    std::optional<int> GetSnowSculptureIdOnBase(int) const override { return std::nullopt; }
-    int GetCurShowSnowSculptureNum() const override { return 0; }
-    float GetCurShowSnowSculptureProfit() const override { return 0; }
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ namespace game {
 class IItemUseHandlers {
 public:
     virtual ~IItemUseHandlers() = default;
+    // Takes the one card it uses itself, before the save that follows the use; a refusal takes nothing.
     virtual DataHandlerCallResult TryUseFunctionCard(const BigNumItemData& item) = 0;
     // got: the coins a surplus turned into, if any.
     virtual DataHandlerCallResult TryUseSnowSculpture(const BigNumItemData& item,

@@ -120,8 +120,8 @@ UseItemResult ItemDataHandler::UseItem(const BigNumItemData& itemData) {
 UseItemResult ItemDataHandler::UseWith(const BigNumItemData& itemData, ItemMainType mainType) {
     if (mainType == ItemMainType::FunctionCard) {
         DataHandlerCallResult used = useHandlers_->TryUseFunctionCard(itemData);
+        // The card handler took its one card before its save.
         if (!used.result) return UseItemResult::GetFail(used.msg);
-        SpendItem(BigNumItemData(itemData.itemId, BigNumber(1)));
         return UseItemResult::GetSucc(std::nullopt);
     }
     std::optional<std::vector<BigNumItemData>> got;

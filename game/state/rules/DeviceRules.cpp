@@ -65,7 +65,8 @@ DataHandlerCallResult DeviceRules::TryUpdateAfterAd(parkObjIdEnum deviceId) {
 }
 
 float DeviceRules::SculptureProfitOnBase(parkObjIdEnum baseId) {
-    std::optional<int> sculptureId = EconomySources::Get().GetSnowSculptureIdOnBase(static_cast<int>(baseId));
+    std::optional<int> sculptureId =
+        EconomySources::GetSnowSculptures().GetSnowSculptureIdOnBase(static_cast<int>(baseId));
     if (!sculptureId) {
         LogUtil::LogWarn("获取雪雕底座设施失败");
         return 0;

@@ -57,7 +57,7 @@ BigNumber ParkIncomeCalculator::SculptureTerm() {
                   P::SnowSculptureBase5};
     int unlocked = UnlockedCount(bases);
     if (unlocked == 0) return BigNumber::ZERO;
-    const IEconomySources& sources = EconomySources::Get();
+    const ISnowSculptureSources& sources = EconomySources::GetSnowSculptures();
     BigNumber sum = SumOfSellPrices(bases) + BigNumber(sources.GetCurShowSnowSculptureProfit());
     return sum / BigNumber(unlocked) * BigNumber(SculptureShowFactor(sources.GetCurShowSnowSculptureNum()));
 }

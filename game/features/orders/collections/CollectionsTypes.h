@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the windows and cells of the collections by name.
+void RegisterCollectionsTypes();
+
+}  // namespace game
