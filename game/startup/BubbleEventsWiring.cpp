@@ -18,6 +18,13 @@
 
 namespace game {
 
+static_assert(IBubbleEventServices::AdBiddingDouble == static_cast<int>(AdBtnPosEnum::BiddingDouble));
+static_assert(IBubbleEventServices::AirplaneBubble == static_cast<int>(DynamicBubbleType::AirplaneBubble));
+static_assert(IBubbleEventServices::PublicityBubble == static_cast<int>(DynamicBubbleType::PublicityBubble));
+static_assert(IBubbleEventServices::AirplaneButton == static_cast<int>(DynamicBubbleType::AirplaneButton));
+static_assert(IBubbleEventServices::FocusMiddle == static_cast<int>(FocusLevelEnum::Middle));
+static_assert(IBubbleEventServices::FocusLevel10 == static_cast<int>(FocusLevelEnum::Level10));
+
 void BubbleEventsWiring::Install() { BubbleEventServices::Set(std::make_shared<BubbleEventsWiring>()); }
 
 void BubbleEventsWiring::SetBubbleOutView(int sideBubble, bool isAnimation, bool isHide) {

@@ -14,6 +14,8 @@ class BiddingConfig;
 class BiddingTexts {
 public:
     static void SetShop(const BiddingConfig* row, eng::Text* name, eng::Text* desc, eng::Image* icon);
+    // The signed contract with the reward fixed at signing; its id.
+    static int SetSignedContract(eng::Text* name, eng::Text* desc, eng::Image* icon, eng::Text* gold);
     // The hours as a number: 12 as "12", 1.5 as "1.5".
     static std::string Hours(float duration);
 };

@@ -1,6 +1,5 @@
 #include "game/features/events/BiddingWindowGather.h"
 
-#include "game/core/config/BiddingConfigMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
@@ -12,17 +11,8 @@
 
 namespace game {
 
-namespace {
-// The placement of the bidding double reward.
-constexpr int kBiddingDoubleAd = 2;
-}  // namespace
-
 void BiddingWindowGather::Init() {
-    auto& data = BiddingTaskDataHandler::Instance();
-    id = data.GetCurBiddingId();
-    BiddingTexts::SetShop(BiddingConfigMgr::Instance().GetBiddingConfigById(id), titleTxt.Get(), introduceTxt.Get(),
-                          iconImg.Get());
-    if (goldTxt) goldTxt->SetText(data.GetCurReward() ? data.GetCurReward()->num.GetShowString() : "0");
+    id = BiddingTexts::SetSignedContract(titleTxt.Get(), introduceTxt.Get(), iconImg.Get(), goldTxt.Get());
     const bool adAllowed = AdDataHandler::CanWatchAdToday();
     if (gatherBtn) gatherBtn->gameObject().SetActive(adAllowed);
     if (doubleGatherBtn) doubleGatherBtn->gameObject().SetActive(adAllowed);
@@ -51,7 +41,7 @@ void BiddingWindowGather::OnDoubleGatherBtn() {
     IBubbleEventServices& services = BubbleEventServices::Get();
     services.Analytics(BubbleEventsAnalyticsEnum::BiddingTaskAdButtonClicked);
     services.WatchRewardAd(
-        kBiddingDoubleAd,
+        IBubbleEventServices::AdBiddingDouble,
         [] {
             if (BiddingTaskDataHandler::Instance().Reward(true)) BubbleEventServices::Get().PlayFlyManyCoinEffect();
         },

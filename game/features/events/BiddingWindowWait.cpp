@@ -1,7 +1,6 @@
 #include "game/features/events/BiddingWindowWait.h"
 
 #include "engine/core/Wait.h"
-#include "game/core/config/BiddingConfigMgr.h"
 #include "game/core/util/DateUtil.h"
 #include "game/features/events/BiddingTaskDataHandler.h"
 #include "game/features/events/BiddingTexts.h"
@@ -9,11 +8,7 @@
 namespace game {
 
 void BiddingWindowWait::Init() {
-    auto& data = BiddingTaskDataHandler::Instance();
-    id = data.GetCurBiddingId();
-    BiddingTexts::SetShop(BiddingConfigMgr::Instance().GetBiddingConfigById(id), titleTxt.Get(), introduceTxt.Get(),
-                          iconImg.Get());
-    if (goldTxt) goldTxt->SetText(data.GetCurReward() ? data.GetCurReward()->num.GetShowString() : "0");
+    id = BiddingTexts::SetSignedContract(titleTxt.Get(), introduceTxt.Get(), iconImg.Get(), goldTxt.Get());
     // At once, then every second while the window is there.
     StartRoutine([this](int) {
         ShowRestTime();

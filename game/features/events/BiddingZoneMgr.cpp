@@ -44,7 +44,11 @@ void BiddingZoneMgr::Awake() {
 void BiddingZoneMgr::EnsureCorner() {
     if (BiddingMan* man = EnsureComponent<BiddingMan>(biddingMan.Get())) {
         if (!man->skeAnim) man->skeAnim = man->gameObject().GetComponent<eng::SkeletonAnimation>();
-        if (!man->bubbleIcon && bubbleTran) man->bubbleIcon = EnsureComponent<eng::SpriteRenderer>(bubbleTran.Get());
+        if (!man->bubbleIcon && bubbleTran) {
+            // The bubble over his head comes and goes with him.
+            bubbleTran->transform().SetParent(&man->transform(), true);
+            man->bubbleIcon = EnsureComponent<eng::SpriteRenderer>(bubbleTran.Get());
+        }
         if (eng::SpriteRenderer* icon = man->bubbleIcon.Get()) icon->sortingLayerName = "GameSceneTop";
         EnsureComponent<eng::BoxCollider2D>(biddingMan.Get())->size = {1.4f, 2.0f};
     }

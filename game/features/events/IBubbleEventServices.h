@@ -29,6 +29,8 @@ public:
     static constexpr int PublicityBubble = 0;
     static constexpr int AirplaneBubble = 1;
     static constexpr int AirplaneButton = 2;
+    // The rewarded-ad placement of the bidding double reward.
+    static constexpr int AdBiddingDouble = 2;
     // Camera zoom levels used here.
     static constexpr int FocusMiddle = 7;
     static constexpr int FocusLevel10 = 110;
