@@ -10,6 +10,7 @@
 #include "game/services/AdBtnPosEnum.h"
 #include "game/services/AdMgr.h"
 #include "game/services/AnalysisMgr.h"
+#include "game/startup/BubbleEventsMainPageQueries.h"
 #include "game/ui/AirplaneButton.h"
 #include "game/ui/BubbleButtonBase.h"
 #include "game/ui/DynamicBubbleVessel.h"
@@ -25,7 +26,10 @@ static_assert(IBubbleEventServices::AirplaneButton == static_cast<int>(DynamicBu
 static_assert(IBubbleEventServices::FocusMiddle == static_cast<int>(FocusLevelEnum::Middle));
 static_assert(IBubbleEventServices::FocusLevel10 == static_cast<int>(FocusLevelEnum::Level10));
 
-void BubbleEventsWiring::Install() { BubbleEventServices::Set(std::make_shared<BubbleEventsWiring>()); }
+void BubbleEventsWiring::Install() {
+    BubbleEventServices::Set(std::make_shared<BubbleEventsWiring>());
+    IMainPageQueries::Install(std::make_shared<BubbleEventsMainPageQueries>());
+}
 
 void BubbleEventsWiring::SetBubbleOutView(int sideBubble, bool isAnimation, bool isHide) {
     if (DynamicBubbleVessel* vessel = DynamicBubbleVessel::instance)

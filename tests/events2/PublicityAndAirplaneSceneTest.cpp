@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/features/events/Airplane.h"
+#include "game/features/events/AirplaneBubbleDataHandler.h"
 #include "game/features/events/AirplaneBubbleMgr.h"
 #include "game/features/events/AirplaneGiveMoneyEventMgr.h"
 #include "game/features/events/PublicityBubbleDataHandler.h"
@@ -24,6 +25,12 @@ protected:
         });
         Seconds(0.6f);
         return window;
+    }
+    void Press(eng::GameObject& root, const std::string& path) {
+        eng::GameObject* body = testutil::Child(root, path);
+        ASSERT_NE(body, nullptr);
+        ASSERT_TRUE(body->activeInHierarchy()) << path << " is shown";
+        body->GetComponent<eng::Button>()->onClick.Invoke();
     }
     static int Shown(eng::Text* o, eng::Text* t, const game::PublicityWheel& wheel) {
         eng::Text* front = wheel.front == game::PublicityWheel::Front::O ? o : t;
@@ -106,6 +113,26 @@ TEST_F(PublicityAndAirplaneSceneTest, TheMoneyAirplaneFliesWithItsCountdown) {
     Seconds(0.3f);
     LookAt(flyer->transform().position());
     Shot("airplane-tapped");
+}
+
+TEST_F(PublicityAndAirplaneSceneTest, TheMainPagesGatherBubblesStartTheEvents) {
+    for (int i = 0; i < 3; ++i) game::AirplaneBubbleMgr::Instance().ClickAirplaneBubble({0, 0});
+    Seconds(1);
+    eng::GameObject* mainPage = &game::AirplaneButton::instance->gameObject().transform().parent()->gameObject();
+    // The main task's panel lies over the side column in the shipped layout, so the button is pressed directly.
+    Press(*mainPage, "AirplaneGather/Body");
+    Seconds(0.5f);
+    EXPECT_EQ(game::AirplaneBubbleDataHandler::Instance().GetTheBubbleNumOfAirplaneToday(), 0) << "spent by the tap";
+    EXPECT_EQ(game::AirplaneBubbleDataHandler::Instance().GetAirplaneTotalSuccStartTimes(), 1);
+
+    for (int i = 0; i < 3; ++i) game::PublicityBubbleMgr::Instance().ClickPublicityBubble({0, 0});
+    Seconds(1);
+    Press(*mainPage, "PublicityGather/Body");
+    Seconds(0.8f);
+    game::PublicityWindow* window = Window<game::PublicityWindow>();
+    ASSERT_NE(window, nullptr) << "the gather bubble opens the publicity window";
+    ASSERT_TRUE(TapUi(window->gameObject(), "Body/AffirmBtn"));
+    EXPECT_GE(window->DrawnGuests(), 5) << "its confirm button spins";
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ void PlayLoop(eng::SkeletonGraphic* skeleton, int track, const char* animation, 
 }  // namespace
 
 void PublicityWindow::Init() {
+    if (inited_) return;
+    inited_ = true;
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PreLoadEffectSoundAudioClipByName(EffectSoundEnum::Publicity, {});
     InitTurntable();
     if (affirmBtn) affirmBtn->onClick.AddListener(eng::Delegate<>::Method(this, &PublicityWindow::PlayRotate));

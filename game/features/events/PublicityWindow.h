@@ -56,6 +56,10 @@ public:
         v("particle", particle);
     }
 
+    // Opened without an Init (the main page's opener), the window sets itself up before its first frame.
+    void Start() override {
+        if (!inited_) Init();
+    }
     void OnDestroy() override;
     void Init();
     void InitTurntable();
@@ -78,6 +82,7 @@ private:
     PublicityWheel unit_;
     eng::RoutineHandle lightEffect;
     bool lightRunning_ = false;
+    bool inited_ = false;
     bool spun_ = false;
     bool exited_ = false;
     int drawn_ = -1;
