@@ -1,6 +1,7 @@
 #include "game/startup/ParkEffectSeam.h"
 
 #include "game/features/events/BiddingTaskDataHandler.h"
+#include "game/features/events/HotSellMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
 
 namespace game {
@@ -13,6 +14,11 @@ bool ParkEffectSeam::TickIsCamera(eng::Vector3 pos) {
 BigNumber ParkEffectSeam::GetCurBiddingReward() {
     auto reward = BiddingTaskDataHandler::Instance().GetCurReward();
     return reward ? reward->num : BigNumber(0);
+}
+
+eng::Vector2 ParkEffectSeam::GetHotSellFlyCoinLocalPosInGameUI() {
+    const eng::Vector3 at = HotSellMgr::Instance().GetHotSellFlyCoinLocalPosInGameUI();
+    return {at.x, at.y};
 }
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "game/features/events/GetPraiseByAdMgr.h"
-#include "game/features/events/ResidentAdMgr.h"
-#include "game/features/events/SchoolGuestMgr.h"
+#include "game/features/events/HotSellMgr.h"
 #include "game/effects/EffectSeams.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
+#include "game/park/zones/mailbox/MailBoxServices.h"
+#include "game/park/zones/mascot/MascotServices.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/startup/GameTreasureHuntServices.h"
@@ -15,16 +15,17 @@
 #include "game/startup/MainPageEffects.h"
 #include "game/startup/MainTaskGoTos.h"
 #include "game/startup/ParkEffectSeam.h"
+#include "game/startup/ParkEventServicesWiring.h"
+#include "game/startup/TutorialSeamAdapters.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
+#include "game/park/zones/ParkHotSell.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
-#include "game/ui/ResidentAdButton.h"
-#include "game/ui/SchoolGuestBubble.h"
-#include "game/ui/StarBubble.h"
+#include "game/ui/PraiseAndProfitStateMgr.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void WireSeams() {
     ParkEffects::Set(std::make_shared<ZoneEffects>());
     IMainPageEffects::Install(std::make_shared<MainPageEffects>());
     MainTaskGoTos::Install();
+    WireTutorialSeams();
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
@@ -54,20 +56,24 @@ void WireSeams() {
             if (GameUI::instance) GameUI::instance->UnlockFullScreen();
         },
     });
+    // The park's machinery runs faster while a hot sell runs.
+    ParkHotSell::Install([] { return HotSellMgr::Instance().isInHotSell; });
     ParkAnalytics::Install({
         [] { AnalysisMgr::Instance().PickUpCoinFromLowSkiRoad(); },
         [] { AnalysisMgr::Instance().PickUpCoinFromVendingMachine1(); },
     });
-    // The park events' managers set up their main-page button and bubbles.
-    ResidentAdMgr::initBubble = [] {
-        if (ResidentAdButton::instance) ResidentAdButton::instance->Init();
-    };
-    GetPraiseByAdMgr::initBubble = [] {
-        if (StarBubble::instance) StarBubble::instance->Init();
-    };
-    SchoolGuestMgr::initBubble = [] {
-        if (SchoolGuestBubble::instance) SchoolGuestBubble::instance->Init();
-    };
+    // A mascot tap's report (the guest it calls waits for the spawner); a mailbox collection's presentation and
+    // report.
+    MascotServices::Install({nullptr, [] { AnalysisMgr::Instance().ManualUpdateGuestSuccess(); }});
+    MailBoxServices::Install({
+        [](bool isShowWindow, eng::Vector3 origin) {
+            if (PraiseAndProfitStateMgr::instance)
+                PraiseAndProfitStateMgr::instance->ShowPraiseValueRiseEffect(isShowWindow, origin);
+        },
+        [] { AnalysisMgr::Instance().PickUpPraiseValueFromMailBox(); },
+    });
+    // The park events reach the ads, analytics, park, camera, main page and effects through one service.
+    ParkEventServicesWiring::Install();
 }
 
 }  // namespace game

@@ -278,6 +278,7 @@ private:
             Conditions("device_config", r.unlockCondition);
             Items("device_config", r.upgradeSpend);
             Ref("device_config", _tipIds, r.tipsGuestWordConfigId, "guest tip");
+            SceneNameCount(r);
             for (const auto& entry : r.baseProperty) {
                 if (entry == "-1") continue;
                 if (auto parts = Parts("device_config", entry, 2, 2)) {
@@ -298,6 +299,16 @@ private:
             Text("device_upgrade_desc_config", r.desc);
             Text("device_upgrade_desc_config", r.valueDesc);
         }
+    }
+
+    // The devices whose scene objects take one scene image each: two sprites of a food shop, eight shelf units,
+    // four equipment racks.
+    void SceneNameCount(const DeviceConfig& r) {
+        const int id = Id(r.deviceId);
+        const size_t wanted = id >= 34080 && id <= 34083 ? 2 : id == 34100 ? 8 : id == 34003 ? 4 : 0;
+        if (wanted && r.imgInScene.size() != wanted)
+            Fault("device_config", "row " + std::to_string(r.id) + " names " + std::to_string(r.imgInScene.size()) +
+                                       " scene images, its scene objects take " + std::to_string(wanted));
     }
 
     void CheckGuests() {

@@ -1,22 +1,3 @@
 #pragma once
 #include "game/park/framework/ZoneMgrBase.h"
-
-namespace game {
-
-// The service zones that start with the park's entrance road; each fills its Init as it is built.
-class PlayZoneMgr : public ZoneInstance<PlayZoneMgr> {
-public:
-    void Init() {}
-};
-
-class FoodZoneMgr : public ZoneInstance<FoodZoneMgr> {
-public:
-    void Init() {}
-};
-
-class ShoppingZoneMgr : public ZoneInstance<ShoppingZoneMgr> {
-public:
-    void Init() {}
-};
-
-}  // namespace game
+#include "game/park/zones/playzone/PlayZoneMgr.h"
