@@ -127,4 +127,8 @@ bool BubbleEventsWiring::FirstSpawnPoint(eng::Vector3& pos) {
     return true;
 }
 
+void BubbleEventsWiring::GenGuestByPublicity(int num) {
+    if (GuestGenMgr::instance) GuestGenMgr::instance->GenGuestByPublicity(num);
+}
+
 }  // namespace game

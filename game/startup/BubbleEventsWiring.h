@@ -28,6 +28,7 @@ public:
     void FocusByPos(eng::Vector3 pos, int focusLevel) override;
     void GenAirplane(ObjDone done) override;
     bool FirstSpawnPoint(eng::Vector3& pos) override;
+    void GenGuestByPublicity(int num) override;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/features/events/GuestBubbleEnum.h"
+#include "game/core/config/GuestBubbleEnum.h"
 #include "game/features/events/IBubbleGuest.h"
 #include "game/features/events/IBubbleView.h"
 #include "game/features/events/SeamRef.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/features/events/GuestBubbleEnum.h"
+#include "game/core/config/GuestBubbleEnum.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Vector.h"
 #include "game/core/events/EventTypes.h"
-#include "game/features/events/GuestBubbleEnum.h"
+#include "game/core/config/GuestBubbleEnum.h"
 
 namespace eng {
 class Component;

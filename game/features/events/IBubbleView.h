@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vector.h"
-#include "game/features/events/GuestBubbleEnum.h"
+#include "game/core/config/GuestBubbleEnum.h"
 
 namespace eng {
 class Component;
