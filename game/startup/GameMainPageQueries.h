@@ -4,8 +4,8 @@
 namespace game {
 
 // The main page's questions answered by the park's running systems where they are built: the materials (zones,
-// pits), the order board, the treasure hunt's free starts, the school bus, the hot sell and the camera. The rest
-// (the air-plane and publicity events, misbehaviours) as the saved park answers them until their systems do.
+// pits), the order board, the treasure hunt's free starts, the air-plane and publicity events, the school bus, the
+// hot sell and the camera. The misbehaviours as the saved park answers them until their system does.
 class GameMainPageQueries : public SavedParkMainPageQueries {
 public:
     bool IsUnlockOrderSystem() override;
@@ -16,6 +16,12 @@ public:
     // Unlocked, and every unlocked pit of the zone idle or done.
     bool IsMaterialZoneNoWorking(MaterialZoneIdEnum zone) override;
     int GetFreeTreasureHuntStartsLeft() override;
+    GatherCount GetAirplaneBubbles() override;
+    GatherCount GetPublicityBubbles() override;
+    bool TryStartAirplaneEvent() override;
+    bool TryStartPublicityEvent() override;
+    void LookAtTheAirplane() override;
+    bool IsAirplaneNull() override;
     void FocusByParkObjId(int parkObjId) override;
     void OnSchoolBubbleOrBusClick() override;
     bool IsInHotSell() override;

@@ -1,6 +1,7 @@
 #include "game/startup/ParkEffectSeam.h"
 
 #include "game/core/records/MaterialZoneIdEnum.h"
+#include "game/features/events/BiddingTaskDataHandler.h"
 #include "game/features/events/HotSellMgr.h"
 #include "game/features/orders/MaterialGatherMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
@@ -25,11 +26,14 @@ IZoneUnlockEffect* ParkEffectSeam::GetArchitectureByType(int materialZoneId) {
     return sites ? sites->GetArchitectureByType(static_cast<MaterialZoneIdEnum>(materialZoneId)) : nullptr;
 }
 
+BigNumber ParkEffectSeam::GetCurBiddingReward() {
+    auto reward = BiddingTaskDataHandler::Instance().GetCurReward();
+    return reward ? reward->num : BigNumber(0);
+}
+
 eng::Vector2 ParkEffectSeam::GetHotSellFlyCoinLocalPosInGameUI() {
     const eng::Vector3 at = HotSellMgr::Instance().GetHotSellFlyCoinLocalPosInGameUI();
     return {at.x, at.y};
 }
-
-BigNumber ParkEffectSeam::GetCurBiddingReward() { return {}; }
 
 }  // namespace game

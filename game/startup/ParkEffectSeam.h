@@ -4,8 +4,7 @@
 namespace game {
 
 // The park as effects meet it: the park camera's view test, its culling grid, the zone managers and the gathering
-// sites as build targets, and the hot-sell page's coin point. The signed bidding's reward has no owner in the game
-// yet: until the bidding is there it is nothing.
+// sites as build targets, the hot-sell page's coin point and the signed contract's reward from the bidding rules.
 class ParkEffectSeam : public IEffectPark {
 public:
     bool TickIsCamera(eng::Vector3 pos) override;
