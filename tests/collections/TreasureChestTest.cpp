@@ -63,7 +63,9 @@ TEST_F(ChestTest, TheMainPageChestDotAgreesWithTheChestAtEveryLevel) {
         EXPECT_EQ(game::RedPointMgr::Instance().ShouldShowIllustratedBookCanOpenSnowSculptureChestRedPoint(),
                   Chest().ShouldShowCanOpenChestRedPoint())
             << "after " << opened << " openings";
-        if (opened < 3) ASSERT_TRUE(Chest().TryOpenChest(kChest).result);
+        if (opened < 3) {
+            ASSERT_TRUE(Chest().TryOpenChest(kChest).result);
+        }
     }
     EXPECT_FALSE(game::RedPointMgr::Instance().ShouldShowIllustratedBookCanOpenSnowSculptureChestRedPoint());
 }
