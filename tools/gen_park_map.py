@@ -416,6 +416,7 @@ def zone_10000():
     z.add(game_box('guest_num_card', 'guest_num_card', 3.9, -5.9, 1.2, 0.6, (0.95, 0.95, 0.8), tag='GuestNumCard',
                    asset='GuestNumCard'))
     add_start_zone_parts(z)
+    add_start_zone_devices(z)
     return z
 
 
@@ -562,6 +563,7 @@ def zone_10003():
                                0.4, 0.4, (0.7, 0.55, 0.4), asset='Chair'))
         z.add(table)
     z.add(game_box('device_34026', 'device_34026', -14.2, -6.6, 2.6, 0.8, DEVICE_COLOUR, asset='BarTable'))
+    add_food_parts(z)
     return z
 
 
@@ -589,6 +591,7 @@ def zone_10005():
     shop.add(game_box('cashier', 'cashier', 3.5, -1.2, 1, 0.6, DEVICE_COLOUR, asset='Cashier'))
     shop.add(game_box('shop_waiter', 'shop_waiter', 3.5, -0.6, 0.6, 1, (0.9, 0.75, 0.6), asset='ShopWaiter'))
     z.add(shop)
+    add_shop_parts(z)
     return z
 
 
@@ -692,12 +695,175 @@ def path_finders():
     return p
 
 
+# ---------------------------------------------------------------- mascot, food court, shop, vending, mailbox, birds
+
+
+class PrefabObj(Obj):
+    """A nested template placed like an object."""
+
+    def __init__(self, prefab, name, oid, x, y):
+        super().__init__(name, oid, None, x, y)
+        self.prefab = prefab
+
+    def json(self, px=0.0, py=0.0, prot=0.0):
+        out = {'prefab': self.prefab, 'name': self.name, 'id': self.oid,
+               'transform': {'position': {'x': num(self.x - px), 'y': num(self.y - py), 'z': 0}}}
+        return out
+
+
+def coin_bubble(owner, x, y):
+    return PrefabObj('Gizmos/StoreCoinBubble.prefab', 'bubble_%s' % owner, 'bubble_%s' % owner, x, y)
+
+
+def box_collider(w, h, ox=0.0, oy=0.0):
+    return {'type': 'BoxCollider2D', 'offset': {'x': num(ox), 'y': num(oy)}, 'size': {'x': num(w), 'y': num(h)}}
+
+
+def waiter(oid, x, y, type_name):
+    o = Obj(oid, oid, None, x, y)
+    o.components = [{'type': 'SkeletonAnimation', 'skeletonDataAsset': {'asset': 'Skeleton/LeaseWaiter.json'},
+                     'animationName': 'stand', 'loop': True, 'sortingLayerName': 'Game', 'sortingOrder': 0},
+                    {'type': 'SortingOrderFixer', 'fixY': -0.5}, {'type': type_name}]
+    return o
+
+
+def add_mascot_parts(mascot):
+    mascot.components.append(box_collider(1.0, 1.5, 0, 0.7))
+    icon = Obj('mascot_icon', 'mascot_icon', None, mascot.x - 0.55, mascot.y + 1.75)
+    icon.components.append(sprite_component('MascotTimeIcon', 0.35, 0.35, 'GameSceneTop', 0, (0.95, 0.8, 0.3)))
+    time = Obj('mascot_time', 'mascot_time', None, mascot.x + 0.15, mascot.y + 1.75)
+    time.components.append(text_component('00:00', 30, 'GameSceneTop', 0))
+    count = Obj('mascot_num', 'mascot_num', None, mascot.x, mascot.y + 2.2)
+    count.components.append(text_component('10/10', 34, 'GameSceneTop', 0))
+    mascot.add(icon, time, count)
+    mascot.components.append({'type': 'DeviceMascot', 'skeAnim': ref('device_34000', 'SkeletonAnimation'),
+                              'remainTimeIcon': ref('mascot_icon', 'SpriteRenderer'),
+                              'guestNumText': ref('mascot_num', 'TextMesh'),
+                              'recoverTimeText': ref('mascot_time', 'TextMesh')})
+
+
+def add_mailbox_parts(box):
+    box.components.append(box_collider(0.8, 1.0))
+    tips = Obj('mailbox_tips', 'mailbox_tips', None, box.x, box.y + 1.1)
+    tips.components.append(sprite_component('PraiseBubble', 0.7, 0.8, 'GameSceneTop', 0, (1, 1, 1), 0.9))
+    fill = Obj('mailbox_fill', 'mailbox_fill', None, box.x, box.y + 1.1)
+    fill.components.append(sprite_component('PraiseFill', 0.5, 0.6, 'GameSceneTop', 1, (0.95, 0.45, 0.5)))
+    tips.add(fill)
+    box.add(tips)
+    box.components.append({'type': 'DeviceMailBox', 'boxCollider': ref('device_34001', 'BoxCollider2D'),
+                           'tipsContainer': ref('mailbox_tips'), 'progressBarImg': ref('mailbox_fill', 'SpriteRenderer'),
+                           'mailBoxSprite': ref('device_34001', 'SpriteRenderer')})
+
+
+def add_start_zone_devices(z):
+    """The mascot, the mailbox, the equipment display and the vending machines of the start zone."""
+    by_id = {c.oid: c for c in z.children}
+    add_mascot_parts(by_id['device_34000'])
+    add_mailbox_parts(by_id['device_34001'])
+    by_id['device_34003'].components.append(
+        {'type': 'DeviceSkiEq', 'skiEqs': [ref('rack_%d' % i, 'SpriteRenderer') for i in range(4)]})
+    for i, mid in enumerate((34110, 34111)):
+        machine = by_id['device_%d' % mid]
+        machine.add(coin_bubble(mid, machine.x, machine.y + 1.1))
+        machine.components.append({'type': 'VendingMachine', 'machineDeviceId': mid, 'interactPoint': node_ref('V%d' % i),
+                                   'deviceStoreCoinPropertyHandler': ref('bubble_%d' % mid,
+                                                                         'DeviceStoreCoinPropertyHandler'),
+                                   'machineSprite': ref('device_%d' % mid, 'SpriteRenderer')})
+    vending = Obj('VendingMachines', 'vending_machines')
+    vending.components.append({'type': 'VendingMachineMgr', 'go1': ref('device_34110'), 'go2': ref('device_34111')})
+    z.add(vending)
+
+
+# Shop ids in list order, their kinds (west food 1, drink 2, Chinese food 3, desserts 4).
+FOOD_SHOPS = [(34080, 1), (34081, 3), (34082, 2), (34083, 4)]
+
+
+def add_food_parts(z):
+    by_id = {c.oid: c for c in z.children}
+    for i, (sid, kind) in enumerate(FOOD_SHOPS):
+        shop = by_id['device_%d' % sid]
+        bottom = Obj('shop_bottom_%d' % sid, 'shop_bottom_%d' % sid, None, shop.x, shop.y - 0.75)
+        bottom.components.append(sprite_component('FoodShopBottom', 1.8, 0.3, 'Game', 0, DEVICE_COLOUR))
+        bottom.components.append({'type': 'SortingOrderFixer', 'fixY': -0.15})
+        shop.add(bottom, waiter('waiter_%d' % sid, shop.x + 0.5, shop.y - 0.2, 'FootZoneWaiter'),
+                 coin_bubble(sid, shop.x, shop.y + 1.2))
+        shop.components.append({'type': 'FoodZoneShop', 'handlePosNode': node_ref('FS%d' % i), 'foodType': kind,
+                                'shopDeviceId': sid, 'spriteRendererOn': ref('device_%d' % sid, 'SpriteRenderer'),
+                                'spriteRendererBottom': ref('shop_bottom_%d' % sid, 'SpriteRenderer'),
+                                'storeCoinHandler': ref('bubble_%d' % sid, 'DeviceStoreCoinPropertyHandler'),
+                                'footZoneWaiter': ref('waiter_%d' % sid, 'FootZoneWaiter')})
+    for t in range(6):
+        tid = 34020 + t
+        table = by_id['device_%d' % tid]
+        shadow = Obj('table_shadow_%d' % tid, 'table_shadow_%d' % tid, None, table.x, table.y - 0.45)
+        shadow.components.append(sprite_component('TableShadow', 1.3, 0.25, 'GameSceneBottom', 5, (0.4, 0.4, 0.5), 0.5))
+        table.add(shadow)
+        table.components.append({'type': 'FoodZoneTable',
+                                 'chairGameObj': [ref('chair_%d_%d' % (tid % 100, c)) for c in range(4)],
+                                 'chairPosPoints': [node_ref('T%d_%d' % (tid % 100, c)) for c in range(4)],
+                                 'tableDeviceId': tid, 'tableSpriteRenderer': ref('device_%d' % tid, 'SpriteRenderer'),
+                                 'tableShadowSpriteRenderer': ref('table_shadow_%d' % tid, 'SpriteRenderer')})
+    by_id['device_34026'].components.append({'type': 'FoodZoneBarTable',
+                                             'handlePosPoint': [node_ref('BS%d' % k) for k in range(10)],
+                                             'barTableSpriteRenderer': ref('device_34026', 'SpriteRenderer')})
+
+
+def food_zone_mgr():
+    return zone_mgr('FoodZone', 'zonemgr_food', 'FoodZoneMgr', 'pf_food', zoneId=10003,
+                    ZoneSceneObjContainer=ref('zone_10003'),
+                    foodShops=[ref('device_%d' % sid, 'FoodZoneShop') for sid, _ in FOOD_SHOPS],
+                    tables=[ref('device_%d' % (34020 + t), 'FoodZoneTable') for t in range(6)],
+                    barTable=ref('device_34026', 'FoodZoneBarTable'))
+
+
+# Browse spots per unit: (ready node, handling node) on the left, then on the right.
+SHELF_SPOTS = [('l0', 'l1'), ('l2', 'l3'), ('u0', 'u1'), ('u2', 'u3'), ('l4', 'l5'), ('u4', 'u5'), ('u6', 'u7'),
+               ('l6', 'l7')]
+
+
+def add_shop_parts(z):
+    shop = z.children[0]
+    by_id = {c.oid: c for c in shop.children}
+    for i, spots in enumerate(SHELF_SPOTS):
+        unit = by_id['shelf_%d' % i]
+        unit.components.append({'type': 'ShoppingShelvesUnit', 'sprite': ref('shelf_%d' % i, 'SpriteRenderer'),
+                                'NodeDatas': [{'readyToHandlePosNode': node_ref('R' + s),
+                                               'handlingPosNode': node_ref('H' + s)} for s in spots]})
+    for i in range(5):
+        back = Obj('shop_back_%d' % i, 'shop_back_%d' % i, None, -2 + i * 1.5, 3.75)
+        back.components.append(sprite_component('ShopBackImg', 1.4, 0.5, 'GameSceneBottom', 6, (0.8, 0.75, 0.7)))
+        shop.add(back)
+    by_id['cashier'].components.append({'type': 'ShoppingCashier',
+                                        'handlePosPoints': [node_ref('CO0'), node_ref('CO1')],
+                                        'shoppingWaiter': ref('shop_waiter', 'ShoppingWaiter')})
+    idx = shop.children.index(by_id['shop_waiter'])
+    shop.children[idx] = waiter('shop_waiter', by_id['shop_waiter'].x, by_id['shop_waiter'].y, 'ShoppingWaiter')
+    shop.components.append({'type': 'ShoppingShelvesDevice',
+                            'shelvesList': [ref('shelf_%d' % i, 'ShoppingShelvesUnit') for i in range(8)],
+                            'backImgs': [ref('shop_back_%d' % i) for i in range(5)],
+                            'cashier': ref('cashier', 'ShoppingCashier')})
+
+
+def shop_zone_mgr():
+    return zone_mgr('ShoppingZone', 'zonemgr_shop', 'ShoppingZoneMgr', 'pf_shop', zoneId=10005,
+                    ZoneSceneObjContainer=ref('zone_10005'),
+                    shelves=[ref('shelf_%d' % i, 'ShoppingShelvesUnit') for i in range(8)],
+                    cashier=ref('cashier', 'ShoppingCashier'), enterPoint=node_ref('SE'), leavePoint=node_ref('SL'),
+                    shoppingShelvesDeviceMgr=ref('device_34100', 'ShoppingShelvesDevice'))
+
+
+def birds_and_snow():
+    o = Obj('BirdAndSnow', 'bird_and_snow')
+    o.components.append({'type': 'BirdAndSnowMgr'})
+    return o
+
+
 def park_map():
     root = Obj('Park', 'park')
     zones = Obj('Zones', 'zones')
     zones.add(zone_10000(), zone_10001(), zone_10002(), zone_10003(), zone_10004(), zone_10005(), zone_10006(),
-              zone_10007(), zone_10100(), *areas())
-    root.add(ground(), zones, scenery(), path_graph(), path_finders())
+              zone_10007(), zone_10100(), *areas(), food_zone_mgr(), shop_zone_mgr())
+    root.add(ground(), zones, scenery(), birds_and_snow(), path_graph(), path_finders())
     return root.json()
 
 

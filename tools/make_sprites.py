@@ -689,6 +689,14 @@ def park_objects():
                          ("ShopWaiter", ZONE_ACCENT[10005])]:
         sprite(P + name + ".svg", 0.6, 1, lambda w, h, c=colour: person(w / 2, h - 4, h * 0.92, c, ROOF))
     sprite(P + "MailBox.svg", 0.6, 0.8, mailbox)
+    sprite(P + "PraiseBubble.svg", 0.7, 0.8, lambda w, h: bubble(w, h))
+    sprite(P + "PraiseFill.svg", 0.5, 0.6, lambda w, h: rect(0, 0, w, h, ROOF, 4, line=2))
+    sprite(P + "MascotTimeIcon.svg", 0.35, 0.35, lambda w, h: f'<circle cx="{w / 2}" cy="{h / 2}" r="{w / 2 - 2}" '
+           f'fill="{SNOW}" stroke="{INK}" stroke-width="3"/>' + seg(w / 2, h / 2, w / 2, h * 0.2, INK, 3))
+    sprite(P + "FoodShopBottom.svg", 1.8, 0.3, lambda w, h: counter(w, h, WOOD, WOOD_DARK, 0))
+    sprite(P + "TableShadow.svg", 1.3, 0.25, lambda w, h: f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{w / 2 - 2}" '
+           f'ry="{h / 2 - 2}" fill="{INK}" fill-opacity="0.35"/>')
+    sprite(P + "ShopBackImg.svg", 1.4, 0.5, lambda w, h: rect(0, 0, w, h, tint(ZONE_ACCENT[10005], 0.6), 4, line=2))
     sprite(P + "LeaseSkiEQ.svg", 0.8, 1.2, lambda w, h: rack(w, h, WOOD, 3))
     sprite(P + "VendingMachine1.svg", 0.8, 1, lambda w, h: machine(w, h, ROOF, "#cfe8f7", kind="vending"))
     sprite(P + "VendingMachine2.svg", 0.8, 1, lambda w, h: machine(w, h, ICE_DEEP, "#cfe8f7", kind="vending"))
@@ -823,6 +831,9 @@ def scene_images():
     sprite(D + "lockGateMachine.svg", 1, 1, lambda w, h: gate(w, h, locked=True))
     sprite(D + "vending_machine0.svg", 0.8, 1, lambda w, h: machine(w, h, ROOF, "#cfe8f7", kind="vending",
                                                                     locked=True))
+    for name, alpha in (("table_shadow", 0.35), ("table_shadow2", 0.5)):
+        sprite(D + name + ".svg", 1.3, 0.25, lambda w, h, a=alpha: f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{w / 2 - 2}" '
+               f'ry="{h / 2 - 2}" fill="{INK}" fill-opacity="{a}"/>')
     sprite(D + "zhaoshang0.svg", 2, 1.6, lambda w, h: stall(w, h, GOLD, locked=True))
     sprite(D + "zhaoshang1.svg", 2, 1.6, lambda w, h: stall(w, h, GOLD, 1))
     for i, row in enumerate(table("snow_sculpture_config")):

@@ -24,14 +24,12 @@
 #include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
+#include "game/park/zones/ServiceDeviceTypes.h"
 #include "game/park/zones/ZoneTypes.h"
-#include "game/park/zones/mailbox/DeviceMailBox.h"
-#include "game/park/zones/mascot/DeviceMascot.h"
 #include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
 #include "game/park/zones/skihigh/SkiHighZoneMgr.h"
 #include "game/park/zones/skilow/SkiLowZoneMgr.h"
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
-#include "game/park/zones/vending/VendingMachineMgr.h"
 #include "game/services/SdkCallBackHandler.h"
 #include "game/treasurehunt/TreasureHuntTypes.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -74,9 +72,6 @@ void RegisterParkTypes() {
     eng::TypeRegistry::Register<SkiHighZoneMgr>("SkiHighZoneMgr");
     eng::TypeRegistry::Register<SnowSculptureZoneMgr>("SnowSculptureZoneMgr");
     eng::TypeRegistry::Register<PlaySnowZoneMgr>("PlaySnowZoneMgr");
-    eng::TypeRegistry::Register<DeviceMascot>("DeviceMascot");
-    eng::TypeRegistry::Register<VendingMachineMgr>("VendingMachineMgr");
-    eng::TypeRegistry::Register<DeviceMailBox>("DeviceMailBox");
     eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
 }
 
@@ -100,6 +95,7 @@ void RegisterGameTypes() {
     RegisterCollectionsTypes();
     RegisterParkSceneTypes();
     RegisterZoneTypes();
+    RegisterServiceDeviceTypes();
     RegisterPathTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();

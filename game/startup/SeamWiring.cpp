@@ -8,6 +8,8 @@
 #include "game/effects/EffectSeams.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
+#include "game/park/zones/mailbox/MailBoxServices.h"
+#include "game/park/zones/mascot/MascotServices.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/startup/GameTreasureHuntServices.h"
@@ -22,6 +24,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
+#include "game/ui/PraiseAndProfitStateMgr.h"
 #include "game/ui/ResidentAdButton.h"
 #include "game/ui/SchoolGuestBubble.h"
 #include "game/ui/StarBubble.h"
@@ -57,6 +60,16 @@ void WireSeams() {
     ParkAnalytics::Install({
         [] { AnalysisMgr::Instance().PickUpCoinFromLowSkiRoad(); },
         [] { AnalysisMgr::Instance().PickUpCoinFromVendingMachine1(); },
+    });
+    // A mascot tap's report (the guest it calls waits for the spawner); a mailbox collection's presentation and
+    // report.
+    MascotServices::Install({nullptr, [] { AnalysisMgr::Instance().ManualUpdateGuestSuccess(); }});
+    MailBoxServices::Install({
+        [](bool isShowWindow, eng::Vector3 origin) {
+            if (PraiseAndProfitStateMgr::instance)
+                PraiseAndProfitStateMgr::instance->ShowPraiseValueRiseEffect(isShowWindow, origin);
+        },
+        [] { AnalysisMgr::Instance().PickUpPraiseValueFromMailBox(); },
     });
     // The park events' managers set up their main-page button and bubbles.
     ResidentAdMgr::initBubble = [] {

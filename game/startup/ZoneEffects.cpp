@@ -1,6 +1,9 @@
 #include "game/startup/ZoneEffects.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/effects/EffectComponent.h"
 #include "game/effects/EffectMgr.h"
 #include "game/effects/GuardrailEffect.h"
 
@@ -11,6 +14,13 @@ namespace {
 EffectCallback Call(IParkEffects::Action action) {
     if (!action) return {};
     return EffectCallback::Static("zone effect", std::move(action));
+}
+
+// The pooled effect a handed-over skeleton belongs to: the nearest effect component at or above it.
+EffectComponent* OwningEffect(eng::SkeletonAnimation* skeleton) {
+    for (eng::Transform* t = skeleton ? &skeleton->transform() : nullptr; t; t = t->parent())
+        if (auto* effect = t->gameObject().GetComponent<EffectComponent>()) return effect;
+    return nullptr;
 }
 
 }  // namespace
@@ -72,6 +82,25 @@ void ZoneEffects::PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 pos
         effects->PlayCommonBuildEffect(position, &zone, Call(std::move(complete)));
     else if (complete)
         complete();
+}
+
+void ZoneEffects::CreateBirdEffect(eng::Vector3 localPos, eng::Transform* parent, BirdHandOver handOver,
+                                   bool isTree) {
+    EffectMgr* effects = EffectMgr::instance;
+    if (!effects) return;
+    effects->CreateBirdEffect(localPos, parent,
+                              EffectMgr::BirdHandOver::Static("zone bird", [handOver](eng::SkeletonAnimation* bird,
+                                                                                      std::function<void()> followUp) {
+                                  eng::Ref<EffectComponent> owner(OwningEffect(bird));
+                                  handOver(bird, std::move(followUp), [owner] {
+                                      if (EffectComponent* effect = owner.Get()) effect->GiveBack();
+                                  });
+                              }),
+                              isTree);
+}
+
+void ZoneEffects::PlayTreeSnowEffect(eng::Vector3 localPos, eng::Transform* parent) {
+    if (EffectMgr* effects = EffectMgr::instance) effects->PlayTreeSnowEffect(localPos, parent, {});
 }
 
 }  // namespace game

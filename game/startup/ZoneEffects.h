@@ -20,6 +20,8 @@ public:
                                     Action complete, bool isPlayCloud, int smokeTopMoreOffset,
                                     int smokeBottomMoreOffset, float smokeScale) override;
     void PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 position, Action complete) override;
+    void CreateBirdEffect(eng::Vector3 localPos, eng::Transform* parent, BirdHandOver handOver, bool isTree) override;
+    void PlayTreeSnowEffect(eng::Vector3 localPos, eng::Transform* parent) override;
 };
 
 }  // namespace game

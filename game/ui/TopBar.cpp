@@ -12,6 +12,8 @@
 #include "game/state/handlers/EvaluationSystemDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/ui/IMainPageEffects.h"
+#include "game/ui/upgrade/EvaluationSystemMaxLevelWindow.h"
+#include "game/ui/upgrade/EvaluationSystemWindow.h"
 
 namespace game {
 
@@ -98,10 +100,16 @@ void TopBar::SetEvaluationMessageBarBtnImgToSprite(std::shared_ptr<eng::Sprite> 
 
 void TopBar::OnOpenEvaluationWindow() {
     if (!WindowMgr::instance) return;
-    const bool max = EvaluationSystemDataHandler::Intstance().GetEvaluationSystemDto().isMaxLevel;
-    WindowMgr::instance->ShowAsync<WindowBase>(
-        max ? WindowPrefabKeyEnum::evaluationSystemMaxLevelWindow : WindowPrefabKeyEnum::evaluationSystemWindow,
-        nullptr);
+    // The window is filled from the record as it stands when the window has opened.
+    auto fill = [](auto* window) {
+        if (window) window->Init(EvaluationSystemDataHandler::Intstance().GetEvaluationSystemDto());
+    };
+    if (EvaluationSystemDataHandler::Intstance().GetEvaluationSystemDto().isMaxLevel)
+        WindowMgr::instance->ShowAsync<EvaluationSystemMaxLevelWindow>(
+            WindowPrefabKeyEnum::evaluationSystemMaxLevelWindow, [fill](EvaluationSystemMaxLevelWindow* w) { fill(w); });
+    else
+        WindowMgr::instance->ShowAsync<EvaluationSystemWindow>(
+            WindowPrefabKeyEnum::evaluationSystemWindow, [fill](EvaluationSystemWindow* w) { fill(w); });
 }
 
 void TopBar::ResumeStripSortingLayer() {

@@ -5,6 +5,8 @@
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/TopBar.h"
+#include "game/core/windows/WindowMgr.h"
+#include "game/ui/upgrade/EvaluationSystemWindow.h"
 #include "tests/mainpage/MainPageFixture.h"
 
 namespace {
@@ -96,6 +98,12 @@ TEST_F(TopBarTest, TheBadgeOpensTheRatingWindowOfTheLevel) {
     Seconds(0.2f);
     EXPECT_TRUE(logs.Contains("EvaluationSystemWindow"));
     EXPECT_FALSE(logs.Contains("EvaluationSystemMaxLevelWindow"));
+    Seconds(0.6f);
+    eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
+    ASSERT_GT(layer->childCount(), 0u);
+    auto* window = layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<game::EvaluationSystemWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->perLevelTxt->text.empty()) << "the window is filled from the park's rating";
 }
 
 }  // namespace

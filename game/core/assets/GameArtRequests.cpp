@@ -94,10 +94,13 @@ void GameArtRequests::FromDevices(std::vector<eng::AssetRequest>& out) {
     if (!devices) return;
     std::vector<std::string> names;
     std::set<std::string> seen;
+    // A "null" name leaves its scene object hidden, locked or not.
     for (const auto& device : *devices)
-        for (bool unlocked : {true, false})
-            for (const auto& name : device.GetImgNameInScene(unlocked))
-                if (seen.insert(name).second) names.push_back(name);
+        for (bool unlocked : {true, false}) {
+            const auto looks = device.GetImgNameInScene(unlocked);
+            for (size_t i = 0; i < looks.size(); ++i)
+                if (device.imgInScene[i] != "null" && seen.insert(looks[i]).second) names.push_back(looks[i]);
+        }
     AddSprites(out, kInDoor, names, "Config/device_config.json: imgInScene (and its locked look)");
 }
 
@@ -122,7 +125,7 @@ void GameArtRequests::FromCode(std::vector<eng::AssetRequest>& out) {
                 out.push_back({std::string(PathConfig::zoneUIImageLoadPath) + icon + ".png",
                                "CommonClassExtension::GetZoneIconName"});
         }
-    for (const char* name : {"lockGateMachine", "vending_machine0", "zhaoshang0", "zhaoshang1"})
+    for (const char* name : {"lockGateMachine", "vending_machine0", "zhaoshang0", "zhaoshang1", "table_shadow", "table_shadow2"})
         out.push_back({std::string(kInDoor) + name + ".png", "fixed scene image names of the park objects"});
     for (const char* name : {"task_order", "hourglass", "Coin", "Happy"})
         out.push_back({std::string("Texture/GuestBubble/") + name + ".png", "fixed guest bubble image names"});

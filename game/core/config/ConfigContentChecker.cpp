@@ -128,6 +128,7 @@ private:
         for (const auto& r : _buildings) _buildingIds.insert(Id(r.buildingId));
         for (const auto& r : _devices) _deviceIds.insert(Id(r.deviceId));
         for (const auto& r : _upgrades) _upgradeProperties.insert(Id(r.type));
+        for (const auto& r : _upgradeDescs) _describedProperties.insert(Id(r.id));
         for (const auto& r : _deviceDescs) _deviceDescIds.insert(r.id);
         for (const auto& r : _guests) _guestIds.insert(r.id);
         for (const auto& r : _tips) _tipIds.insert(r.id);
@@ -237,7 +238,13 @@ private:
             Text("building_config", r.desc);
             Conditions("building_config", r.unlockCondition);
             for (const auto& pair : r.baseProperty) Number("building_config", pair.value1);
-            for (auto p : r.canUpgradeProperty) Ref("building_config", _upgradeProperties, Id(p), "upgradable property");
+            for (auto p : r.canUpgradeProperty) {
+                Ref("building_config", _upgradeProperties, Id(p), "upgradable property");
+                Ref("building_config", _describedProperties, Id(p), "description of the upgradable property");
+            }
+            // The detail window shows each displayed property through its description row.
+            for (auto p : r.displayProperty)
+                Ref("building_config", _describedProperties, Id(p), "description of the displayed property");
         }
         Unique("building_upgrade_config", _upgrades, [](const auto& r) { return std::to_string(r.id); });
         Unique("building_upgrade_config", _upgrades,
@@ -271,6 +278,7 @@ private:
             Conditions("device_config", r.unlockCondition);
             Items("device_config", r.upgradeSpend);
             Ref("device_config", _tipIds, r.tipsGuestWordConfigId, "guest tip");
+            SceneNameCount(r);
             for (const auto& entry : r.baseProperty) {
                 if (entry == "-1") continue;
                 if (auto parts = Parts("device_config", entry, 2, 2)) {
@@ -291,6 +299,16 @@ private:
             Text("device_upgrade_desc_config", r.desc);
             Text("device_upgrade_desc_config", r.valueDesc);
         }
+    }
+
+    // The devices whose scene objects take one scene image each: two sprites of a food shop, eight shelf units,
+    // four equipment racks.
+    void SceneNameCount(const DeviceConfig& r) {
+        const int id = Id(r.deviceId);
+        const size_t wanted = id >= 34080 && id <= 34083 ? 2 : id == 34100 ? 8 : id == 34003 ? 4 : 0;
+        if (wanted && r.imgInScene.size() != wanted)
+            Fault("device_config", "row " + std::to_string(r.id) + " names " + std::to_string(r.imgInScene.size()) +
+                                       " scene images, its scene objects take " + std::to_string(wanted));
     }
 
     void CheckGuests() {
@@ -458,7 +476,7 @@ private:
     std::vector<EvaluationSystemConfig> _rating;
 
     std::set<int> _zoneIds, _buildingIds, _deviceIds, _upgradeProperties, _deviceDescIds, _guestIds, _tipIds, _itemIds,
-        _materialZoneIds, _sculptureIds, _huntLevelIds;
+        _materialZoneIds, _sculptureIds, _huntLevelIds, _describedProperties;
 };
 
 }  // namespace

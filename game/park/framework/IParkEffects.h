@@ -10,8 +10,10 @@
 
 namespace eng {
 class GameObject;
+class SkeletonAnimation;
 class SpriteRenderer;
 class Sprite;
+class Transform;
 }  // namespace eng
 
 namespace game {
@@ -45,6 +47,13 @@ public:
     // The zone-unlock presentation over a zone: its guard rail after the hammer, then the cover's end and the
     // zone shown, then complete.
     virtual void PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 position, Action complete) = 0;
+    // A pooled bird placed under parent at the local position, handed over with the follow-up to run at its last
+    // animation (snow from the tree for a tree spot) and the action that puts it back into its pool.
+    using BirdHandOver = std::function<void(eng::SkeletonAnimation* bird, Action followUp, Action giveBack)>;
+    virtual void CreateBirdEffect(eng::Vector3 localPos, eng::Transform* parent, BirdHandOver handOver,
+                                  bool isTree) = 0;
+    // Snow dropping from a tree, under parent at the local position.
+    virtual void PlayTreeSnowEffect(eng::Vector3 localPos, eng::Transform* parent) = 0;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/park/framework/ParkEffectsStandIn.h"
 
 #include "engine/core/Component.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/effects/IZoneUnlockEffect.h"
 
@@ -55,6 +58,20 @@ void ParkEffectsStandIn::PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vect
         zone.OnViewZoneScene();
     });
     Later(kZoneSeconds, std::move(complete));
+}
+
+void ParkEffectsStandIn::CreateBirdEffect(eng::Vector3 localPos, eng::Transform* parent, BirdHandOver handOver,
+                                          bool) {
+    auto data = std::dynamic_pointer_cast<const eng::SkeletonData>(eng::Assets::LoadNow("Skeleton/Bird.json"));
+    eng::GameObject* bird = eng::GameObject::Create("bird");
+    if (parent) bird->transform().SetParent(parent, false);
+    bird->transform().SetLocalPosition(localPos);
+    auto* skeleton = bird->AddComponent<eng::SkeletonAnimation>();
+    if (data) skeleton->SetSkeletonData(data);
+    eng::Ref<eng::GameObject> owned(bird);
+    handOver(skeleton, [] {}, [owned] {
+        if (eng::GameObject* go = owned.Get()) eng::GameObject::Destroy(go);
+    });
 }
 
 }  // namespace game

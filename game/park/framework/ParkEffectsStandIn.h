@@ -5,7 +5,7 @@ namespace game {
 
 // Draws nothing. The sprite swap completes after 0.667 s of game time, the drop after 1.8 s, the zone unlock after
 // 4.55 s (guard rail at 2.65 s, cover gone and zone shown at 2.95 s), the rest at the next frame. The dropped
-// objects are shown at once.
+// objects are shown at once. A bird is handed over at once.
 class ParkEffectsStandIn : public IParkEffects {
 public:
     static constexpr float kTransformSeconds = 0.667f;
@@ -26,6 +26,9 @@ public:
     void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs, eng::Vector3, Action complete,
                                     bool, int, int, float) override;
     void PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 position, Action complete) override;
+    // A bird object with the bird skeleton, destroyed when given back.
+    void CreateBirdEffect(eng::Vector3 localPos, eng::Transform* parent, BirdHandOver handOver, bool isTree) override;
+    void PlayTreeSnowEffect(eng::Vector3, eng::Transform*) override {}
 
 private:
     static void Later(float seconds, Action action);

@@ -9,16 +9,6 @@ public:
     void Init() {}
 };
 
-class FoodZoneMgr : public ZoneInstance<FoodZoneMgr> {
-public:
-    void Init() {}
-};
-
-class ShoppingZoneMgr : public ZoneInstance<ShoppingZoneMgr> {
-public:
-    void Init() {}
-};
-
 class BiddingZoneMgr : public ZoneInstance<BiddingZoneMgr> {
 public:
     void Init() {}

@@ -33,8 +33,6 @@ void RegisterZoneTypes() {
     eng::TypeRegistry::Register<SceneProgressBubble>("SceneProgressBubble");
     eng::TypeRegistry::Register<DeviceStoreCoinPropertyHandler>("DeviceStoreCoinPropertyHandler");
     eng::TypeRegistry::Register<PlayZoneMgr>("PlayZoneMgr");
-    eng::TypeRegistry::Register<FoodZoneMgr>("FoodZoneMgr");
-    eng::TypeRegistry::Register<ShoppingZoneMgr>("ShoppingZoneMgr");
     eng::TypeRegistry::Register<BiddingZoneMgr>("BiddingZoneMgr");
 }
 

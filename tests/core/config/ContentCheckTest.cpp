@@ -29,5 +29,6 @@ TEST(ConfigContentChecker, ReportsEachKindOfFaultInABrokenFolder) {
     EXPECT_TRUE(Has(faults, "zone_config: unknown guest tip 1"));
     EXPECT_TRUE(Has(faults, "device_config: compound text [1,8,1,1] has 4 parts"));
     EXPECT_TRUE(Has(faults, "item_config: missing table"));
+    EXPECT_TRUE(Has(faults, "building_config: unknown description of the displayed property 45999"));
     EXPECT_FALSE(Has(faults, "device_config: unknown device row 1"));  // its entry is rejected before
 }

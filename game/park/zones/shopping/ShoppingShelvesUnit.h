@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/RefField.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/park/zones/shopping/ShoppingNodeData.h"
+
+namespace game {
+
+// One shelf unit of the shop with its browse spots; closed until the shelves device opens it.
+class ShoppingShelvesUnit : public eng::Component {
+public:
+    std::vector<ShoppingNodeData> NodeDatas;
+    eng::Ref<eng::SpriteRenderer> sprite;
+    bool isUnlocked = false;
+
+    void Awake() override;
+    // Its free spots in order; empty when it has none.
+    std::vector<ShoppingNodeData*> GetIsFreeNodeDatas();
+    // Frees the spot of that index, if the unit still has it.
+    void FreeSpot(size_t index);
+    void InitAppearance(const std::string& imgName);
+    void Init(int) {}
+    void InitUnlock(bool isUnlocked1);
+    float GetDuration() const { return ShoppingNodeData::kBrowseSeconds; }
+
+    template <class V>
+    void Reflect(V& v) {
+        v("NodeDatas", NodeDatas);
+        v("sprite", sprite);
+    }
+
+private:
+    void BindSpots();
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/park/zones/shopping/ShoppingZoneMgr.h"
+
+#include "game/core/util/RandomUtil.h"
+#include "game/park/zones/shopping/ShoppingCashier.h"
+#include "game/park/zones/shopping/ShoppingShelvesDevice.h"
+#include "game/park/zones/shopping/ShoppingShelvesUnit.h"
+#include "game/state/handlers/ZoneDataHandler.h"
+
+namespace game {
+
+void ShoppingZoneMgr::Init() {
+    zoneType = GuestBehaviorEnum::Shopping;
+    if (auto* c = cashier.Get()) c->Init();
+    if (auto* device = shoppingShelvesDeviceMgr.Get()) device->InitShelves();
+    if (!ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::ShoppingZone)) LoadNotUnlockZone();
+}
+
+std::vector<ShoppingNodeData*> ShoppingZoneMgr::GetTargetNumFreeShelves(int num) const {
+    std::vector<ShoppingNodeData*> free;
+    for (const auto& unit : shelves)
+        if (ShoppingShelvesUnit* u = unit.Get())
+            for (ShoppingNodeData* spot : u->GetIsFreeNodeDatas()) free.push_back(spot);
+    std::vector<ShoppingNodeData*> drawn;
+    while (static_cast<int>(drawn.size()) < num && !free.empty()) {
+        const size_t i = static_cast<size_t>(RandomUtil::GetRandomIndexInList(free));
+        drawn.push_back(free[i]);
+        free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return drawn;
+}
+
+PathFindingNode* ShoppingZoneMgr::GetCheckOutPosNode() const {
+    const ShoppingCashier* c = cashier.Get();
+    if (!c || c->handlePosPoints.empty()) return nullptr;
+    return c->handlePosPoints[static_cast<size_t>(RandomUtil::GetRandomIndexInList(c->handlePosPoints))].Get();
+}
+
+std::shared_ptr<GuestHandleWithPosResult> ShoppingZoneMgr::TryCheckOut(Guest* guest) const {
+    ShoppingCashier* c = cashier.Get();
+    return c ? c->TryCheckOut(guest) : nullptr;
+}
+
+}  // namespace game
