@@ -47,6 +47,18 @@ protected:
             return ref->gameObject().activeInHierarchy();
     }
     const char* Lang(game::LanguageEnum l) { return l == game::LanguageEnum::cn ? "cn" : "en"; }
+    // Closes a detail, its page and the hub in turn; each closing shows the window below it again.
+    template <class Detail, class Page>
+    void CloseBackToPark(Detail& detail, Page& page, game::IllustratedBookWindow& hub) {
+        Tap(*detail.closeBtn);
+        RunFrames(30);
+        EXPECT_TRUE(page.gameObject().activeSelf()) << "the detail shows its page again";
+        Tap(*page.closeBtn);
+        RunFrames(30);
+        EXPECT_TRUE(hub.gameObject().activeSelf()) << "the page shows the hub again";
+        Tap(*hub.closeBtn);
+        RunFrames(30);
+    }
     static game::GuestIllustratedBookItem* Cell(game::GuestIllustratedBookWindow& page, int guestId) {
         for (auto& cell : page.items)
             if (cell && cell->guestData.guestConfig && cell->guestData.guestConfig->id == guestId) return cell.Get();
@@ -167,13 +179,7 @@ TEST_F(CollectionsWindowsTest, TheBookShowsTheProgressAndTheChestOpensFromTheScu
         EXPECT_FALSE(Shown(content->nextEarningsObj));
         EXPECT_FLOAT_EQ(content->pro->fillAmount, 1);
         Screenshot(std::string("book_sculpture_max_") + Lang(lang));
-        Tap(*content->closeBtn);
-        RunFrames(30);
-        Tap(*page->closeBtn);
-        RunFrames(30);
-        EXPECT_TRUE(hub->gameObject().activeSelf()) << "the page shows the hub again";
-        Tap(*hub->closeBtn);
-        RunFrames(30);
+        CloseBackToPark(*content, *page, *hub);
     }
     // The chest: level 1 needs one sculpture, level 3 five, level 4 seven.
     auto* hub = Open<game::IllustratedBookWindow>("IllustratedBookWindow", [](auto& w) { w.Init(); });
@@ -266,13 +272,7 @@ TEST_F(CollectionsWindowsTest, TheGuestPageListsTheKindsAndOpensTheDetailOfAnUnl
         EXPECT_FLOAT_EQ(detail->pro->fillAmount, 1);
         EXPECT_FALSE(Shown(detail->nextEarningsObj));
         Screenshot(std::string("book_guest_max_") + Lang(lang));
-        Tap(*detail->closeBtn);
-        RunFrames(30);
-        Tap(*page->closeBtn);
-        RunFrames(30);
-        EXPECT_TRUE(hub->gameObject().activeSelf()) << "the page shows the hub again";
-        Tap(*hub->closeBtn);
-        RunFrames(30);
+        CloseBackToPark(*detail, *page, *hub);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "game/core/config/ConfigTable.h"
 #include "game/core/config/FunctionCardConfig.h"
 #include "game/core/config/ItemConfig.h"
 #include "game/core/config/SnowSculptureConfig.h"
@@ -77,9 +78,8 @@ private:
         auto items = Decode<ItemConfig>("item_config");
         for (const auto& card : Decode<FunctionCardConfig>("function_card_config")) {
             const std::string row = "card " + std::to_string(card.itemId);
-            const ItemConfig* item = nullptr;
-            for (const auto& candidate : items)
-                if (candidate.id == card.itemId) item = &candidate;
+            const ItemConfig* item =
+                ConfigTable::FindFirst(items, [&card](const ItemConfig& row) { return row.id == card.itemId; });
             if (!item)
                 Fault("function_card_config", row + " names no item");
             else if (item->mainType != ItemMainType::FunctionCard)
