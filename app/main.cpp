@@ -25,6 +25,9 @@
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/config/DevTools.h"
+#include "game/guests/GuestGenMgr.h"
+#include "game/park/zones/MainZoneMgr.h"
+#include "game/state/handlers/ItemDataHandler.h"
 #include "game/startup/GameTypes.h"
 #include "game/startup/StartUpLog.h"
 
@@ -60,6 +63,16 @@ eng::EngineOptions EngineOptionsFrom(const app::CommandLine& cl) {
     return o;
 }
 
+// The park's guests and coins at the end of a headless run.
+void PrintGuestSummary() {
+    const game::GuestGenMgr* gen = game::GuestGenMgr::instance;
+    if (!gen) return;
+    const game::MainZoneMgr* park = game::MainZoneMgr::instance;
+    std::printf("snowfield: guests spawned %d, in park %d, removed %d, coins %.1f\n", gen->spawnedCount,
+                park ? park->GetNumInPark() : 0, gen->removedCount,
+                game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue());
+}
+
 int RunHeadless(const app::CommandLine& cl) {
     const auto wallStart = std::chrono::steady_clock::now();
     const long long frames = std::llround(cl.seconds / eng::Engine::kHeadlessStep);
@@ -72,6 +85,7 @@ int RunHeadless(const app::CommandLine& cl) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("snowfield: %d frames, %.3f simulated s, %.3f wall s, scene %s\n", eng::Time::frameCount,
                 eng::Time::unscaledTime, wall, eng::SceneManager::GetActiveScene().name().c_str());
+    PrintGuestSummary();
     return 0;
 }
 

@@ -1,14 +1,20 @@
 #pragma once
 #include "engine/core/Singleton.h"
+#include "game/core/config/GuestBehaviorEnum.h"
 
 namespace game {
 
-// The guests' bad behaviours. Init will start the bad-behaviour interval and subscribe to its events once bad
-// behaviours exist; until then it has nothing to start.
+class Guest;
+
+// The guests' bad behaviours. Until bad behaviours exist none is waiting, every guest may do its entry, and an
+// interrupted one needs no bookkeeping.
 class GuestBadBehaviourMgr {
 public:
     static GuestBadBehaviourMgr& Instance() { return eng::SingletonInstance<GuestBadBehaviourMgr>(); }
     void Init() {}
+    GuestBehaviorEnum GetWaitingBadBehaviour() const { return GuestBehaviorEnum::None; }
+    bool CanGuestDoBadBehaviour() const { return true; }
+    void OnBadBehaviourInterrupt(Guest*) {}
 };
 
 }  // namespace game

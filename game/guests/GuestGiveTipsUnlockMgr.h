@@ -3,12 +3,13 @@
 
 namespace game {
 
-// The guests' wishes that the player unlock or upgrade something. Init will subscribe to its events and start the
-// first count-down once wishes exist; until then it has nothing to start.
+// The guests' wishes that the player unlock or upgrade something. Until wishes exist none waits for a new guest.
 class GuestGiveTipsUnlockMgr {
 public:
     static GuestGiveTipsUnlockMgr& Instance() { return eng::SingletonInstance<GuestGiveTipsUnlockMgr>(); }
     void Init() {}
+    bool HasWaitingTipsForGenGuest() const { return false; }
+    void MoveWaitingTipsToGuestBehaviour() {}
 };
 
 }  // namespace game

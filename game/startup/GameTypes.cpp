@@ -14,25 +14,22 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
 #include "game/effects/EffectTypes.h"
-#include "game/features/events/ResidentAdMgr.h"
+#include "game/features/events/EventTypes.h"
 #include "game/features/orders/OrdersTypes.h"
 #include "game/features/orders/collections/CollectionsTypes.h"
-#include "game/guests/GuestGenMgr.h"
+#include "game/guests/GuestTypes.h"
 #include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
 #include "game/park/scene/ParkSceneTypes.h"
 #include "game/park/scene/SortingOrderMgr.h"
+#include "game/park/zones/ActivityZoneTypes.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/ServiceDeviceTypes.h"
 #include "game/park/zones/ZoneTypes.h"
-#include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
-#include "game/park/zones/skihigh/SkiHighZoneMgr.h"
-#include "game/park/zones/skilow/SkiLowZoneMgr.h"
-#include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
 #include "game/services/SdkCallBackHandler.h"
 #include "game/treasurehunt/TreasureHuntTypes.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/GeneralWindowTypes.h"
 #include "game/ui/MainPageTypes.h"
@@ -65,14 +62,10 @@ void RegisterCoreTypes() {
 void RegisterParkTypes() {
     eng::TypeRegistry::Register<InputTargetCamera>("InputTargetCamera");
     eng::TypeRegistry::Register<CameraFocusMgr>("CameraFocusMgr");
-    eng::TypeRegistry::Register<GuestGenMgr>("GuestGenMgr");
     eng::TypeRegistry::Register<MainZoneMgr>("MainZoneMgr");
     eng::TypeRegistry::Register<SortingOrderMgr>("SortingOrderMgr");
-    eng::TypeRegistry::Register<SkiLowZoneMgr>("SkiLowZoneMgr");
-    eng::TypeRegistry::Register<SkiHighZoneMgr>("SkiHighZoneMgr");
-    eng::TypeRegistry::Register<SnowSculptureZoneMgr>("SnowSculptureZoneMgr");
-    eng::TypeRegistry::Register<PlaySnowZoneMgr>("PlaySnowZoneMgr");
-    eng::TypeRegistry::Register<TutorialMgr>("TutorialMgr");
+    RegisterActivityZoneTypes();
+    RegisterTutorialTypes();
 }
 
 void RegisterMainPageTypes() {
@@ -80,7 +73,6 @@ void RegisterMainPageTypes() {
     eng::TypeRegistry::Register<TopBar>("TopBar");
     eng::TypeRegistry::Register<QuickUpgradeBtn>("QuickUpgradeBtn");
     eng::TypeRegistry::Register<RightBottomButtonMgr>("RightBottomButtonMgr");
-    eng::TypeRegistry::Register<ResidentAdMgr>("ResidentAdMgr");
     eng::TypeRegistry::Register<PraiseAndProfitStateMgr>("PraiseAndProfitStateMgr");
     eng::TypeRegistry::Register<Plot>("Plot");
     eng::TypeRegistry::Register<OfflineProfitWindow>("OfflineProfitWindow");
@@ -97,12 +89,14 @@ void RegisterGameTypes() {
     RegisterZoneTypes();
     RegisterServiceDeviceTypes();
     RegisterPathTypes();
+    RegisterGuestTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
     RegisterUpgradeWindowTypes();
     RegisterTreasureHuntTypes();
     RegisterMainPageUiTypes();
     RegisterEffectTypes();
+    RegisterEventTypes();
     WireSeams();
 }
 

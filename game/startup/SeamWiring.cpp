@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "game/features/events/GetPraiseByAdMgr.h"
-#include "game/features/events/ResidentAdMgr.h"
-#include "game/features/events/SchoolGuestMgr.h"
+#include "game/features/events/HotSellMgr.h"
 #include "game/effects/EffectSeams.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
@@ -17,17 +15,17 @@
 #include "game/startup/MainPageEffects.h"
 #include "game/startup/MainTaskGoTos.h"
 #include "game/startup/ParkEffectSeam.h"
+#include "game/startup/ParkEventServicesWiring.h"
+#include "game/startup/TutorialSeamAdapters.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
+#include "game/park/zones/ParkHotSell.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
-#include "game/ui/ResidentAdButton.h"
-#include "game/ui/SchoolGuestBubble.h"
-#include "game/ui/StarBubble.h"
 
 namespace game {
 
@@ -37,6 +35,7 @@ void WireSeams() {
     ParkEffects::Set(std::make_shared<ZoneEffects>());
     IMainPageEffects::Install(std::make_shared<MainPageEffects>());
     MainTaskGoTos::Install();
+    WireTutorialSeams();
     SdkReports::Install({
         [] { SdkMgr::Instance().ReportUserDataWhenUpgrade(); },
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
@@ -57,6 +56,8 @@ void WireSeams() {
             if (GameUI::instance) GameUI::instance->UnlockFullScreen();
         },
     });
+    // The park's machinery runs faster while a hot sell runs.
+    ParkHotSell::Install([] { return HotSellMgr::Instance().isInHotSell; });
     ParkAnalytics::Install({
         [] { AnalysisMgr::Instance().PickUpCoinFromLowSkiRoad(); },
         [] { AnalysisMgr::Instance().PickUpCoinFromVendingMachine1(); },
@@ -71,16 +72,8 @@ void WireSeams() {
         },
         [] { AnalysisMgr::Instance().PickUpPraiseValueFromMailBox(); },
     });
-    // The park events' managers set up their main-page button and bubbles.
-    ResidentAdMgr::initBubble = [] {
-        if (ResidentAdButton::instance) ResidentAdButton::instance->Init();
-    };
-    GetPraiseByAdMgr::initBubble = [] {
-        if (StarBubble::instance) StarBubble::instance->Init();
-    };
-    SchoolGuestMgr::initBubble = [] {
-        if (SchoolGuestBubble::instance) SchoolGuestBubble::instance->Init();
-    };
+    // The park events reach the ads, analytics, park, camera, main page and effects through one service.
+    ParkEventServicesWiring::Install();
 }
 
 }  // namespace game

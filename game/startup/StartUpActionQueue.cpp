@@ -57,7 +57,7 @@ void StartUpActionQueue::PlaceCameraOnLastSpawnPoint() {
     GuestGenMgr* spawner = GuestGenMgr::instance;
     InputTargetCamera* camera = InputTargetCamera::instance;
     if (!spawner || !camera || spawner->bornNodeList.empty()) return;
-    if (eng::GameObject* node = spawner->bornNodeList.back().Get()) camera->SetPos(node->transform().position());
+    if (PathFindingNode* node = spawner->bornNodeList.back().Get()) camera->SetPos(node->transform().position());
 }
 
 void StartUpActionQueue::PendingFeatureTutorial(ActionQueue::Next next) {

@@ -188,6 +188,11 @@ TEST_F(FunctionButtonsTest, TapsOpenTheirWindowsAndReportTheirAnalytics) {
     int orders = 0, boosts = 0;
     game::MainPageAnalytics::Install({[&orders] { ++orders; }, [&boosts] { ++boosts; }, nullptr, nullptr});
     Tap(*Page("ResidentAdButton"));
+    // The boost button opens the boost window; it is closed again so the next buttons can be reached.
+    Seconds(0.6f);
+    ASSERT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), 1);
+    game::WindowMgr::instance->showingWindowList.back()->GetComponent<game::WindowBase>()->Close();
+    Seconds(0.5f);
     Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/MoreButtonPart/MoreButton"));
     Seconds(0.6f);
     Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/SettingButton"));

@@ -35,7 +35,7 @@ TEST_F(ParkSceneBootTest, TheShippedSceneHoldsTheMapAndThePlayerCanPanAndTapIt) 
     EXPECT_TRUE(logs.Contains("path cache: 679 paths, 192 nodes, 25 exits in 10 zones"));
     ASSERT_NE(game::GuestGenMgr::instance, nullptr);
     ASSERT_EQ(game::GuestGenMgr::instance->bornNodeList.size(), 3u);
-    EXPECT_EQ(game::GuestGenMgr::instance->bornNodeList[2]->name(), "node_B2");
+    EXPECT_EQ(game::GuestGenMgr::instance->bornNodeList[2]->gameObject().name(), "node_B2");
     EXPECT_EQ(game::SortingOrderMgr::instance->skeList.size(), 4u);
 
     game::InputTargetCamera* camera = game::InputTargetCamera::instance;

@@ -45,7 +45,7 @@ TEST_F(SceneObjFactoryTest, ALockedZonesCoverLandsUnderTheFactoryAtItsOwnWorldPo
     EXPECT_NEAR(made[0]->transform().position().y, -7.7f, 1e-4);
 }
 
-TEST_F(SceneObjFactoryTest, AMissingTemplateIsNamedOnceAndOnlyTheSchoolBusAnswersWithNothing) {
+TEST_F(SceneObjFactoryTest, AMissingTemplateIsNamedOnceAndTheSchoolBusAnswersWithItsObject) {
     factory->LoadGatherMaterialPrefab("NoSuchSite", Keep());
     factory->LoadGatherMaterialPrefab("NoSuchSite", Keep());
     bool busAnswered = false;
@@ -62,7 +62,8 @@ TEST_F(SceneObjFactoryTest, AMissingTemplateIsNamedOnceAndOnlyTheSchoolBusAnswer
                                                  line.text.find("GameSceneObjMgr") != std::string::npos;
     EXPECT_EQ(named, 1);
     EXPECT_TRUE(busAnswered);
-    EXPECT_EQ(bus, nullptr);
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->name(), "SchoolBus");
 }
 
 TEST_F(SceneObjFactoryTest, TheClickAreaTemplateGivesAListenerWithItsCollider) {

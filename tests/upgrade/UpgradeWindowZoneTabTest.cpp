@@ -61,7 +61,7 @@ TEST_F(ZoneTabTest, TheZoneTabShowsTheParkAndWhatEachZoneStillNeeds) {
         int zone;
         const char* control;
     };
-    for (const Case& c : {Case{10000, "done"}, Case{10001, "coin 150"}, Case{10003, "exp 25"}}) {
+    for (const Case& c : {Case{10000, "done"}, Case{10001, "coin 30"}, Case{10003, "exp 25"}}) {
         UpgradeWindowAreaPageScrollerItem* row = Zone(*w, c.zone);
         ASSERT_NE(row, nullptr) << c.zone;
         EXPECT_EQ(Control(*row), c.control) << c.zone;
@@ -70,14 +70,14 @@ TEST_F(ZoneTabTest, TheZoneTabShowsTheParkAndWhatEachZoneStillNeeds) {
     ASSERT_TRUE(TapRef(w->selectedTagButtons[2]));
     EXPECT_EQ(w->CurrentTag(), 2);
 
-    // 150 coins: only the row whose affordability changed redraws.
+    // 30 coins: only the row whose affordability changed redraws.
     std::vector<std::pair<UpgradeWindowAreaPageScrollerItem*, int>> draws;
     for (int zone : {10000, 10001, 10002, 10003, 10004, 10005})
         if (auto* row = Zone(*w, zone)) draws.emplace_back(row, row->DrawCount());
-    SetCoins(150);
+    SetCoins(30);
     for (auto& [row, count] : draws)
         EXPECT_EQ(row->DrawCount() - count, row->parkObjId == parkObjIdEnum(10001) ? 1 : 0) << int(row->parkObjId);
-    EXPECT_EQ(Control(*Zone(*w, 10001)), "unlock 150");
+    EXPECT_EQ(Control(*Zone(*w, 10001)), "unlock 30");
     ASSERT_TRUE(TapRef(w->closeBtn));
     Seconds(0.3f);
 
@@ -124,7 +124,7 @@ TEST_F(ZoneTabTest, AZoneBehindALockedOneToastsWhyAndSpendsNothing) {
 }
 
 TEST_F(ZoneTabTest, TheZoneGoToOpensTheZoneTabWithAFingerOnTheUnlockButton) {
-    SetCoins(150);
+    SetCoins(30);
     game::UpgradeGoTo::ZonePage(parkObjIdEnum(10001));
     Seconds(0.8f);
     ASSERT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), 1);

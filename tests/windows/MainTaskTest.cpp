@@ -118,9 +118,12 @@ TEST_F(MainTaskTest, AnOrderTaskGoesToTheOrderBoardOnceItIsOpen) {
     auto& materials = game::MaterialDataHandler::Instance();
     Items().GainItem(game::BigNumItemData::GetCoin(game::BigNumber(1e6)));
     Items().GainItem(game::BigNumItemData(game::BigNumItemData::EXP, game::BigNumber(1e6)));
-    if (!materials.IsUnlockMaterialSystem()) ASSERT_TRUE(materials.TryUnlockMaterialSystem().result);
-    if (!materials.IsMaterialZoneUnlock(game::MaterialZoneIdEnum::GlacierForest))
+    if (!materials.IsUnlockMaterialSystem()) {
+        ASSERT_TRUE(materials.TryUnlockMaterialSystem().result);
+    }
+    if (!materials.IsMaterialZoneUnlock(game::MaterialZoneIdEnum::GlacierForest)) {
         ASSERT_TRUE(materials.TryUnlockMaterialZone(game::MaterialZoneIdEnum::GlacierForest).result);
+    }
     ASSERT_TRUE(game::OrderSystemDataHandler::Instance().TryUnlockOrderSystem().result);
     w = OpenByTap();
     ASSERT_NE(w, nullptr);

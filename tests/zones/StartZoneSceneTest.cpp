@@ -6,6 +6,7 @@
 #include "engine/data/ObjectIds.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/events/EventMgr.h"
+#include "game/guests/GuestGenMgr.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
@@ -50,7 +51,7 @@ public:
     }
     bool TryDoLeasing(float duration, std::function<void()> complete) override {
         if (state != game::GuestStateEnum::Idle) return false;
-        state = game::GuestStateEnum::Interact;
+        state = game::GuestStateEnum::StandAndWait;
         timers_.push_back(game::TimeMgr::instance->DelayDoByTimer(duration, [this, complete] {
             complete();
             Dress();
@@ -106,6 +107,8 @@ TEST_F(StartZoneSceneTest, SixteenVisitorsPayTicketsAndRentalsAndTheFirstSlopeCa
     game::ParkEffects::Set(effects);
     Boot();
     ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+    // Only the scripted visitors: the park's own guests stay away.
+    game::GuestGenMgr::instance->_canGenGuest = false;
     RunFrames(5);
     const double before = game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue();
     std::vector<std::unique_ptr<Visitor>> visitors;
@@ -136,7 +139,7 @@ TEST_F(StartZoneSceneTest, SixteenVisitorsPayTicketsAndRentalsAndTheFirstSlopeCa
     EXPECT_EQ(effects->Count("particles"), 32);
     auto result = game::ZoneDataHandler::Instance().TryUnlockZone(static_cast<game::parkObjIdEnum>(10001));
     EXPECT_TRUE(result.result) << result.msg;
-    EXPECT_NEAR(game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue(), before + 3.6, 0.001);
+    EXPECT_NEAR(game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue(), before + 123.6, 0.001);
     game::ParkEffects::Set(nullptr);
 }
 

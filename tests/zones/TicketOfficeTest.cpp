@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "game/core/events/EventMgr.h"
 #include "game/park/zones/GuestNumInParkDisplay.h"
 #include "game/park/zones/MainZoneMgr.h"
@@ -161,7 +163,7 @@ TEST_F(TicketOfficeTest, TheCountShowsTheCapacityAtOnceWhateverTheOrder) {
     auto* main = eng::GameObject::Create("Main")->AddComponent<game::MainZoneMgr>();
     display->UpdateDisplay();
     EXPECT_EQ(text->text, "0/10");
-    std::vector<zonetest::StandInGuest> in;
+    std::deque<zonetest::StandInGuest> in;
     for (int i = 0; i < 11; ++i) in.emplace_back(i);
     for (auto& g : in) game::EventMgr::Instance().guestEnterPark.Invoke(&g);
     EXPECT_EQ(text->text, "10/10");
@@ -180,7 +182,7 @@ TEST_F(TicketOfficeTest, TheCountShowsTheCapacityAtOnceWhateverTheOrder) {
 
 TEST_F(TicketOfficeTest, PurchasesBegunWithOneFreePlaceAllEnter) {
     auto* main = eng::GameObject::Create("Main")->AddComponent<game::MainZoneMgr>();
-    std::vector<zonetest::StandInGuest> in;
+    std::deque<zonetest::StandInGuest> in;
     for (int i = 0; i < 9; ++i) in.emplace_back(100 + i);
     for (auto& g : in) game::EventMgr::Instance().guestEnterPark.Invoke(&g);
     OpenLines(2);

@@ -55,7 +55,7 @@ public:
 
 private:
     bool Wait(float duration, std::function<void()> complete) {
-        state = game::GuestStateEnum::Interact;
+        state = game::GuestStateEnum::StandAndWait;
         timer_ = game::TimeMgr::instance->DelayDoByTimer(duration, [this, complete] {
             state = game::GuestStateEnum::Idle;
             ++served;

@@ -34,7 +34,8 @@ TEST_F(ZoneUnlockTest, TheCoverComesWhileLockedAndGoesWhenTheUnlockPresentationS
     // The id is read when the component starts its life; a manager made in code records it by hand.
     zone->Awake();
     EXPECT_EQ(game::ZoneMgrBase::GetZoneMgr(10001), zone);
-    EXPECT_EQ(game::ZoneMgrBase::GetZoneMgr(10002), nullptr);
+    // An id no manager of the shipped scene carries.
+    EXPECT_EQ(game::ZoneMgrBase::GetZoneMgr(19999), nullptr);
 
     zone->LoadNotUnlockZone();
     EXPECT_FALSE(container->activeSelf());

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The kind of a guest's behaviour: the steps of an itinerary and, from 100, the bad behaviours.
+// The kind of a guest's behaviour: the steps of an itinerary, from 100 the bad behaviours, from 501 the scripted
+// tutorial guests.
 enum class GuestBehaviorEnum : int {
     None = 0,
     TicketOffice = 1,
@@ -21,9 +22,15 @@ enum class GuestBehaviorEnum : int {
     SnowSculpture = 14,
     EasyPlay = 15,
     SnowRing = 16,
+    GiveTipsForUnlockAndUpgrade = 51,
     Fall = 100,
     ThrowRubbish = 101,
     Quarrel = 102,
+    Tutorial1 = 501,
+    Tutorial2 = 502,
+    TutorialBadBehaviour = 503,
+    TutorialUpgrade = 504,
+    TutorialAirPlane = 505,
 };
 
 }  // namespace game

@@ -6,24 +6,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/assets/GameAssetsMgr.h"
+#include "game/core/config/GuestBehaviorEnum.h"
 #include "game/core/util/PropertyIdEnum.h"
 #include "game/core/util/parkObjIdEnum.h"
 
 namespace game {
 namespace {
 
-// Guest behaviour kinds these tests look at.
-constexpr int kTicketOffice = 1;
-constexpr int kLeasingOffice = 2;
-constexpr int kSkiLow = 8;
-constexpr int kSkiHigh = 9;
-constexpr int kDoSkiingLow = 10;
-constexpr int kLeavePark = 11;
-constexpr int kFinalLeaveAndComplete = 13;
-constexpr int kSnowSculpture = 14;
-constexpr int kEasyPlay = 15;
-constexpr int kSnowRing = 16;
-constexpr int kFall = 100;
+constexpr int Kind(GuestBehaviorEnum kind) { return static_cast<int>(kind); }
 
 template <class Target>
 void SetSpriteOn(Target* img, const std::string& imgPath, CommonClassExtension::Complete complete) {
@@ -68,24 +58,28 @@ bool CommonClassExtension::ShouldStoreCoin(int deviceId) {
 }
 
 bool CommonClassExtension::IsRandomEvent(int behaviorType) {
-    return behaviorType != kTicketOffice && behaviorType != kLeasingOffice && behaviorType != kLeavePark &&
-           behaviorType != kFinalLeaveAndComplete;
+    return behaviorType != Kind(GuestBehaviorEnum::TicketOffice) &&
+           behaviorType != Kind(GuestBehaviorEnum::LeasingOffice) &&
+           behaviorType != Kind(GuestBehaviorEnum::LeavePark) &&
+           behaviorType != Kind(GuestBehaviorEnum::FinalLeaveAndComplete);
 }
 
 bool CommonClassExtension::IsOnSnow(int behaviorEnum) {
     switch (behaviorEnum) {
-        case kSkiLow:
-        case kSkiHigh:
-        case kDoSkiingLow:
-        case kSnowSculpture:
-        case kEasyPlay:
-        case kSnowRing:
-        case kFall: return true;
+        case Kind(GuestBehaviorEnum::SkiLow):
+        case Kind(GuestBehaviorEnum::SkiHigh):
+        case Kind(GuestBehaviorEnum::DoSkiingLow):
+        case Kind(GuestBehaviorEnum::SnowSculpture):
+        case Kind(GuestBehaviorEnum::EasyPlay):
+        case Kind(GuestBehaviorEnum::SnowRing):
+        case Kind(GuestBehaviorEnum::Fall): return true;
         default: return false;
     }
 }
 
-bool CommonClassExtension::IsSkiEvent(int behaviorEnum) { return behaviorEnum == kSkiLow || behaviorEnum == kSkiHigh; }
+bool CommonClassExtension::IsSkiEvent(int behaviorEnum) {
+    return behaviorEnum == Kind(GuestBehaviorEnum::SkiLow) || behaviorEnum == Kind(GuestBehaviorEnum::SkiHigh);
+}
 
 std::string CommonClassExtension::GetPropertyIconName(int propertyId) {
     using P = PropertyIdEnum;

@@ -1,20 +1,59 @@
 #pragma once
 #include <functional>
+#include <memory>
 
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Vector.h"
+#include "game/core/time/CountDownTimer.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace game {
 
-// The school bus full of guests. Init will set up the school bubble and the bus timing once the event exists.
+class SchoolBus;
+
+// The school-bus cycle: unlocked by experience, a cooldown, a bus while the park has room, the offer, the children
+// and the next cooldown once the bus has left, under the day's ad allowance and ad-bus cap.
 class SchoolGuestMgr {
 public:
-    static SchoolGuestMgr& Instance() { return eng::SingletonInstance<SchoolGuestMgr>(); }
-    // The main page's school-bus bubble, set up hidden at start; start-up wires it.
-    static inline std::function<void()> initBubble;
+    using BusDone = std::function<void(SchoolBus*)>;
+    using Action = std::function<void()>;
 
-    void Init() {
-        if (initBubble) initBubble();
-    }
+    static SchoolGuestMgr& Instance() { return eng::SingletonInstance<SchoolGuestMgr>(); }
+
+    void Init();
+    void StartTiming();
+    void OnExpChange();
+    void OnTimeOver();
+    void OnGuestInParkNumChange();
+    void OnSchoolGuestBusLeave();
+    void StartSchoolGuestEvent(BusDone busStop, bool isTutorial);
+    void StartSchoolGuestEventNowForTutorial(BusDone busStop) { StartSchoolGuestEvent(std::move(busStop), true); }
+    void CreateOneSchoolBus(BusDone busStopped, bool isTutorial);
+    eng::Vector3 GetBusPosition() const { return _busPosition; }
+    void OnBubbleOrBusClick();
+    // The children one every 0.2 s at pos; complete after the last wait.
+    void ReleaseSchoolGuest(eng::Vector3 pos, Action complete);
+    void IntervalReleaseGuest(eng::Vector3 pos, Action complete);
+
+    bool IsCountingDown() const { return _timer != nullptr; }
+    SchoolBus* GetBus() const;
+
+private:
+    static eng::Delegate<> ExpListener();
+    static eng::Delegate<> RoomListener();
+    static eng::Delegate<> LeaveListener();
+    static bool DailyLimitsReached();
+    static float Fullness();
+    void OnBusCreated(eng::GameObject* object, BusDone busStopped, bool isTutorial);
+
+    std::shared_ptr<CountDownTimer> _timer;
+    eng::Vector3 _busPosition{-12.6f, -25.6f, 0};
+    eng::Ref<SchoolBus> _bus;
 };
 
 }  // namespace game

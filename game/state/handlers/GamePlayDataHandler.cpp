@@ -11,9 +11,12 @@
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/EvaluationSystemDataHandler.h"
 #include "game/state/handlers/GuestDataHandler.h"
+#include "game/state/handlers/HotSellDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/state/handlers/MainTaskDataHandler.h"
+#include "game/state/handlers/MascotDataHandler.h"
+#include "game/state/handlers/SchoolGuestDataHandler.h"
 #include "game/state/handlers/ParkRecordUsers.h"
 #include "game/state/handlers/SaveFileWriter.h"
 #include "game/state/handlers/TutorialDataHandler.h"
@@ -45,10 +48,13 @@ void GamePlayDataHandler::Init() {
     DeviceDataHandler::Instance().Init(gamePlayStorage_);
     PraiseDataHandler::Instance().Init(gamePlayStorage_);
     GuestDataHandler::Instance().Init(gamePlayStorage_);
+    MascotDataHandler::Instance().Init(gamePlayStorage_);
     ResidentAdDataHandler::Instance().Init(gamePlayStorage_);
     // The feature handlers come after the resident boost and before the main tasks, which read their counters.
     ParkRecordUsers::Instance().HandOut(gamePlayStorage_);
     MainTaskDataHandler::Instance().Init(gamePlayStorage_);
+    SchoolGuestDataHandler::Instance().Init(gamePlayStorage_);
+    HotSellDataHandler::Instance().Init(gamePlayStorage_);
     EvaluationSystemDataHandler::Intstance().Init(gamePlayStorage_);
     OfflineProfitDataHandler::Instance().UpdateData();
     ZoneDataHandler::Instance().DelayInit();

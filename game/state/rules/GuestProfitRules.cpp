@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/config/GuestConfigMgr.h"
+#include "game/core/config/GuestIdEnum.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/StrUtil.h"
 #include "game/state/handlers/GuestDataHandler.h"
@@ -11,16 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr int LittleBoy = 60100;
-constexpr int LittleGirl = 60101;
-constexpr int CollegeBoy = 60000;
-constexpr int HighSchoolGirl = 60001;
-constexpr int HipHopPoet = 60002;
-constexpr int WhiteCollar = 60003;
-constexpr int Programmer = 60004;
-constexpr int Writer = 60005;
-constexpr int Journalist = 60006;
-constexpr int MuscleMan = 60007;
+constexpr int Id(GuestIdEnum guest) { return static_cast<int>(guest); }
 constexpr int NoFavourite = 0;
 constexpr int UnknownObject = -1;
 
@@ -37,7 +29,7 @@ bool HasGuestRow(int guestId) {
 }  // namespace
 
 bool GuestProfitRules::IsSchoolGuest(int guestId) {
-    return guestId == LittleBoy || guestId == LittleGirl;
+    return guestId == Id(GuestIdEnum::LittleBoy) || guestId == Id(GuestIdEnum::LittleGirl);
 }
 
 float GuestProfitRules::GuestExtraProfitRate(int guestId) {
@@ -52,13 +44,14 @@ float GuestProfitRules::GetAttributeProfit(int guestId) {
 }
 
 int GuestProfitRules::FavouriteGuestOf(int id) {
-    if (id == 10001 || id == 10002 || id == 20030 || id == 20040 || id == 34120 || id == 34130) return CollegeBoy;
-    if (id == 10004 || In(id, 34090, 34094)) return HipHopPoet;
-    if (id == 10005 || id == 34100) return WhiteCollar;
-    if (id == 10003 || In(id, 34020, 34023) || id == 34026 || In(id, 34080, 34083)) return Programmer;
-    if (id == 10006 || id == 20050 || In(id, 34140, 34144)) return Writer;
-    if (id == 34110 || id == 34111) return Journalist;
-    if (id == 34150 || In(id, 34180, 34183)) return MuscleMan;
+    if (id == 10001 || id == 10002 || id == 20030 || id == 20040 || id == 34120 || id == 34130)
+        return Id(GuestIdEnum::CollegeBoy);
+    if (id == 10004 || In(id, 34090, 34094)) return Id(GuestIdEnum::HipHopPoet);
+    if (id == 10005 || id == 34100) return Id(GuestIdEnum::WhiteCollar);
+    if (id == 10003 || In(id, 34020, 34023) || id == 34026 || In(id, 34080, 34083)) return Id(GuestIdEnum::Programmer);
+    if (id == 10006 || id == 20050 || In(id, 34140, 34144)) return Id(GuestIdEnum::Writer);
+    if (id == 34110 || id == 34111) return Id(GuestIdEnum::Journalist);
+    if (id == 34150 || In(id, 34180, 34183)) return Id(GuestIdEnum::MuscleMan);
     if (id == 20000 || id == 20010 || id == 20020 || id == 34000 || id == 34001 || id == 34003) return NoFavourite;
     return UnknownObject;
 }
@@ -70,7 +63,7 @@ float GuestProfitRules::GetGuestCurProfit(int guestId, int parkObjId) {
     }
     if (IsSchoolGuest(guestId)) return 1;
     // The money airplane pays at the high-school girl's rate, whoever carried it.
-    if (parkObjId == 90000) return GetAttributeProfit(HighSchoolGirl);
+    if (parkObjId == 90000) return GetAttributeProfit(Id(GuestIdEnum::HighSchoolGirl));
     int favourite = FavouriteGuestOf(parkObjId);
     if (favourite == UnknownObject) {
         LogUtil::LogWarn(StrUtil::ReplacePlaceHolders("parkObj输入有误,parkObj={0},guestId={1}",

@@ -1,12 +1,66 @@
 #pragma once
-#include "game/core/util/SceneInstance.h"
+#include <memory>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/core/events/EventTypes.h"
+#include "game/effects/FlagEffect.h"
+#include "game/guests/paths/PathFindingNode.h"
+#include "game/park/framework/IGetInteractCompleteEvent.h"
+#include "game/park/framework/ZoneMgrBase.h"
+#include "game/park/zones/skihigh/SkiHighZoneCableCar.h"
+#include "game/park/zones/skihigh/SkiHighZoneQueue.h"
+#include "game/park/zones/storecoin/DeviceStoreCoinPropertyHandler.h"
 
 namespace game {
 
-// The advanced slope with its cable car. Init will read its properties and build its lines once the zone exists.
-class SkiHighZoneMgr : public SceneInstance<SkiHighZoneMgr> {
+class Guest;
+class ISkiHighGuest;
+class ISkiRunGuest;
+
+// The advanced slope (zone 10002): the cable-car line, the cable car and the house whose store (20040) collects
+// the runs' earnings until the player taps it.
+class SkiHighZoneMgr : public ZoneInstance<SkiHighZoneMgr>, public IGetInteractCompleteEvent {
 public:
-    void Init() {}
+    static constexpr const char* kNoRunLog = "SkiHighZoneMgr: no advanced run catalogue yet";
+
+    eng::Ref<SkiHighZoneCableCar> cableCar;
+    eng::Ref<eng::GameObject> queueEnterPoint;
+    eng::Ref<eng::GameObject> queuePointContainer;
+    eng::Ref<PathFindingNode> ToSkiLowStartNode;
+    eng::Ref<PathFindingNode> ToSkiLowEndNode;
+    eng::Ref<FlagEffect> flags;
+    eng::Ref<DeviceStoreCoinPropertyHandler> storeCoinPropertyHandler;
+    PlainEvent interactCompleteEvent;
+    std::unique_ptr<SkiHighZoneQueue> _queueMgr;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Init();
+    eng::Vector3 GetQueueEnterPoint() const;
+    // Puts the guest into the cable-car line; false when it is full.
+    bool TryEnterSkiLowZoneQueue(ISkiHighGuest* guest);
+    std::optional<int> GetRandomSkiAni();
+    // Stores the run's earnings at 20040 and plays coins and text at the skier.
+    void StartSki(ISkiRunGuest* guest);
+    PlainEvent& GetInteractCompleteEvent() override { return interactCompleteEvent; }
+
+    template <class V>
+    void Reflect(V& v) {
+        ReflectBase(v);
+        v("cableCar", cableCar);
+        v("queueEnterPoint", queueEnterPoint);
+        v("queuePointContainer", queuePointContainer);
+        v("ToSkiLowStartNode", ToSkiLowStartNode);
+        v("ToSkiLowEndNode", ToSkiLowEndNode);
+        v("flags", flags);
+        v("storeCoinPropertyHandler", storeCoinPropertyHandler);
+    }
+
+private:
+    // A guest taken out of the scene leaves the line or its seat.
+    void OnGuestRemove(Guest* guest);
 };
 
 }  // namespace game

@@ -1,13 +1,64 @@
 #pragma once
-#include "game/core/util/SceneInstance.h"
+#include <optional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/core/events/EventTypes.h"
+#include "game/guests/paths/PathFindingNode.h"
+#include "game/park/framework/IGetInteractCompleteEvent.h"
+#include "game/park/framework/ZoneMgrBase.h"
+#include "game/park/zones/skilow/SkiLowZoneBelt.h"
+#include "game/park/zones/storecoin/DeviceStoreCoinPropertyHandler.h"
 
 namespace game {
 
-// The beginner slope with its conveyor belts. Init will read its properties and build its lines once the zone
-// exists.
-class SkiLowZoneMgr : public SceneInstance<SkiLowZoneMgr> {
+class Guest;
+class ISkiLowGuest;
+class ISkiRunGuest;
+
+// The beginner slope (zone 10001): two belts, each with its line and moving places; the runs store their
+// earnings at the slope house (20030) until the player taps it.
+class SkiLowZoneMgr : public ZoneInstance<SkiLowZoneMgr>, public IGetInteractCompleteEvent {
 public:
-    void Init() {}
+    static constexpr const char* kNoRunLog = "SkiLowZoneMgr: no beginner run catalogue yet";
+
+    std::vector<eng::Ref<PathFindingNode>> queueEnterNode;
+    std::vector<eng::Ref<eng::GameObject>> queueNodesContainer;
+    bool canBeltReceiveGuest = true;
+    eng::Ref<DeviceStoreCoinPropertyHandler> storeCoinPropertyHandler;
+    std::vector<eng::Ref<SkiLowZoneBelt>> conveyorBelt;
+    PlainEvent interactCompleteEvent;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Init();
+    // Chooses and reserves a belt for a guest; null when both lines are full.
+    SkiLowZoneBelt* GetLessGuestBelt();
+    // The next run; none (with a warning) until the run catalogue lands.
+    std::optional<int> GetSkiAni(bool willFallDown);
+    // Stores the run's earnings at 20030 and plays the coins at the skier (no text).
+    void StartSki(ISkiRunGuest* guest);
+    PlainEvent& GetInteractCompleteEvent() override { return interactCompleteEvent; }
+
+    eng::Vector3 GetQueueFirstPointForTutorial() const;
+    void PauseBeltForTutorial() { canBeltReceiveGuest = false; }
+    void ResumeBeltForTutorial() { canBeltReceiveGuest = true; }
+    void AcceptGuestInFirstLineUpPointForTutorial(ISkiLowGuest* guest);
+    eng::Vector3 GetGuestFallPosForTutorial() const { return {8.24f, -9.26f, 0}; }
+
+    template <class V>
+    void Reflect(V& v) {
+        ReflectBase(v);
+        v("queueEnterNode", queueEnterNode);
+        v("queueNodesContainer", queueNodesContainer);
+        v("storeCoinPropertyHandler", storeCoinPropertyHandler);
+        v("conveyorBelt", conveyorBelt);
+    }
+
+private:
+    SkiLowZoneBelt* Belt(size_t i) const;
+    // A guest taken out of the scene leaves its line or its place.
+    void OnGuestRemove(Guest* guest);
 };
 
 }  // namespace game

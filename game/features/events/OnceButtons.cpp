@@ -1,0 +1,16 @@
+#include "game/features/events/OnceButtons.h"
+
+#include "game/core/windows/WindowBase.h"
+
+namespace game {
+
+bool OnceButtons::MayAct(const WindowBase& window) const {
+    return !answered_ && !adPending_ && !window.IsClosing();
+}
+
+void OnceButtons::Wire(std::initializer_list<std::pair<eng::Ref<eng::Button>, std::function<void()>>> buttons) {
+    for (const auto& [button, action] : buttons)
+        if (eng::Button* b = button.Get()) b->onClick.AddListener(action);
+}
+
+}  // namespace game

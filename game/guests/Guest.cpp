@@ -1,0 +1,309 @@
+#include "game/guests/Guest.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/events/EventMgr.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/core/util/LogUtil.h"
+#include "game/core/util/V3Util.h"
+#include "game/features/events/HotSellMgr.h"
+#include "game/guests/GuestEmojiMoment.h"
+#include "game/guests/GuestGenMgr.h"
+#include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/guests/entity/GuestAnimCtrl.h"
+#include "game/guests/entity/GuestMoveCtrl.h"
+#include "game/guests/states/GuestMoveData.h"
+#include "game/guests/states/GuestStandAndWaitData.h"
+#include "game/guests/states/GuestStateMachineCtrl.h"
+#include "game/park/scene/SkeGridOptimizeItem.h"
+
+namespace game {
+
+namespace {
+
+float HotSellScale() { return HotSellMgr::Instance().isInHotSell ? GameConfig::hotSellSpeedMultiple : 1.0f; }
+
+void SetFlip(eng::SkeletonAnimation* ske, bool faceLeft) {
+    if (!ske) return;
+    eng::Transform& t = ske->transform();
+    eng::Vector3 scale = t.localScale();
+    const float size = scale.x < 0 ? -scale.x : scale.x;
+    scale.x = faceLeft ? size : -size;
+    t.SetLocalScale(scale);
+}
+
+}  // namespace
+
+void Guest::Init(const GuestData& data) {
+    std::vector<eng::Ref<eng::SkeletonAnimation>> skes{frontSke, backSke};
+    skeGridOptimizeItem = SkeGridOptimizeItem::Create(gameObject(), std::move(skes), false);
+    _animCtrl = std::make_shared<GuestAnimCtrl>(this);
+    guestData = data;
+    guestMoveCtrl = std::make_shared<GuestMoveCtrl>(this);
+    frontMeshRenderer = frontSke.Get();
+    backMeshRenderer = backSke.Get();
+    guestStateMachineCtrl = std::make_shared<GuestStateMachineCtrl>(this, guestMoveCtrl);
+    SubscribeHotSell();
+    guestBehaviourMainCtrl = std::make_shared<GuestBehaviourMainCtrl>(this, &guestData);
+    guestBehaviourMainCtrl->Start();
+}
+
+void Guest::OnRecover() {
+    guestRemoveEvent = GuestEvent();
+    showProgressBarEvent = BoolEvent();
+    guestMomentEvent = GuestMomentEvent();
+    _walkAnimState = WalkAnimState::WalkIndoor;
+    isOnSnow = false;
+    lastFacingDirection = facingDirection = Direction::None;
+    _curSortingOrder = 0;
+    guestData = GuestData();
+    activeSke = nullptr;
+    _activeMeshRenderer = frontMeshRenderer = backMeshRenderer = nullptr;
+    _animCtrl.reset();
+    guestMoveCtrl.reset();
+    guestStateMachineCtrl.reset();
+    guestBehaviourMainCtrl.reset();
+}
+
+void Guest::EndLife() {
+    ++life_;
+    if (guestStateMachineCtrl) guestStateMachineCtrl->Halt();
+    if (guestMoveCtrl) guestMoveCtrl->Stop();
+    StopProgressBar();
+    StopStandWait();
+}
+
+void Guest::OnUnActive() {
+    EndLife();
+    if (skeGridOptimizeItem) skeGridOptimizeItem->Remove();
+    skeGridOptimizeItem.reset();
+    UnsubscribeHotSell();
+}
+
+eng::Vector3 Guest::GetPosition() const { return transform().position(); }
+
+void Guest::ShowWordOverHead(const std::string& word, float duration) {
+    // The word bubble's view comes with the guests' bubbles; until then the word is logged.
+    LogUtil::Log("guest word: " + word + " (" + std::to_string(duration) + " s)");
+}
+
+void Guest::PlayAnim(const std::string& animName, bool isLoop, Action complete, std::vector<AnimEvent> evtHandler) {
+    if (!_animCtrl) _animCtrl = std::make_shared<GuestAnimCtrl>(this);
+    _animCtrl->PlayAnim(animName, isLoop, std::move(complete), std::move(evtHandler));
+}
+
+eng::SkeletonAnimation* Guest::GetActiveSke() {
+    if (activeSke) return activeSke;
+    eng::SkeletonAnimation* front = frontSke.Get();
+    eng::SkeletonAnimation* back = backSke.Get();
+    if (front && front->gameObject().activeSelf()) return front;
+    if (back && back->gameObject().activeSelf()) return back;
+    eng::Log::Error("Get Active Ske error");
+    return front;
+}
+
+void Guest::FaceToLeft() { SetFlip(GetActiveSke(), true); }
+void Guest::FaceToRight() { SetFlip(GetActiveSke(), false); }
+
+bool Guest::GetIsFacingLeft() {
+    eng::SkeletonAnimation* ske = GetActiveSke();
+    return ske && ske->transform().localScale().x > 0;
+}
+
+bool Guest::FaceByDirection(Direction direction) {
+    facingDirection = direction;
+    return UpdateFacing(true);
+}
+
+Direction Guest::DirectionTowards(eng::Vector3 from, eng::Vector3 target) {
+    const bool higher = target.y > from.y;
+    const bool left = target.x < from.x;
+    if (higher) return left ? Direction::Left : Direction::Up;
+    return left ? Direction::Down : Direction::Right;
+}
+
+bool Guest::FaceToPos(eng::Vector3 target) {
+    facingDirection = DirectionTowards(GetPosition(), target);
+    return UpdateFacing(false);
+}
+
+void Guest::ShowView(eng::SkeletonAnimation* shown, eng::SkeletonAnimation* hidden, bool faceLeft) {
+    if (hidden) hidden->gameObject().SetActive(false);
+    if (shown) {
+        shown->gameObject().SetActive(true);
+        activeSke = shown;
+        _activeMeshRenderer = shown;
+    }
+    SetFlip(shown, faceLeft);
+}
+
+bool Guest::UpdateFacing(bool forceUpdate) {
+    if (facingDirection == lastFacingDirection && !forceUpdate) return false;
+    switch (facingDirection) {
+        case Direction::Up: ShowView(backSke.Get(), frontSke.Get(), false); break;
+        case Direction::Down: ShowView(frontSke.Get(), backSke.Get(), true); break;
+        case Direction::Left: ShowView(backSke.Get(), frontSke.Get(), true); break;
+        case Direction::Right: ShowView(frontSke.Get(), backSke.Get(), false); break;
+        case Direction::None: break;
+    }
+    lastFacingDirection = facingDirection;
+    if (_activeMeshRenderer) _activeMeshRenderer->sortingOrder = _curSortingOrder;
+    return true;
+}
+
+void Guest::UpdateSortingOrder() {
+    if (!_activeMeshRenderer) return;
+    _curSortingOrder = V3Util::GetSortingOrderByY(GetPosition().y);
+    _activeMeshRenderer->sortingOrder = _curSortingOrder;
+}
+
+void Guest::SetSortingOrderLayer(const std::string& layer) {
+    eng::SkeletonAnimation* front = frontSke.Get();
+    eng::SkeletonAnimation* back = backSke.Get();
+    if (front) front->sortingLayerName = layer;
+    if (back) back->sortingLayerName = layer;
+    eng::Canvas* canvas = canvasGameObj ? canvasGameObj->GetComponent<eng::Canvas>() : nullptr;
+    if (!canvas) return;
+    canvas->sortingLayerName = layer;
+    canvas->sortingOrder = (back ? back->sortingOrder : 0) + 1;
+}
+
+void Guest::ResumeSortOrderLayer() {
+    try {
+        SetSortingOrderLayer("Game");
+        eng::Canvas* canvas = canvasGameObj ? canvasGameObj->GetComponent<eng::Canvas>() : nullptr;
+        if (canvas) canvas->sortingLayerName = "GameSceneTop";
+    } catch (const std::exception& e) {
+        LogUtil::LogWarn(e.what());
+    }
+}
+
+void Guest::CleanAllSke() {
+    if (eng::SkeletonAnimation* front = frontSke.Get()) front->Initialize(true);
+    if (eng::SkeletonAnimation* back = backSke.Get()) back->Initialize(true);
+}
+
+void Guest::SetParent(eng::Transform* parent) { transform().SetParent(parent, true); }
+
+void Guest::SetParentToOrigin() {
+    GuestGenMgr* gen = GuestGenMgr::instance;
+    SetParent(gen && gen->container ? &gen->container->transform() : nullptr);
+}
+
+void Guest::Move(const PathData& path, Action complete, Action stepComplete) {
+    GuestMoveData data;
+    data.pathData = path;
+    data.complete = std::move(complete);
+    data.stepComplete = std::move(stepComplete);
+    SwitchState(isOnSnow ? GuestStateEnum::SnowWalk : GuestStateEnum::Walk, &data);
+}
+
+void Guest::Move(eng::Vector3 position, Action complete) {
+    GuestMoveData data;
+    data.isMovePos = true;
+    data.pos = position;
+    data.complete = std::move(complete);
+    SwitchState(isOnSnow ? GuestStateEnum::SnowWalk : GuestStateEnum::Walk, &data);
+}
+
+bool Guest::SwitchState(GuestStateEnum state, const void* payload, bool isMust) {
+    return guestStateMachineCtrl && guestStateMachineCtrl->SwitchState(state, payload, isMust);
+}
+
+GuestStateEnum Guest::GetCurState() const {
+    return guestStateMachineCtrl ? guestStateMachineCtrl->GetState() : GuestStateEnum::Idle;
+}
+
+void Guest::StandWaitAndShowProgressBar(float duration, Action complete, const std::string& animName) {
+    guestMomentEvent.Invoke(GuestEmojiMoment::ProgressBar);
+    GuestStandAndWaitData data{duration / HotSellScale(), std::move(complete), animName};
+    SwitchState(GuestStateEnum::StandAndWait, &data);
+}
+
+void Guest::StandWait(float duration, Action complete, const std::string& animName) {
+    if (eng::SkeletonAnimation* ske = activeSke; ske && ske->animationState())
+        ske->animationState()->SetAnimation(0, animName, true);
+    StopStandWait();
+    if (!TimeMgr::instance) return;
+    const int life = life_;
+    _standWait = TimeMgr::instance->DelayDo(duration / HotSellScale(), [this, life, complete = std::move(complete)] {
+        _standWait = {};
+        if (life_ == life && complete) complete();
+    });
+}
+
+void Guest::StopStandWait() {
+    if (_standWait && TimeMgr::instance) TimeMgr::instance->StopDelayCor(_standWait);
+    _standWait = {};
+}
+
+void Guest::ShowProgressBar(float duration, Action complete) {
+    StopProgressBar();
+    showProgressBarEvent.Invoke(true);
+    if (canvasGameObj) canvasGameObj->SetActive(true);
+    eng::Ref<eng::Image> bar = progressBarImg;
+    auto tween = eng::Tweens::To<float>(
+        [bar] { return bar ? bar->fillAmount : 0.0f; },
+        [bar](float v) {
+            if (eng::Image* img = bar.Get()) img->fillAmount = v;
+        },
+        0.0f, duration);
+    tween->SetLink(*this);
+    if (eng::Image* img = bar.Get()) img->fillAmount = 1;
+    tween->SetTimeScale(HotSellScale());
+    const int life = life_;
+    tween->OnComplete([this, life, complete = std::move(complete)] {
+        if (life_ != life) return;
+        showProgressBarEvent.Invoke(false);
+        StopProgressBar();
+        if (complete) complete();
+    });
+    _progressBarAnim = std::move(tween);
+}
+
+void Guest::StopProgressBar() {
+    if (_progressBarAnim) {
+        std::shared_ptr<eng::Tween> running = std::move(_progressBarAnim);
+        running->Kill();
+    }
+    if (canvasGameObj) canvasGameObj->SetActive(false);
+}
+
+void Guest::SetPerformanceMode(bool on) {
+    isPerformanceMode = on;
+    if (eng::SkeletonAnimation* front = frontSke.Get()) front->SetPerformanceMode(on);
+    if (eng::SkeletonAnimation* back = backSke.Get()) back->SetPerformanceMode(on);
+}
+
+void Guest::OnHotSellStateChange(bool isStart) {
+    if (guestMoveCtrl) guestMoveCtrl->OnHotSellStateChange();
+    if (_progressBarAnim) _progressBarAnim->SetTimeScale(isStart ? GameConfig::hotSellSpeedMultiple : 1.0f);
+}
+
+void Guest::SubscribeHotSell() {
+    if (_hotSellSubscribed) return;
+    EventMgr::Instance().hotSellStateChange.AddListener(
+        eng::Delegate<bool>::Method(this, &Guest::OnHotSellStateChange));
+    _hotSellSubscribed = true;
+}
+
+void Guest::UnsubscribeHotSell() {
+    if (!_hotSellSubscribed) return;
+    EventMgr::Instance().hotSellStateChange.RemoveListener(
+        eng::Delegate<bool>::Method(this, &Guest::OnHotSellStateChange));
+    _hotSellSubscribed = false;
+}
+
+void Guest::RemoveGuestImmediately() {
+    EventMgr::Instance().guestLeavePark.Invoke(this);
+    EventMgr::Instance().guestRemove.Invoke(this);
+    guestRemoveEvent.Invoke(this);
+    guestRemoveEvent.RemoveAllListeners();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/guests/GuestTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestGenMgr.h"
+
+namespace game {
+
+void RegisterGuestTypes() {
+    eng::TypeRegistry::Register<GuestGenMgr>("GuestGenMgr");
+    eng::TypeRegistry::Register<Guest>("Guest");
+}
+
+}  // namespace game

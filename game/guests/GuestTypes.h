@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the guests' component types.
+void RegisterGuestTypes();
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/guests/behaviours/ticket/TicketStep2.h"
+
+#include "game/guests/Guest.h"
+#include "game/guests/behaviours/ticket/GuestTicketOfficeBehaviourCtrl.h"
+#include "game/park/zones/ticket/TicketZoneMgr.h"
+
+namespace game {
+
+void TicketStep2::Enter() {
+    TicketZoneMgr* zone = TicketZoneMgr::instance;
+    if (!zone || zone->GuestTryStartLineUp(_behaviourCtrl) == TicketZoneLineUpResult::FullAndLeave)
+        _behaviourCtrl->LeaveWithoutTicket();
+}
+
+void TicketStep2::LineUpMoveToPos(const PathData& path, std::function<void()>) {
+    Guest* guest = GetGuest();
+    PathData walk = path;
+    walk.AddPointToFirst(guest->GetPosition());
+    guest->Move(walk);
+}
+
+void TicketStep2::GoToBufferArea(eng::Vector3 pos) {
+    Guest* guest = GetGuest();
+    const int life = guest->life();
+    guest->Move(pos, [guest, life] {
+        if (guest->life() != life) return;
+        guest->FaceByDirection(Direction::Up);
+        guest->SwitchState(GuestStateEnum::Idle, nullptr, true);
+    });
+}
+
+}  // namespace game

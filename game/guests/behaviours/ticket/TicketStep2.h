@@ -1,0 +1,17 @@
+#pragma once
+#include "game/guests/behaviours/ticket/TicketStepBase.h"
+
+#include "engine/core/Vector.h"
+
+namespace game {
+
+// Asks the office for a place in a line (or the waiting area) and walks where the office sends the guest.
+class TicketStep2 : public TicketStepBase {
+public:
+    using TicketStepBase::TicketStepBase;
+    void Enter() override;
+    void LineUpMoveToPos(const PathData& path, std::function<void()> complete) override;
+    void GoToBufferArea(eng::Vector3 pos);
+};
+
+}  // namespace game

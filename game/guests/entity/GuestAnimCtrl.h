@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonEventData.h"
+#include "engine/anim/TrackEntry.h"
+
+namespace game {
+
+class Guest;
+
+// Plays a guest's animations on its shown skeleton: one completion callback and custom-event handlers matched to
+// the animation's events by order (names are not looked at).
+class GuestAnimCtrl : public std::enable_shared_from_this<GuestAnimCtrl> {
+public:
+    using Action = std::function<void()>;
+
+    explicit GuestAnimCtrl(Guest* guest) : _guest(guest) {}
+
+    void PlayAnim(const std::string& animName, bool isLoop, Action complete, std::vector<Action> evtHandler);
+
+private:
+    void OnComplete(eng::TrackEntry& entry);
+    void OnEvent(eng::TrackEntry& entry, const eng::SkeletonEventData& event);
+
+    Guest* _guest;
+    std::vector<Action> _evtHandler;
+    size_t index = 0;
+    Action _complete;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/park/zones/playsnow/SkiRing.h"
+
+#include "engine/core/Transform.h"
+#include "game/park/framework/ParkEffects.h"
+#include "game/park/zones/RidingGuest.h"
+#include "game/park/zones/playsnow/ISkiRingGuest.h"
+#include "game/park/zones/playsnow/SkiRingDevice.h"
+
+namespace game {
+
+std::string SkiRing::RunName(int ringId) {
+    return "ski_ring" + std::to_string(ringId == 3 || ringId == 2 ? ringId : 1);
+}
+
+eng::Vector3 SkiRing::GetSkiRingPosition() const { return transform().position(); }
+
+void SkiRing::PlaceAtStart() {
+    if (auto* animator = skiAniMgr.Get()) animator->SetEnabled(false);
+    if (startSkiPosition.Get()) transform().SetPosition(startSkiPosition->transform().position());
+}
+
+void SkiRing::Ski(ISkiRingGuest* guest) {
+    _guest = guest;
+    if (guest) guest->StartSki(this);
+    if (auto* animator = skiAniMgr.Get()) {
+        animator->SetEnabled(true);
+        animator->speed = 1;
+        animator->Play(RunName(skiRingId));
+    }
+}
+
+void SkiRing::OnSkiEnd() {
+    ISkiRingGuest* rider = _guest;
+    _guest = nullptr;
+    if (rider) rider->EndSki();
+    if (auto* animator = skiAniMgr.Get()) animator->SetEnabled(false);
+    if (_device) _device->InteractAndSettleComplete(rider ? rider->GetGuest() : nullptr, &transform());
+    if (auto* sprite = spriteRenderer.Get()) sprite->SetEnabled(false);
+    const eng::Vector3 smoke = startSkiPosition.Get() ? startSkiPosition->transform().position() : transform().position();
+    eng::Ref<SkiRing> self(this);
+    PlaceAtStart();
+    gameObject().SetActive(false);
+    ParkEffects::Get().PlayUnlockDeviceDropEffect({&gameObject()}, smoke, [self] {
+        SkiRing* ring = self.Get();
+        if (!ring) return;
+        if (auto* sprite = ring->spriteRenderer.Get()) sprite->SetEnabled(true);
+        ring->ReleaseSkiRing();
+    }, false, 0, 0, 1);
+}
+
+void SkiRing::InitAppearance(std::shared_ptr<eng::Sprite> sprite) {
+    if (auto* r = spriteRenderer.Get(); r && sprite) r->sprite = std::move(sprite);
+}
+
+void SkiRing::DropGuest(ISkiRingGuest* guest) {
+    if (_guest == guest) _guest = nullptr;
+}
+
+}  // namespace game

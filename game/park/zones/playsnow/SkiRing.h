@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class ISkiRingGuest;
+class SkiRingDevice;
+
+// One snow tube: taken by a guest from its choice until it is back at its start after the run; the run is its
+// clip ("ski_ring" + its number), whose end event ends the ride.
+class SkiRing : public eng::Component {
+public:
+
+    int skiRingId = 1;
+    bool _isUsing = false;
+    eng::Ref<eng::GameObject> startSkiPosition;
+    eng::Ref<eng::GameObject> endSkiPosition;
+    eng::Ref<eng::Animator> skiAniMgr;
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
+    ISkiRingGuest* _guest = nullptr;
+    SkiRingDevice* _device = nullptr;
+
+    void UseSkiRing() { _isUsing = true; }
+    void ReleaseSkiRing() { _isUsing = false; }
+    bool IsUsing() const { return _isUsing; }
+    eng::Vector3 GetSkiRingPosition() const;
+    // Back at its start, its animator off.
+    void PlaceAtStart();
+    void Ski(ISkiRingGuest* guest);
+    void OnSkiEnd();
+    void InitAppearance(std::shared_ptr<eng::Sprite> sprite);
+    // The clip state a tube number plays.
+    static std::string RunName(int ringId);
+    void DropGuest(ISkiRingGuest* guest);
+
+    template <class V>
+    void Reflect(V& v) {
+        v("skiRingId", skiRingId);
+        v("startSkiPosition", startSkiPosition);
+        v("endSkiPosition", endSkiPosition);
+        v("skiAniMgr", skiAniMgr);
+        v("spriteRenderer", spriteRenderer);
+    }
+};
+
+}  // namespace game

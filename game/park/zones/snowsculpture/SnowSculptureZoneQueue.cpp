@@ -1,0 +1,58 @@
+#include "game/park/zones/snowsculpture/SnowSculptureZoneQueue.h"
+
+#include "game/core/util/LogUtil.h"
+#include "game/park/zones/SceneSlots.h"
+#include "game/park/zones/snowsculpture/ISnowSculptureGuest.h"
+#include "game/park/zones/snowsculpture/SnowSculptureControlRoom.h"
+#include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
+#include "game/state/rules/GamePropertyMgr.h"
+
+namespace game {
+
+void SnowSculptureZoneQueue::Init(eng::GameObject* container, float lineDuration, PathFindingNode* enterNode) {
+    _lineUpMgr.Init(ChildPositions(container), "SnowSculpture");
+    _lineDuration = lineDuration;
+    _enterSnowSculptureInternalNode = eng::Ref<PathFindingNode>(enterNode);
+}
+
+bool SnowSculptureZoneQueue::TryReceiveGuest(ISnowSculptureGuest* behaviourCtrl) {
+    return !_lineUpMgr.IsFull() && _lineUpMgr.TryReceivePeople(behaviourCtrl);
+}
+
+void SnowSculptureZoneQueue::IntervalHandleBuyTicket() {
+    const int capacity = GamePropertyMgr::Instance().TryGetPropertyValue(parkObjIdEnum::BuildingSnowSculpture,
+                                                                         PropertyIdEnum::SnowSculptureGuestNum, 11);
+    SnowSculptureZoneMgr* zone = SnowSculptureZoneMgr::instance;
+    SnowSculptureControlRoom* room = zone ? zone->controlRoomBuilding.Get() : nullptr;
+    if (room && room->GetCurSnowSculpturePeopleNum() >= capacity) {
+        LogUtil::Log(kFullLog);
+        return;
+    }
+    auto* head = static_cast<ISnowSculptureGuest*>(_lineUpMgr.GetFirstObj());
+    if (_handlingGuest || !head) return;
+    const unsigned serial = ++serial_;
+    std::weak_ptr<SnowSculptureZoneQueue> weak = weak_from_this();
+    if (!head->TryDoBuyingTicket(_lineUpMgr.GetFirstPointPos(), _lineDuration, [weak, serial] {
+            if (auto self = weak.lock()) self->BuyComplete(serial);
+        }))
+        return;
+    _handlingGuest = head;
+}
+
+void SnowSculptureZoneQueue::BuyComplete(unsigned serial) {
+    if (serial != serial_ || !_handlingGuest) return;
+    ISnowSculptureGuest* buyer = _handlingGuest;
+    _lineUpMgr.TryReleaseOnePeople();
+    _handlingGuest = nullptr;
+    buyer->BuyTicketComplete(_enterSnowSculptureInternalNode.Get());
+}
+
+bool SnowSculptureZoneQueue::DropGuest(Guest* guest) {
+    ILineUp* walker = _lineUpMgr.FindByGuest(guest);
+    if (!walker) return false;
+    if (_handlingGuest == walker) _handlingGuest = nullptr;
+    _lineUpMgr.DropPeople(walker);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Installs the tutorials' adapters over the analytics, the publisher SDK and the main page.
+void WireTutorialSeams();
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+class TutorialOverlay;
+
+// The base of every tutorial: a component the manager adds to its own object for each start. A start occupies the
+// main page; the completion records the key as passed (through the manager) and releases the main page.
+class TutorialCtrlBase : public eng::Component {
+public:
+    using Action = std::function<void()>;
+
+    virtual std::string tutorialKey() const { return "tutorial1"; }
+    // `obj` is the optional continuation some tutorials run when they end.
+    virtual void StartTutorial(Action obj);
+    virtual void Complete();
+    void EndTutorial() {}
+
+protected:
+    // Sends the named step event to the analytics.
+    static void LogTutorialEvent(const std::string& name);
+    // The text of "tutorialNewer_word" followed by n.
+    static std::string NewerWord(int n);
+    // Runs `handler` on the button's next tap, after the button's own action, and then no more.
+    void AddOnceTapHandler(eng::Button& button, Action handler);
+    // Runs `step` after `seconds` of scaled time, while this tutorial still exists.
+    void After(float seconds, Action step);
+    static TutorialOverlay& Overlay();
+    // Runs `then` once the element has stopped moving (a list scrolling to it), checked every 0.1 s for at most
+    // 1.5 s; not at all when the element or this tutorial is gone.
+    void WhenSettled(eng::GameObject& element, Action then);
+
+private:
+    int onceTaps_ = 0;
+    std::vector<std::shared_ptr<eng::Delegate<>>> onceTapHandlers_;
+    std::vector<std::shared_ptr<std::function<void()>>> watchers_;
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// What every tutorial draws with, laid out in the main page's space (750 wide, origin at the screen centre): a
+// full-screen mask, a word box, a one-shot catcher of a tap anywhere with its line inviting the tap, a finger, four
+// edge strips around a click hole and a container that lifts interface objects above the mask. All hidden at first.
+class TutorialOverlay : public eng::Component {
+public:
+    using Action = std::function<void()>;
+    static constexpr float kHalfWidth = 375;
+
+    eng::Ref<eng::Image> mask;
+    eng::Ref<eng::GameObject> wordContainer;
+    eng::Ref<eng::Text> wordText;
+    eng::Ref<eng::Button> fullScreenClickMask;
+    eng::Ref<eng::Text> clickToContinueText;
+    eng::Ref<eng::GameObject> finger;
+    eng::Ref<eng::GameObject> fixSortingOrderUIContainer;
+    eng::Ref<eng::GameObject> clickMaskParent;
+    eng::Ref<eng::RectTransform> upClickMask;
+    eng::Ref<eng::RectTransform> downClickMask;
+    eng::Ref<eng::RectTransform> leftClickMask;
+    eng::Ref<eng::RectTransform> rightClickMask;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("mask", mask);
+        v("wordContainer", wordContainer);
+        v("wordText", wordText);
+        v("fullScreenClickMask", fullScreenClickMask);
+        v("clickToContinueText", clickToContinueText);
+        v("finger", finger);
+        v("fixSortingOrderUIContainer", fixSortingOrderUIContainer);
+        v("clickMaskParent", clickMaskParent);
+        v("upClickMask", upClickMask);
+        v("downClickMask", downClickMask);
+        v("leftClickMask", leftClickMask);
+        v("rightClickMask", rightClickMask);
+    }
+
+    // Alpha `opacity` (colour kept); catches taps exactly when `isBlockInput`. Opacity 0 with blocking is an
+    // invisible blocker; 0.7 without blocking darkens and lets taps through.
+    void ShowMask(float opacity, bool isBlockInput);
+    void HideMask();
+    bool IsMaskShown() const;
+
+    // Where an interface element is in the overlay's space. Both live on the main page, so this holds also in the
+    // frame of a camera jump, before the page has followed the camera.
+    eng::Vector2 LocalPosOfUi(const eng::GameObject& element) const;
+
+    void ShowWordByLocalPos(const std::string& content, eng::Vector2 localPos);
+    void ShowWordByWorldPos(const std::string& content, eng::Vector3 worldPos);
+    void FitWordContainer();
+    void HideWord();
+
+    // The next tap anywhere runs `clickHandler` once; a second bind before that tap replaces the first.
+    void BindOnceClickMask(Action clickHandler, bool isShowContinueText);
+    // The word at `localPos` over a mask of `opacity` that blocks input; a tap hides both, then runs the handler.
+    void CommonShowWordAndClick(const std::string& word, eng::Vector2 localPos, Action clickHandler, float opacity,
+                                bool isShowContinueText);
+
+    void ShowFinger(eng::Vector3 worldPos, eng::Vector3 offset);
+    void HideFinger();
+
+    // Only a `width` x `height` hole around `localPos` lets taps through; the dim, when shown, leaves it clear.
+    void ShowClickMask(eng::Vector2 localPos, float width, float height);
+    void HideClickMask();
+
+    // Lifts an interface object above the mask, keeping its place on screen; an object already lifted keeps its
+    // first home.
+    void HighLightUi(eng::GameObject* go);
+    void ResumeHighLightUi(eng::GameObject* go);
+    eng::GameObject* HighLightUIWithClone(eng::GameObject* go);
+    void ResumeHighLightUIWithClone(eng::GameObject* go);
+    void HighLightSprite(eng::GameObject* go);
+    void ResumeHighLightSprite(eng::GameObject* go);
+
+    size_t LiftedCount();
+
+private:
+    struct Lifted {
+        eng::Ref<eng::RectTransform> rect;
+        eng::Ref<eng::Transform> home;
+    };
+    struct RaisedSprite {
+        eng::Ref<eng::SpriteRenderer> renderer;
+        std::string layer;
+    };
+
+    // Lifted objects destroyed meanwhile leave the list; the container hides once none is left.
+    void DropDeadLifts();
+    // The dim moves from the mask onto the strips while the hole is shown, so the hole stays clear.
+    void ApplyDim();
+    static void SetWidth(eng::RectTransform* strip, float width);
+    static void SetHeight(eng::RectTransform* strip, float height);
+
+    std::vector<Lifted> _highLightUiDict;
+    std::vector<RaisedSprite> _spriteDict;
+    float maskOpacity_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/sdl/SdlBackend.h"
+#include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/windows/WindowBase.h"
+#include "game/core/windows/WindowMgr.h"
+#include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/ZoneDataHandler.h"
+#include "game/tutorial/TutorialTypes.h"
+#include "game/ui/upgrade/UpgradeWindow.h"
+#include "game/ui/windows/CongratulateUnlockZoneWindow.h"
+#include "support/UiTap.h"
+#include "tests/tutorial/RecordingNeighbours.h"
+#include "tests/tutorial/TutorialBootFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+struct Language {
+    game::LanguageEnum language;
+    const char* name;
+};
+
+// "Newer2" on the real main page, upgrade window, zone unlock and congratulation window of the booted game, driven
+// by taps; the scripted guest, the belt queue and the spawning switch are recording fakes until their subsystems
+// land. Pictures: <temp>/snowfield-tutorial/newer2-<lang>-<step>.png.
+class Newer2Test : public tutorial_test::TutorialBootTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void TearDown() override {
+        eng::Graphics::Install(nullptr);
+        TutorialBootTest::TearDown();
+    }
+
+    // After "Newer1": the player holds the 9.6 coins of the first guest's ticket and rental.
+    void BootAfterNewer1(bool draw) {
+        SavePassed({"Newer1"});
+        Boot();
+        if (draw) {
+            eng::Screen::SetSize(750, 1334);
+            auto backend = eng::SdlBackend::CreateOffscreen(750, 1334);
+            ASSERT_NE(backend, nullptr);
+            eng::Graphics::Install(std::move(backend));
+        }
+        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+        Seconds(1);
+        game::LocalizationMgr::Instance().SetLanguage(GetParam().language);
+        game::ItemDataHandler::Instance().GetOwnItemByItemId(game::BigNumItemData::COIN).num = game::BigNumber(9.6);
+        reports = std::make_shared<tutorial_test::RecordingReports>();
+        guests = std::make_shared<tutorial_test::RecordingGuests>();
+        zones = std::make_shared<tutorial_test::FakeZones>();
+        game::TutorialSeams::Install<game::ITutorialReports>(reports);
+        game::TutorialSeams::Install<game::ITutorialZones>(zones);
+        game::TutorialSeams::Install<game::ITutorialGuests>(guests);
+        game::OfferReadyTutorials();
+    }
+
+    static double Coins() {
+        return game::ItemDataHandler::Instance().GetOwnItemByItemId(game::BigNumItemData::COIN).num.GetDoubleValue();
+    }
+    static game::TutorialOverlay& Overlay() { return game::TutorialMgr::instance->Overlay(); }
+    static std::string Word() {
+        auto* box = Overlay().wordContainer.Get();
+        return box->activeSelf() ? Overlay().wordText.Get()->text : "";
+    }
+    static std::string Text(const std::string& key) { return game::LocalizationMgr::GetText(key); }
+    static bool SlopeOpen() { return game::ZoneDataHandler::Instance().IsZoneUnlock(game::parkObjIdEnum::SkiLowZone); }
+    void TapOn(eng::GameObject& element) { testutil::Tap(element, "", [this] { RunFrames(1); }); }
+    template <class W>
+    static W* Showing() {
+        for (W* w : eng::GameObject::FindObjectsOfType<W>()) return w;
+        return nullptr;
+    }
+    eng::GameObject& Lifted() {
+        eng::Transform& container = Overlay().fixSortingOrderUIContainer.Get()->transform();
+        EXPECT_EQ(container.childCount(), 1u);
+        return container.GetChild(0)->gameObject();
+    }
+    void Picture(const std::string& step) {
+        if (!eng::Graphics::Backend()) return;
+        RunFrames(2);
+        fs::path dir = fs::temp_directory_path() / "snowfield-tutorial";
+        fs::create_directories(dir);
+        EXPECT_TRUE(eng::Graphics::SaveScreenshot(
+            (dir / ("newer2-" + std::string(GetParam().name) + "-" + step + ".png")).string()));
+    }
+
+    std::shared_ptr<tutorial_test::RecordingReports> reports;
+    std::shared_ptr<tutorial_test::RecordingGuests> guests;
+    std::shared_ptr<tutorial_test::FakeZones> zones;
+};
+
+TEST_P(Newer2Test, TheGiftOpensTheSlopeAndTheChainGoesOnWhenTheLastWindowHasClosed) {
+    BootAfterNewer1(true);
+    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
+    EXPECT_EQ(guests->calls, (Strings{"gen 502", "face left", "layer GameSceneTop", "walk"}));
+    EXPECT_EQ(guests->canGenGuest, std::vector<bool>{false});
+    EXPECT_EQ(Word(), Text("tutorialNewer_word6"));
+    Picture("word6");
+    TapOn(Lifted());
+    Seconds(1);
+
+    ASSERT_NE(Showing<game::UpgradeWindow>(), nullptr);
+    EXPECT_EQ(Word(), Text("tutorialNewer_word7"));
+    Picture("word7");
+    TapOn(Lifted());
+    Seconds(0.5f);
+    EXPECT_NEAR(Coins(), 39.6, 1e-6);
+    EXPECT_EQ(Word(), Text("tutorialNewer_word8"));
+    Picture("word8");
+    TapOn(Lifted());
+    EXPECT_TRUE(SlopeOpen());
+    EXPECT_NEAR(Coins(), 39.6 - 30, 1e-6);
+    ASSERT_TRUE(RunUntil([] { return Showing<game::CongratulateUnlockZoneWindow>() != nullptr; }, 10));
+    Seconds(1);
+    EXPECT_EQ(zones->accepted, Strings{"ScriptedGuest"});
+    EXPECT_EQ(guests->calls.back(), "502 done");
+    Picture("congratulation");
+
+    // Every counted window closes, one by one; the tutorial waits for the last.
+    game::WindowMgr& windows = *game::WindowMgr::instance;
+    while (windows.GetCurShowingWindowNum() > 0) {
+        ASSERT_TRUE(Passed() == Strings{"Newer1"});
+        eng::GameObject* top = windows.showingWindowList.back().Get();
+        ASSERT_NE(top, nullptr);
+        top->GetComponent<game::WindowBase>()->CloseWindow();
+        Seconds(1);
+    }
+    EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2"}));
+    EXPECT_EQ(reports->events, (Strings{"TutorialNewer6", "TutorialNewer7", "TutorialNewer8", "TutorialNewer9"}));
+    // Spawning comes back on, and "Newer3", next in the chain, turns it off again.
+    EXPECT_EQ(guests->canGenGuest, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 2 Newer2", "start"}));
+}
+
+TEST_P(Newer2Test, WithTheSlopeOpenAlreadyTheGiftComesTheWindowClosesAndTheGuestLinesUp) {
+    BootAfterNewer1(false);
+    game::ItemDataHandler::Instance().GetOwnItemByItemId(game::BigNumItemData::COIN).num = game::BigNumber(30);
+    ASSERT_TRUE(game::ZoneDataHandler::Instance().TryUnlockZone(game::parkObjIdEnum::SkiLowZone).result);
+    Seconds(3);
+    while (game::WindowMgr::instance->GetCurShowingWindowNum() > 0) {
+        game::WindowMgr::instance->showingWindowList.back().Get()->GetComponent<game::WindowBase>()->CloseWindow();
+        Seconds(1);
+    }
+    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
+    Seconds(1);  // a player's first tap comes after the camera's jump
+    TapOn(Lifted());
+    Seconds(1);
+    TapOn(Lifted());
+    Seconds(1);
+    EXPECT_NEAR(Coins(), 30, 1e-6);
+    EXPECT_TRUE(Logged("初级雪道已经解锁，直接跳过"));
+    EXPECT_EQ(Showing<game::UpgradeWindow>(), nullptr);
+    EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2"}));
+    EXPECT_EQ(zones->accepted, Strings{"ScriptedGuest"});
+    EXPECT_EQ(guests->canGenGuest, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
+}
+
+TEST_P(Newer2Test, TheGuestsLayersAreResetEveryThirtySecondsUntilTheGuestIsRemoved) {
+    BootAfterNewer1(false);
+    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
+    game::EventMgr::Instance().designerZoneUnlock.Invoke(game::parkObjIdEnum::SkiLowZone);
+    auto resets = [&] { return std::count(guests->calls.begin(), guests->calls.end(), "layer back"); };
+    Seconds(30.5f);
+    EXPECT_EQ(resets(), 1);
+    game::EventMgr::Instance().guestRemove.Invoke(guests->GuestPointer());
+    Seconds(61);
+    EXPECT_EQ(resets(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Newer2Test,
+                         ::testing::Values(Language{game::LanguageEnum::en, "en"},
+                                           Language{game::LanguageEnum::cn, "cn"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/sdl/SdlBackend.h"
+#include "engine/ui/Button.h"
+#include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/records/BigNumItemData.h"
+#include "game/core/windows/WindowMgr.h"
+#include "game/state/handlers/DeviceDataHandler.h"
+#include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/ZoneDataHandler.h"
+#include "game/tutorial/TutorialTypes.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/Plot.h"
+#include "game/ui/upgrade/DeviceDetailWindow.h"
+#include "game/ui/upgrade/UpgradeWindow.h"
+#include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItemSubItem.h"
+#include "support/UiTap.h"
+#include "tests/tutorial/RecordingNeighbours.h"
+#include "tests/tutorial/TutorialBootFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+struct Language {
+    game::LanguageEnum language;
+    const char* name;
+};
+
+// "Newer3" on the real main page, upgrade window and detail window of the booted game, driven by taps. The belt
+// queue's head and the spawning switch are fakes until their subsystems land. Pictures of every step go to
+// <temp>/snowfield-tutorial/newer3-<lang>-<step>.png.
+class Newer3Test : public tutorial_test::TutorialBootTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void TearDown() override {
+        eng::Graphics::Install(nullptr);
+        TutorialBootTest::TearDown();
+    }
+
+    // After "Newer2": the beginner slope open, the belt still to buy.
+    void BootAfterNewer2(bool draw) {
+        SavePassed({"Newer1", "Newer2"});
+        Boot();
+        if (draw) {
+            eng::Screen::SetSize(750, 1334);
+            auto backend = eng::SdlBackend::CreateOffscreen(750, 1334);
+            ASSERT_NE(backend, nullptr);
+            eng::Graphics::Install(std::move(backend));
+        }
+        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+        Seconds(1);
+        game::LocalizationMgr::Instance().SetLanguage(GetParam().language);
+        game::ItemDataHandler::Instance().GainItem(game::BigNumItemData::GetCoin(game::BigNumber(30)));
+        ASSERT_TRUE(game::ZoneDataHandler::Instance().TryUnlockZone(game::parkObjIdEnum::SkiLowZone).result);
+        ASSERT_FALSE(Belt());
+        Seconds(1);
+        WireFakes();
+    }
+    void WireFakes() {
+        reports = std::make_shared<tutorial_test::RecordingReports>();
+        guests = std::make_shared<tutorial_test::RecordingGuests>();
+        game::TutorialSeams::Install<game::ITutorialReports>(reports);
+        game::TutorialSeams::Install<game::ITutorialZones>(std::make_shared<tutorial_test::FakeZones>());
+        game::TutorialSeams::Install<game::ITutorialGuests>(guests);
+        game::OfferReadyTutorials();
+    }
+
+    static bool Belt() { return game::DeviceDataHandler::Instance().IsDeviceUnlock(static_cast<game::parkObjIdEnum>(34120)); }
+    static double Coins() {
+        return game::ItemDataHandler::Instance()
+            .GetOwnItemByItemId(game::BigNumItemData::COIN)
+            .num.GetDoubleValue();
+    }
+    static game::TutorialOverlay& Overlay() { return game::TutorialMgr::instance->Overlay(); }
+    static bool WordShown() { return Overlay().wordContainer.Get()->activeSelf(); }
+    static std::string Word() { return WordShown() ? Overlay().wordText.Get()->text : ""; }
+    static std::string Text(const std::string& key) { return game::LocalizationMgr::GetText(key); }
+    static bool FingerShown() { return Overlay().finger.Get()->activeSelf(); }
+
+    void TapScreenCentre() {
+        eng::Input::PressTouch(0, {375, 667});
+        RunFrames(1);
+        eng::Input::ReleaseTouch(0, {375, 667});
+        RunFrames(2);
+    }
+    void TapOn(eng::GameObject& element) { testutil::Tap(element, "", [this] { RunFrames(1); }); }
+
+    void Picture(const std::string& step) {
+        if (!eng::Graphics::Backend()) return;
+        RunFrames(2);
+        fs::path dir = fs::temp_directory_path() / "snowfield-tutorial";
+        fs::create_directories(dir);
+        EXPECT_TRUE(eng::Graphics::SaveScreenshot(
+            (dir / ("newer3-" + std::string(GetParam().name) + "-" + step + ".png")).string()));
+    }
+
+    template <class W>
+    static W* OpenWindow() {
+        for (W* w : eng::GameObject::FindObjectsOfType<W>()) return w;
+        return nullptr;
+    }
+
+    std::shared_ptr<tutorial_test::RecordingReports> reports;
+    std::shared_ptr<tutorial_test::RecordingGuests> guests;
+};
+
+TEST_P(Newer3Test, TheGiftBuysTheBeltThroughTheUpgradeWindowTappedLikeAPlayer) {
+    BootAfterNewer2(true);
+    const double coinsBefore = Coins();
+    bool continued = false;
+    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial([&] { continued = true; }));
+    EXPECT_EQ(reports->sdk, Strings{"start"});
+    EXPECT_EQ(guests->canGenGuest, std::vector<bool>{false});
+    EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
+    Picture("word9");
+
+    TapScreenCentre();
+    EXPECT_EQ(Word(), Text("tutorialNewer_word10"));
+    Picture("word10");
+    TapScreenCentre();
+    // The upgrade button lifted above the mask, the finger on it; a tap elsewhere does nothing.
+    EXPECT_FALSE(WordShown());
+    EXPECT_TRUE(FingerShown());
+    EXPECT_EQ(Overlay().LiftedCount(), 1u);
+    Picture("upgradeButton");
+    TapScreenCentre();
+    EXPECT_EQ(OpenWindow<game::UpgradeWindow>(), nullptr);
+    eng::Button* upgrade = game::TutorialSeams::Get<game::ITutorialUpgradeWindows>().UpgradeButton();
+    ASSERT_NE(upgrade, nullptr);
+    TapOn(upgrade->gameObject());
+    Seconds(1);
+
+    // The belt's cell lifted on the device page, paid for by the gift.
+    ASSERT_NE(OpenWindow<game::UpgradeWindow>(), nullptr);
+    EXPECT_NEAR(Coins(), coinsBefore + 168, 1e-6);
+    EXPECT_EQ(Overlay().LiftedCount(), 1u);
+    Picture("beltCell");
+    eng::Transform& lifted = Overlay().fixSortingOrderUIContainer.Get()->transform();
+    ASSERT_EQ(lifted.childCount(), 1u);
+    auto* cell = lifted.GetChild(0)->gameObject().GetComponent<game::UpgradeWindowDevicePageScrollerItemSubItem>();
+    ASSERT_NE(cell, nullptr);
+    TapOn(cell->showDetailButton.Get()->gameObject());
+    Seconds(1);
+
+    game::DeviceDetailWindow* detail = OpenWindow<game::DeviceDetailWindow>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(FingerShown());
+    Picture("buyButton");
+    TapOn(detail->upgradeButton.Get()->gameObject());
+    EXPECT_TRUE(Belt());
+    EXPECT_NEAR(Coins(), coinsBefore + 168 - 100, 1e-6);
+    Seconds(2.2f);
+    EXPECT_EQ(Word(), Text("tutorialNewer_word11"));
+    Picture("word11");
+    TapScreenCentre();
+
+    EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3"}));
+    EXPECT_EQ(reports->events, (Strings{"TutorialNewer10", "TutorialNewer11", "TutorialNewer12", "TutorialNewer13",
+                                        "TutorialNewer14", "TutorialNewer15"}));
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 3 Newer3"}));
+    // "Newer4" is next in the chain; until it can run, start-up goes on.
+    EXPECT_TRUE(Logged("tutorial Newer4 is due but not available yet"));
+    EXPECT_TRUE(continued);
+    EXPECT_FALSE(game::TutorialMgr::instance->isInHardTutorial);
+    EXPECT_FALSE(Overlay().IsMaskShown());
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+}
+
+TEST_P(Newer3Test, KilledHalfWayItStartsAgainAtWord9WithoutTheStory) {
+    BootAfterNewer2(false);
+    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
+    TapScreenCentre();
+    TapScreenCentre();
+    ASSERT_TRUE(FingerShown());
+
+    // The process dies here; the next start finds the same save.
+    eng::Engine::Shutdown();
+    eng::Registry::ResetAll();
+    RegisterTypes();
+    WireFakes();
+    lines.clear();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+    Seconds(1);
+    EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2"}));
+    EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
+    EXPECT_TRUE(eng::GameObject::FindObjectsOfType<game::Plot>().empty());
+    EXPECT_EQ(reports->sdk, Strings{"start"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Newer3Test,
+                         ::testing::Values(Language{game::LanguageEnum::en, "en"},
+                                           Language{game::LanguageEnum::cn, "cn"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "game/core/events/EventMgr.h"
+#include "game/startup/GameScene.h"
+#include "game/state/handlers/TutorialDataHandler.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "tests/core/startup/BootFixture.h"
+#include "tests/tutorial/FakeTutorial.h"
+
+namespace tutorial_test {
+
+// The shipped game booted headless with a chosen list of passed tutorials; the tutorial keys named by the test run
+// as fakes. `lines` collects the log.
+class TutorialBootTest : public startup_test::BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        logToken_ = eng::Log::AddListener(
+            [this](const std::string& text, const std::string&, eng::LogLevel) { lines.push_back(text); });
+    }
+    void TearDown() override {
+        eng::Log::RemoveListener(logToken_);
+        BootTest::TearDown();
+    }
+
+    void SavePassed(const std::vector<std::string>& keys) {
+        game::FileUtil::SetPersistentDataPath(dataDir_);
+        auto& tutorials = game::TutorialDataHandler::Instance();
+        tutorials.storage.passedTutorialKeyList = keys;
+        tutorials.SaveLocalData();
+        eng::Registry::ResetAll();
+        RegisterTypes();
+        eng::Log::RemoveListener(logToken_);
+        logToken_ = eng::Log::AddListener(
+            [this](const std::string& text, const std::string&, eng::LogLevel) { lines.push_back(text); });
+    }
+
+    void BootToPark() {
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+        RunFrames(10);
+        ASSERT_NE(game::TutorialMgr::instance, nullptr);
+    }
+
+    void Seconds(float seconds) { RunUntil([] { return false; }, seconds); }
+
+    bool Logged(const std::string& line) const {
+        for (const std::string& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+
+    static const std::vector<std::string>& Passed() {
+        return game::TutorialDataHandler::Instance().storage.passedTutorialKeyList;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    int logToken_ = 0;
+};
+
+}  // namespace tutorial_test
