@@ -537,8 +537,6 @@ def zone_10002():
         z.add(game_box('seat_%d' % i, 'seat_%d' % i, x, y, 0.5, 0.5, (0.8, 0.3, 0.3), asset='CableSeat'))
     z.add(slots('queue_cablecar', 10, (18.8, 1.8), (-0.5, 0)))
     z.add(point('cable_queue_point', 13.9, 1.8))
-    z.add(point('ski_high_enter_1', 14, 21.6))
-    z.add(point('ski_high_enter_2', 12, 20.9))
     for i, x in enumerate((20.9, 21.9)):
         z.add(game_box('cable_waiter_%d' % i, 'cable_waiter_%d' % i, x, 2.4, 0.6, 1, (0.9, 0.75, 0.6),
                        asset='CableWaiter'))
