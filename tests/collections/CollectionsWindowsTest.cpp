@@ -5,7 +5,7 @@
 #include "game/features/orders/collections/FunctionalCardIntroduceWindow.h"
 #include "game/features/orders/collections/FunctionalCardWindow.h"
 #include "game/features/orders/collections/GuestBurst.h"
-#include "game/features/orders/collections/GuestBurstStandIn.h"
+#include "tests/collections/GuestBurstStandIn.h"
 #include "game/features/orders/collections/IllustratedBookWindow.h"
 #include "game/features/orders/collections/SnowSculptureIllustratedBookContentWindow.h"
 #include "game/features/orders/collections/SnowSculptureIllustratedBookWindow.h"

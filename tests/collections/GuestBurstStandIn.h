@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Serves until start-up installs the spawner: records each burst asked for and brings no guest.
+// The spawner in tests: records each burst asked for and brings no guest.
 class GuestBurstStandIn : public IGuestBurst {
 public:
     void GenerateGuestsByFunctionCard(int count) override { bursts.push_back(count); }
