@@ -82,8 +82,8 @@ TEST_F(SkiRunChoiceTest, LeastUsedRunsAreTheOnlyCandidates) {
     // Non-fallers now get the three jumps, each once, before any Low run comes back.
     std::set<SkiAniEnum> jumps;
     for (int i = 0; i < 3; ++i) jumps.insert(mgr.GetSkiAni(false).skiAniEnum);
-    EXPECT_EQ(jumps, (std::set<SkiAniEnum>{SkiAniEnum::ski_LowJump1, SkiAniEnum::ski_LowJump2,
-                                           SkiAniEnum::ski_LowJump3}));
+    EXPECT_EQ(jumps,
+              (std::set<SkiAniEnum>{SkiAniEnum::ski_LowJump1, SkiAniEnum::ski_LowJump2, SkiAniEnum::ski_LowJump3}));
     // All at 1 except the faller's run at 2: it is never chosen until the rest reach 2 ...
     for (int i = 0; i < 12; ++i) EXPECT_NE(mgr.GetSkiAni(false).skiAniEnum, faller.skiAniEnum);
     // ... and once released it is a candidate again, the only one at the lowest count.

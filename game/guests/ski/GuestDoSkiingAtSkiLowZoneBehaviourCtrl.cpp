@@ -18,9 +18,13 @@ void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::EnterBehaviour() {
     MoveToStartSkiPointAndStartSkiChange();
 }
 
-void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::ExitBehaviour() { GuestBehaviourCtrlBase::ExitBehaviour(); }
+void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::ExitBehaviour() {
+    GuestBehaviourCtrlBase::ExitBehaviour();
+}
 
-float GuestDoSkiingAtSkiLowZoneBehaviourCtrl::GetRandomWaitTime() { return eng::Random::Range(0.0f, 1.0f); }
+float GuestDoSkiingAtSkiLowZoneBehaviourCtrl::GetRandomWaitTime() {
+    return eng::Random::Range(0.0f, 1.0f);
+}
 
 void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::MoveToStartSkiPointAndStartSkiChange() {
     SkiLowZoneMgr* zone = SkiLowZoneMgr::instance;
@@ -47,19 +51,22 @@ void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::MoveToStartSkiPointAndStartSkiChang
         if (!ctrl || !ctrl->Alive()) return;
         guest->FaceByDirection(Direction::Down);
         const char* stand = run.isSkiLowJumpAni ? "stand_board1" : "skiing_stop2";
-        guest->StandWait(GetRandomWaitTime(), [weak, guest, run] {
-            auto c = weak.lock();
-            if (!c || !c->Alive()) return;
-            guest->guestMomentEvent.Invoke(GuestEmojiMoment::SkiLowStart);
-            if (SkiLowZoneMgr* z = SkiLowZoneMgr::instance) z->StartSki(c.get());
-            guest->SkiChange(run, [weak, guest] {
-                auto done = weak.lock();
-                if (!done || !done->Alive()) return;
-                done->GiveRunBack();
-                done->StartNext();
-                guest->guestMomentEvent.Invoke(GuestEmojiMoment::SkiLowFinish);
-            });
-        }, stand);
+        guest->StandWait(
+            GetRandomWaitTime(),
+            [weak, guest, run] {
+                auto c = weak.lock();
+                if (!c || !c->Alive()) return;
+                guest->guestMomentEvent.Invoke(GuestEmojiMoment::SkiLowStart);
+                if (SkiLowZoneMgr* z = SkiLowZoneMgr::instance) z->StartSki(c.get());
+                guest->SkiChange(run, [weak, guest] {
+                    auto done = weak.lock();
+                    if (!done || !done->Alive()) return;
+                    done->GiveRunBack();
+                    done->StartNext();
+                    guest->guestMomentEvent.Invoke(GuestEmojiMoment::SkiLowFinish);
+                });
+            },
+            stand);
     });
 }
 

@@ -9,7 +9,9 @@
 
 namespace game {
 
-Guest* SkiHighStepBase::GetGuest() const { return _behaviourCtrl->guest(); }
+Guest* SkiHighStepBase::GetGuest() const {
+    return _behaviourCtrl->guest();
+}
 
 GuestSkiHighBehaviourCtrl::GuestSkiHighBehaviourCtrl(Guest* guest) : GuestBehaviourCtrlBase(guest) {
     guestBehaviorType = GuestBehaviorEnum::SkiHigh;

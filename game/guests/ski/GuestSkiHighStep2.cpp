@@ -4,6 +4,8 @@
 
 namespace game {
 
-void GuestSkiHighStep2::Enter() { GetGuest()->SwitchState(GuestStateEnum::CableCarSit); }
+void GuestSkiHighStep2::Enter() {
+    GetGuest()->SwitchState(GuestStateEnum::CableCarSit);
+}
 
 }  // namespace game

@@ -23,7 +23,9 @@ void GuestSkiLowBehaviourCtrl::EnterBehaviour() {
     SwitchStep(1);
 }
 
-void GuestSkiLowBehaviourCtrl::ExitBehaviour() { GuestBehaviourCtrlBase::ExitBehaviour(); }
+void GuestSkiLowBehaviourCtrl::ExitBehaviour() {
+    GuestBehaviourCtrlBase::ExitBehaviour();
+}
 
 void GuestSkiLowBehaviourCtrl::LineUpMoveToPos(const PathData& path, std::function<void()> complete) {
     if (_stepMgr.curStep) _stepMgr.curStep->LineUpMoveToPos(path, std::move(complete));

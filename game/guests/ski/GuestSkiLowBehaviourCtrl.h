@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "game/guests/behaviours/CommonStepMgr.h"
 #include "game/guests/GuestEmojiMoment.h"
+#include "game/guests/behaviours/CommonStepMgr.h"
 #include "game/guests/behaviours/GuestBehaviourCtrlBase.h"
 #include "game/guests/ski/SkiLowStepBase.h"
 #include "game/park/zones/skilow/ISkiLowGuest.h"

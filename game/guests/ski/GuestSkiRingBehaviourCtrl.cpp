@@ -68,6 +68,11 @@ void GuestSkiRingBehaviourCtrl::OnGuestRemoved() {
     _listening = false;
     if (_pendingRide && TimeMgr::instance) TimeMgr::instance->StopDelayCor(_pendingRide);
     _pendingRide = {};
+    if (SkiRing* tube = _reservedTube.Get()) {
+        _guest->SetParentToOrigin();
+        tube->ReleaseSkiRing();
+    }
+    _reservedTube = {};
     CountOut();
 }
 

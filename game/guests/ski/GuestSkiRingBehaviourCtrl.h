@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
 #include "game/guests/behaviours/CommonStepMgr.h"
 #include "game/guests/behaviours/GuestBehaviourCtrlBase.h"
 #include "game/guests/ski/GuestSkiRingStepBase.h"
 #include "game/park/zones/playsnow/ISkiRingGuest.h"
+#include "game/park/zones/playsnow/SkiRing.h"
 
 namespace game {
 
@@ -22,7 +24,8 @@ public:
     void LineUpMoveToPos(const PathData& path, std::function<void()> complete) override;
     Guest* GetGuest() override { return _guest; }
     void EnterEasyPlayZoneInside(eng::Vector3 enterNode) override;
-    void StartSki(SkiRing*) override {}
+    // The tube takes over the guest: it is no longer only reserved.
+    void StartSki(SkiRing*) override { _reservedTube = {}; }
     void EndSki() override;
     void Complete() { StartNext(); }
 
@@ -31,6 +34,8 @@ public:
     void CountOut();
     // The ride start waiting out the guest's seconds in the tube; cancelled when the guest is removed.
     void SetPendingRide(eng::RoutineHandle ride) { _pendingRide = ride; }
+    // The tube taken for the guest, until its ride begins; given back if the guest is removed before.
+    void ReserveTube(SkiRing* tube) { _reservedTube = eng::Ref<SkiRing>(tube); }
 
 private:
     void OnGuestRemoved();
@@ -39,6 +44,7 @@ private:
     bool _inArea = false;
     bool _listening = false;
     eng::RoutineHandle _pendingRide;
+    eng::Ref<SkiRing> _reservedTube;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ void GuestSkiRingStep2::Enter() {
         return;
     }
     _skiRing->UseSkiRing();
+    ctrl->ReserveTube(_skiRing);
     Guest* guest = ctrl->GetGuest();
     const eng::Vector3 tube = _skiRing->GetSkiRingPosition();
     PathData path;

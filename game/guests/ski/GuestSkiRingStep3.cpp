@@ -4,6 +4,8 @@
 
 namespace game {
 
-void GuestSkiRingStep3::Enter() { _behaviourCtrl->Complete(); }
+void GuestSkiRingStep3::Enter() {
+    _behaviourCtrl->Complete();
+}
 
 }  // namespace game

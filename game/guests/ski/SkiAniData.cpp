@@ -38,9 +38,9 @@ constexpr std::array<RunRow, 20> kRuns{{
 }};
 
 constexpr std::array<const char*, 21> kNames{
-    "Null",      "ski_Low1",  "ski_Low2",  "ski_Low3",     "ski_Low4",     "ski_Low5",    "ski_Low6",
-    "ski_Low7",  "ski_Low8",  "ski_Low9",  "ski_Low10",    "ski_high1",    "ski_high2",   "ski_high3",
-    "ski_high4", "ski_ring1", "ski_ring2", "ski_ring3",    "ski_LowJump1", "ski_LowJump2", "ski_LowJump3"};
+    "Null",      "ski_Low1",  "ski_Low2",  "ski_Low3",  "ski_Low4",     "ski_Low5",     "ski_Low6",
+    "ski_Low7",  "ski_Low8",  "ski_Low9",  "ski_Low10", "ski_high1",    "ski_high2",    "ski_high3",
+    "ski_high4", "ski_ring1", "ski_ring2", "ski_ring3", "ski_LowJump1", "ski_LowJump2", "ski_LowJump3"};
 
 }  // namespace
 

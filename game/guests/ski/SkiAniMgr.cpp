@@ -90,9 +90,13 @@ void SkiAniMgr::Abort() {
     StopUpdateRoutine();
 }
 
-void SkiAniMgr::OnFaceToRight() { TurnAfterBoarding(false); }
+void SkiAniMgr::OnFaceToRight() {
+    TurnAfterBoarding(false);
+}
 
-void SkiAniMgr::OnFaceToLeft() { TurnAfterBoarding(true); }
+void SkiAniMgr::OnFaceToLeft() {
+    TurnAfterBoarding(true);
+}
 
 void SkiAniMgr::TurnAfterBoarding(bool toLeft) {
     Guest* guest = _guest;
@@ -114,17 +118,16 @@ void SkiAniMgr::SkiJump() {
     if (!guest) return;
     const eng::Ref<SkiAniMgr> self(this);
     const int life = guest->life();
-    guest->PlayAnim(
-        "boarding2", false,
-        [guest, life] {
-            if (guest->life() == life) guest->PlayAnim("boarding1", true);
-        },
-        {[self] {
-             if (SkiTrailEffect* t = self.Get() ? self->trail.Get() : nullptr) t->StopEffect();
-         },
-         [self] {
-             if (SkiTrailEffect* t = self.Get() ? self->trail.Get() : nullptr) t->PlayEffect();
-         }});
+    guest->PlayAnim("boarding2", false,
+                    [guest, life] {
+                        if (guest->life() == life) guest->PlayAnim("boarding1", true);
+                    },
+                    {[self] {
+                         if (SkiTrailEffect* t = self.Get() ? self->trail.Get() : nullptr) t->StopEffect();
+                     },
+                     [self] {
+                         if (SkiTrailEffect* t = self.Get() ? self->trail.Get() : nullptr) t->PlayEffect();
+                     }});
 }
 
 void SkiAniMgr::EachFrameUpdateGridItem() {

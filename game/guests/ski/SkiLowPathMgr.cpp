@@ -37,8 +37,8 @@ SkiAniData SkiLowPathMgr::GetSkiAni(bool willFallDown) {
     const SkiAniEnum chosen = RandomUtil::RandomInList(candidates).value_or(SkiAniEnum::ski_Low1);
     for (auto& entry : _skiAniLock)
         if (entry.first == chosen) ++entry.second;
-    LogUtil::Log("是否存在负面事件:" + std::string(willFallDown ? "True" : "False") + "   播放动画:" +
-                 SkiAniName(chosen));
+    LogUtil::Log("是否存在负面事件:" + std::string(willFallDown ? "True" : "False") +
+                 "   播放动画:" + SkiAniName(chosen));
     return SkiAniData(chosen, willFallDown);
 }
 

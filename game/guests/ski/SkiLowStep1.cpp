@@ -44,6 +44,8 @@ void SkiLowStep1::LineUpMoveToPos(const PathData& path, std::function<void()>) {
     guest->Move(walk);
 }
 
-void SkiLowStep1::Exit() { _behaviourCtrl->GetGuest()->SwitchState(GuestStateEnum::Idle); }
+void SkiLowStep1::Exit() {
+    _behaviourCtrl->GetGuest()->SwitchState(GuestStateEnum::Idle);
+}
 
 }  // namespace game
