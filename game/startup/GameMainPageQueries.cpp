@@ -1,10 +1,41 @@
 #include "game/startup/GameMainPageQueries.h"
 
+#include <cstdint>
+
 #include "game/features/events/HotSellMgr.h"
 #include "game/features/events/SchoolGuestMgr.h"
+#include "game/features/orders/materials/MaterialDataHandler.h"
+#include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/park/camera/CameraFocusMgr.h"
+#include "game/treasurehunt/TreasureHuntDataHandler.h"
 
 namespace game {
+
+
+bool GameMainPageQueries::IsUnlockOrderSystem() { return OrderSystemDataHandler::Instance().IsUnlockOrderSystem(); }
+
+bool GameMainPageQueries::IsUnlockMaterialSystem() { return MaterialDataHandler::Instance().IsUnlockMaterialSystem(); }
+
+bool GameMainPageQueries::IsUnlockTreasureHunt() { return TreasureHuntDataHandler::Instance().IsUnlockTreasureHunt(); }
+
+bool GameMainPageQueries::HaveCompleteStateOrderInCurOrders() {
+    return OrderSystemDataHandler::Instance().HaveCompleteStateOrderInCurOrders();
+}
+
+bool GameMainPageQueries::IsMaterialZoneUnlock(MaterialZoneIdEnum zone) {
+    return MaterialDataHandler::Instance().IsMaterialZoneUnlock(zone);
+}
+
+bool GameMainPageQueries::IsMaterialZoneNoWorking(MaterialZoneIdEnum zone) {
+    auto& materials = MaterialDataHandler::Instance();
+    return materials.IsMaterialZoneUnlock(zone) &&
+           materials.GetNotWorkingMaterialPitNum(zone) == materials.GetUnlockedMaterialPitNum(zone);
+}
+
+int GameMainPageQueries::GetFreeTreasureHuntStartsLeft() {
+    int64_t secToRecover = 0;
+    return TreasureHuntDataHandler::Instance().GetFreeStartRemainTimesAndSecToRecover(secToRecover);
+}
 
 // At the object's own zoom (the material button's move to the gathering zone).
 void GameMainPageQueries::FocusByParkObjId(int parkObjId) {

@@ -3,10 +3,19 @@
 
 namespace game {
 
-// The main page's questions answered by the park's running systems where they are built (the school bus, the hot
-// sell, the camera); the rest as the saved park answers them.
+// The main page's questions answered by the park's running systems where they are built: the materials (zones,
+// pits), the order board, the treasure hunt's free starts, the school bus, the hot sell and the camera. The rest
+// (the air-plane and publicity events, misbehaviours) as the saved park answers them until their systems do.
 class GameMainPageQueries : public SavedParkMainPageQueries {
 public:
+    bool IsUnlockOrderSystem() override;
+    bool IsUnlockMaterialSystem() override;
+    bool IsUnlockTreasureHunt() override;
+    bool HaveCompleteStateOrderInCurOrders() override;
+    bool IsMaterialZoneUnlock(MaterialZoneIdEnum zone) override;
+    // Unlocked, and every unlocked pit of the zone idle or done.
+    bool IsMaterialZoneNoWorking(MaterialZoneIdEnum zone) override;
+    int GetFreeTreasureHuntStartsLeft() override;
     void FocusByParkObjId(int parkObjId) override;
     void OnSchoolBubbleOrBusClick() override;
     bool IsInHotSell() override;

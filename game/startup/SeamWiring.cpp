@@ -46,6 +46,7 @@ void WireSeams() {
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
     });
     TreasureHuntServices::Install(std::make_shared<GameTreasureHuntServices>());
+    IMainPageQueries::Install(std::make_shared<GameMainPageQueries>());
     MainPageAnalytics::Install({
         [] { AnalysisMgr::Instance().OpenOrderSystemWindow(); },
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },
@@ -75,7 +76,6 @@ void WireSeams() {
         [] { AnalysisMgr::Instance().ManualUpdateGuestSuccess(); },
     });
     GuestBurst::Install(std::make_shared<GameGuestBurst>());
-    IMainPageQueries::Install(std::make_shared<GameMainPageQueries>());
     MailBoxServices::Install({
         [](bool isShowWindow, eng::Vector3 origin) {
             if (PraiseAndProfitStateMgr::instance)

@@ -1,4 +1,4 @@
-#include "game/treasurehunt/TreasureHuntServicesStandIn.h"
+#include "treasurehunt/TreasureHuntServicesStandIn.h"
 
 #include "engine/bridge/RewardedAds.h"
 #include "game/core/config/SnowSculptureConfigMgr.h"
@@ -34,8 +34,8 @@ void TreasureHuntServicesStandIn::PlayPassLevelAwardEffect(const TreasureHuntCle
     After(mode == ViewAwardType::PerViewAward ? PreviewAwardSeconds : GainAwardSeconds, std::move(complete));
 }
 
-void TreasureHuntServicesStandIn::PlayFlyGainEffect(eng::Vector3, eng::Vector3, int num, Action eachArrive,
-                                                    Action firstArrive, Action complete) {
+void TreasureHuntServicesStandIn::PlayFlyGainEffect(std::shared_ptr<eng::Sprite>, eng::Vector3, eng::Vector3, int num,
+                                                    Action eachArrive, Action firstArrive, Action complete) {
     for (int i = 0; i < num; ++i) {
         float at = FirstArrivalSeconds + ArrivalGapSeconds * static_cast<float>(i);
         After(at, [i, num, eachArrive, firstArrive, complete] {
@@ -46,11 +46,12 @@ void TreasureHuntServicesStandIn::PlayFlyGainEffect(eng::Vector3, eng::Vector3, 
     }
 }
 
-void TreasureHuntServicesStandIn::PlayAddMovesEffect(eng::Vector3, eng::Vector3, Action complete) {
+void TreasureHuntServicesStandIn::PlayAddMovesEffect(std::shared_ptr<eng::Sprite>, eng::Vector3, eng::Vector3,
+                                                     Action complete) {
     After(AddMovesSeconds, std::move(complete));
 }
 
-void TreasureHuntServicesStandIn::PlayEndFlights(bool, bool) {}
+void TreasureHuntServicesStandIn::PlayEndFlights(std::shared_ptr<eng::Sprite>, std::shared_ptr<eng::Sprite>) {}
 
 void TreasureHuntServicesStandIn::PlayBreathEffect(eng::Transform*) {}
 

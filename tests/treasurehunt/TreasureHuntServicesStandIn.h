@@ -3,9 +3,9 @@
 
 namespace game {
 
-// The neighbours as the hunt sees them on its own (tests, tools) and, for those not built yet, in the game: the ad
-// answers in the next frame with the ad stand-in's outcome (see SNOWFIELD_ADS), analytics go nowhere, the sculpture
-// picture comes from its table, and the effects only keep their durations.
+// The neighbours as the hunt sees them in a test scene without the game's services: the ad answers in the next
+// frame with the rewarded-ads outcome (see SNOWFIELD_ADS), analytics go nowhere, the sculpture picture comes from
+// its table, and the effects only keep their durations.
 class TreasureHuntServicesStandIn : public ITreasureHuntServices {
 public:
     static constexpr float PreviewAwardSeconds = 1.8f;
@@ -26,10 +26,11 @@ public:
     std::string GetSnowSculptureImg(int sculptureId) override;
     void PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto& reward, ViewAwardType mode,
                                   eng::Transform* target, Action complete) override;
-    void PlayFlyGainEffect(eng::Vector3 from, eng::Vector3 to, int num, Action eachArrive, Action firstArrive,
-                           Action complete) override;
-    void PlayAddMovesEffect(eng::Vector3 from, eng::Vector3 to, Action complete) override;
-    void PlayEndFlights(bool coins, bool materials) override;
+    void PlayFlyGainEffect(std::shared_ptr<eng::Sprite> sprite, eng::Vector3 from, eng::Vector3 to, int num,
+                           Action eachArrive, Action firstArrive, Action complete) override;
+    void PlayAddMovesEffect(std::shared_ptr<eng::Sprite> sprite, eng::Vector3 from, eng::Vector3 to,
+                            Action complete) override;
+    void PlayEndFlights(std::shared_ptr<eng::Sprite> coin, std::shared_ptr<eng::Sprite> material) override;
     void PlayBreathEffect(eng::Transform* target) override;
 
 private:
