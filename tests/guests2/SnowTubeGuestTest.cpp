@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/guests/Guest.h"
+#include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
 #include "game/park/zones/playsnow/SkiRing.h"
 #include "tests/guests2/ParkGuestFixture.h"
@@ -58,7 +59,10 @@ TEST_F(SnowTubeGuestTest, TheRideWaitsThreeScaledSecondsAndTheAreaCountComesBack
     EXPECT_FALSE(tube->skiAniMgr->isPlaying());
     eng::Time::timeScale = 1;
     ASSERT_TRUE(RunUntil([&] { return tube->skiAniMgr->isPlaying(); }, 4));
-    ASSERT_TRUE(RunUntil([&] { return gone > 0; }, 60));
+    // The ride's end hands the guest back and its itinerary goes on.
+    ASSERT_TRUE(RunUntil(
+        [&] { return guest->guestBehaviourMainCtrl->curBehaviour == K::FinalLeaveAndComplete || gone > 0; }, 10));
+    EXPECT_EQ(TubeOf(*guest), nullptr);
     EXPECT_EQ(zone->GetCurSkiRingGuestNum(), before);
 }
 
