@@ -44,6 +44,7 @@ void Guest::Init(const GuestData& data) {
     skeGridOptimizeItem = SkeGridOptimizeItem::Create(gameObject(), std::move(skes), false);
     _animCtrl = std::make_shared<GuestAnimCtrl>(this);
     guestData = data;
+    if (!skiAni.Get()) skiAni = gameObject().GetComponent<SkiAniMgr>();
     guestMoveCtrl = std::make_shared<GuestMoveCtrl>(this);
     frontMeshRenderer = frontSke.Get();
     backMeshRenderer = backSke.Get();
@@ -189,6 +190,15 @@ void Guest::CleanAllSke() {
 }
 
 void Guest::SetParent(eng::Transform* parent) { transform().SetParent(parent, true); }
+
+void Guest::SetLocalPosition(eng::Vector3 local) { transform().SetLocalPosition(local); }
+
+void Guest::SkiChange(const SkiAniData& run, Action complete) {
+    SkiAniData data = run;
+    data.complete = std::move(complete);
+    data.guest = this;
+    SwitchState(GuestStateEnum::SkiLow, &data, true);
+}
 
 void Guest::SetParentToOrigin() {
     GuestGenMgr* gen = GuestGenMgr::instance;

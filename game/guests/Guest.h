@@ -16,6 +16,9 @@
 #include "game/core/events/EventTypes.h"
 #include "game/features/orders/orders/Direction.h"
 #include "game/guests/entity/WalkAnimState.h"
+#include "game/guests/ski/SkiAniData.h"
+#include "game/guests/ski/SkiAniMgr.h"
+#include "game/park/zones/IRidingGuest.h"
 #include "game/park/framework/GuestData.h"
 #include "game/park/framework/GuestStateEnum.h"
 
@@ -31,7 +34,7 @@ class SkeGridOptimizeItem;
 
 // One visitor: a pooled object with a front and a back skeleton and an overhead progress bar. Each life builds its
 // controllers in Init; everything else asks the guest to walk, wait, animate or turn. No per-frame callback.
-class Guest : public eng::Component {
+class Guest : public eng::Component, public IRidingGuest {
 public:
     using Action = std::function<void()>;
     using AnimEvent = std::function<void()>;
@@ -42,6 +45,7 @@ public:
     eng::Ref<eng::SkeletonAnimation> frontSke;
     eng::Ref<eng::SkeletonAnimation> backSke;
     eng::Ref<eng::GameObject> body;
+    eng::Ref<SkiAniMgr> skiAni;
 
     GuestEvent guestRemoveEvent;
     BoolEvent showProgressBarEvent;
@@ -64,6 +68,7 @@ public:
         v("frontSke", frontSke);
         v("backSke", backSke);
         v("body", body);
+        v("skiAni", skiAni);
     }
 
     // Life cycle: pool hooks around a life and the life's set-up (the first itinerary entry starts inside Init).
@@ -100,10 +105,11 @@ public:
     void CleanAllSke();
 
     // Scene placement.
-    void HideGuest() { gameObject().SetActive(false); }
-    void ShowGuest() { gameObject().SetActive(true); }
-    void SetParent(eng::Transform* parent);
-    void SetParentToOrigin();
+    void HideGuest() override { gameObject().SetActive(false); }
+    void ShowGuest() override { gameObject().SetActive(true); }
+    void SetParent(eng::Transform* parent) override;
+    void SetParentToOrigin() override;
+    void SetLocalPosition(eng::Vector3 local) override;
 
     // Movement, states and waits.
     void Move(const PathData& path, Action complete = {}, Action stepComplete = {});
@@ -111,6 +117,8 @@ public:
     bool SwitchState(GuestStateEnum state, const void* payload = nullptr, bool isMust = false);
     void StandWaitAndShowProgressBar(float duration, Action complete, const std::string& animName);
     void StandWait(float duration, Action complete, const std::string& animName);
+    // Skis the run on this guest's rig (state SkiLow); complete is called when the run ends.
+    void SkiChange(const SkiAniData& run, Action complete);
     void ShowProgressBar(float duration, Action complete);
     void StopProgressBar();
     GuestStateEnum GetCurState() const;

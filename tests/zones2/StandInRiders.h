@@ -16,9 +16,9 @@
 
 namespace zones2test {
 
-// A scripted guest that can ride: it stands where its last line path ended and records what the machinery does
-// with it.
-class StandInRider : public game::Guest, public game::IRidingGuest {
+// A scripted guest that rides (through the guest's own riding side): it stands where its last line path ended
+// and records what the machinery does with it.
+class StandInRider : public game::Guest {
 public:
     eng::Vector3 position;
     game::GuestStateEnum state = game::GuestStateEnum::Idle;

@@ -5,6 +5,7 @@
 #include "game/guests/states/GuestStateFall.h"
 #include "game/guests/states/GuestStateIdle.h"
 #include "game/guests/states/GuestStateStandAndWait.h"
+#include "game/guests/states/GuestStateSkiLow.h"
 #include "game/guests/states/GuestStateStandAndWaitForClick.h"
 #include "game/guests/states/GuestStateWalk.h"
 
@@ -21,6 +22,7 @@ GuestStateMachineCtrl::GuestStateMachineCtrl(Guest* guest, const std::shared_ptr
     stateDict[Slot(GuestStateEnum::Idle)] = std::make_unique<GuestStateIdle>(guest);
     stateDict[Slot(GuestStateEnum::Walk)] = std::make_unique<GuestStateWalk>(guest, moveCtrl, false);
     stateDict[Slot(GuestStateEnum::StandAndWait)] = std::make_unique<GuestStateStandAndWait>(guest);
+    stateDict[Slot(GuestStateEnum::SkiLow)] = std::make_unique<GuestStateSkiLow>(guest);
     stateDict[Slot(GuestStateEnum::CableCarSit)] = std::make_unique<GuestStateCableCarSit>(guest);
     stateDict[Slot(GuestStateEnum::StandAndWaitForClick)] = std::make_unique<GuestStateStandAndWaitForClick>(guest);
     stateDict[Slot(GuestStateEnum::SnowWalk)] = std::make_unique<GuestStateWalk>(guest, moveCtrl, true);

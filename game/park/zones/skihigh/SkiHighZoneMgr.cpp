@@ -57,11 +57,6 @@ bool SkiHighZoneMgr::TryEnterSkiLowZoneQueue(ISkiHighGuest* guest) {
     return _queueMgr && _queueMgr->TryReceiveGuest(guest);
 }
 
-std::optional<int> SkiHighZoneMgr::GetRandomSkiAni() {
-    LogUtil::LogWarn(kNoRunLog);
-    return std::nullopt;
-}
-
 void SkiHighZoneMgr::StartSki(ISkiRunGuest* skier) {
     SettleStoredVisit(parkObjIdEnum::BuildingSkiHigh, skier ? skier->GetGuest() : nullptr, interactCompleteEvent, true);
 }

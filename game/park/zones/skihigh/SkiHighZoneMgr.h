@@ -7,6 +7,7 @@
 #include "game/core/events/EventTypes.h"
 #include "game/effects/FlagEffect.h"
 #include "game/guests/paths/PathFindingNode.h"
+#include "game/guests/ski/SkiHighPathMgr.h"
 #include "game/park/framework/IGetInteractCompleteEvent.h"
 #include "game/park/framework/ZoneMgrBase.h"
 #include "game/park/zones/skihigh/SkiHighZoneCableCar.h"
@@ -23,14 +24,13 @@ class ISkiRunGuest;
 // the runs' earnings until the player taps it.
 class SkiHighZoneMgr : public ZoneInstance<SkiHighZoneMgr>, public IGetInteractCompleteEvent {
 public:
-    static constexpr const char* kNoRunLog = "SkiHighZoneMgr: no advanced run catalogue yet";
-
     eng::Ref<SkiHighZoneCableCar> cableCar;
     eng::Ref<eng::GameObject> queueEnterPoint;
     eng::Ref<eng::GameObject> queuePointContainer;
     eng::Ref<PathFindingNode> ToSkiLowStartNode;
     eng::Ref<PathFindingNode> ToSkiLowEndNode;
     eng::Ref<FlagEffect> flags;
+    eng::Ref<SkiHighPathMgr> skiHighPathMgr;
     eng::Ref<DeviceStoreCoinPropertyHandler> storeCoinPropertyHandler;
     PlainEvent interactCompleteEvent;
     std::unique_ptr<SkiHighZoneQueue> _queueMgr;
@@ -41,7 +41,8 @@ public:
     eng::Vector3 GetQueueEnterPoint() const;
     // Puts the guest into the cable-car line; false when it is full.
     bool TryEnterSkiLowZoneQueue(ISkiHighGuest* guest);
-    std::optional<int> GetRandomSkiAni();
+    // One of the four runs at random, without a fall.
+    SkiAniData GetRandomSkiAni() { return SkiHighPathMgr::GetSkiAni(); }
     // Stores the run's earnings at 20040 and plays coins and text at the skier.
     void StartSki(ISkiRunGuest* guest);
     PlainEvent& GetInteractCompleteEvent() override { return interactCompleteEvent; }
@@ -55,6 +56,7 @@ public:
         v("ToSkiLowStartNode", ToSkiLowStartNode);
         v("ToSkiLowEndNode", ToSkiLowEndNode);
         v("flags", flags);
+        v("skiHighPathMgr", skiHighPathMgr);
         v("storeCoinPropertyHandler", storeCoinPropertyHandler);
     }
 

@@ -64,11 +64,6 @@ SkiLowZoneBelt* SkiLowZoneMgr::GetLessGuestBelt() {
     return chosen;
 }
 
-std::optional<int> SkiLowZoneMgr::GetSkiAni(bool) {
-    LogUtil::LogWarn(kNoRunLog);
-    return std::nullopt;
-}
-
 void SkiLowZoneMgr::StartSki(ISkiRunGuest* skier) {
     SettleStoredVisit(parkObjIdEnum::BuildingSkiLowBelt, skier ? skier->GetGuest() : nullptr, interactCompleteEvent,
                       false);

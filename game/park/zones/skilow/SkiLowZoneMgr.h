@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/events/EventTypes.h"
 #include "game/guests/paths/PathFindingNode.h"
+#include "game/guests/ski/SkiLowPathMgr.h"
 #include "game/park/framework/IGetInteractCompleteEvent.h"
 #include "game/park/framework/ZoneMgrBase.h"
 #include "game/park/zones/skilow/SkiLowZoneBelt.h"
@@ -20,22 +21,21 @@ class ISkiRunGuest;
 // earnings at the slope house (20030) until the player taps it.
 class SkiLowZoneMgr : public ZoneInstance<SkiLowZoneMgr>, public IGetInteractCompleteEvent {
 public:
-    static constexpr const char* kNoRunLog = "SkiLowZoneMgr: no beginner run catalogue yet";
-
     std::vector<eng::Ref<PathFindingNode>> queueEnterNode;
     std::vector<eng::Ref<eng::GameObject>> queueNodesContainer;
     bool canBeltReceiveGuest = true;
     eng::Ref<DeviceStoreCoinPropertyHandler> storeCoinPropertyHandler;
     std::vector<eng::Ref<SkiLowZoneBelt>> conveyorBelt;
     PlainEvent interactCompleteEvent;
+    SkiLowPathMgr skiLowPathMgr;
 
     void Awake() override;
     void OnDestroy() override;
     void Init();
     // Chooses and reserves a belt for a guest; null when both lines are full.
     SkiLowZoneBelt* GetLessGuestBelt();
-    // The next run; none (with a warning) until the run catalogue lands.
-    std::optional<int> GetSkiAni(bool willFallDown);
+    // The least-used run, never a jump run for a guest who will fall; counted until given back.
+    SkiAniData GetSkiAni(bool willFallDown) { return skiLowPathMgr.GetSkiAni(willFallDown); }
     // Stores the run's earnings at 20030 and plays the coins at the skier (no text).
     void StartSki(ISkiRunGuest* guest);
     PlainEvent& GetInteractCompleteEvent() override { return interactCompleteEvent; }

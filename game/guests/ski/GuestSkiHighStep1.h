@@ -1,0 +1,18 @@
+#pragma once
+#include "game/guests/ski/SkiHighStepBase.h"
+
+namespace game {
+
+// Walks to the cable-car line and joins it; a full line sends the guest down to the beginner slope instead.
+class GuestSkiHighStep1 : public SkiHighStepBase {
+public:
+    using SkiHighStepBase::SkiHighStepBase;
+    void Enter() override;
+    void LineUpMoveToPos(const PathData& path, std::function<void()> complete) override;
+
+private:
+    void ArriveAtQueue();
+    void SwitchToSkiLow();
+};
+
+}  // namespace game
