@@ -13,6 +13,8 @@
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/park/zones/skilow/SkiLowZoneMgr.h"
 #include "game/state/handlers/ItemDataHandler.h"
+#include "game/tutorial/Tutorial1.h"
+#include "game/tutorial/TutorialCatalog.h"
 #include "tests/tutorial/RecordingNeighbours.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
@@ -26,7 +28,7 @@ struct Language {
     const char* name;
 };
 
-// "Newer1" as a new player meets it: a fresh save, the shipped scenes, the intro story left to end by itself, then
+// "Newer1" as a new player will meet it: a fresh save, the shipped scenes, the intro story left to end by itself, then
 // the scripted guest's visit on the real ticket office, rental, changing rooms and beginner slope, each text
 // dismissed by a tap on the screen. Pictures: <temp>/snowfield-tutorial/newer1-<lang>-<step>.png.
 class Newer1Test : public tutorial_test::TutorialBootTest, public ::testing::WithParamInterface<Language> {
@@ -38,6 +40,9 @@ protected:
 
     void BootFresh() {
         SavePassed({}, GetParam().language);
+        // Not offered by the shipped start-up yet (every fresh boot would then run it); the test offers it.
+        game::TutorialCatalog::Instance().Add(game::TutorialKeyEnum::newer1,
+                                              game::TutorialCatalog::ComponentFactory<game::Tutorial1>());
         Boot();
         eng::Screen::SetSize(750, 1334);
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
