@@ -5,6 +5,7 @@
 #include "game/park/framework/ParkEffects.h"
 #include "game/park/zones/skilow/SkiLowZoneMgr.h"
 #include "game/startup/GameScene.h"
+#include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/GamePlaySettlement.h"
@@ -75,6 +76,9 @@ TEST_F(SlopeUnlockEndToEndTest, UnlockedAndBuiltTheSlopeOpensTwoPlacesAndItsRuns
 
 TEST_F(SlopeUnlockEndToEndTest, AFirstRunGuestPaysItsBoardingAtTheFootAndItsRunIsStoredWithoutText) {
     UnlockAndBuild();
+    // The belt's first level is bought after the slope opens (the second tutorial's step).
+    ASSERT_TRUE(game::DeviceDataHandler::Instance().TryUpgrade(game::parkObjIdEnum(34120), true).result);
+    RunFrames(2);
     game::SkiLowZoneBelt* belt = zone->GetLessGuestBelt();
     ASSERT_EQ(belt, zone->conveyorBelt[0].Get());
     zones2test::BeltRider guest(60001);
