@@ -1,14 +1,26 @@
 #include "game/startup/TutorialSeamAdapters.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "game/core/util/LogUtil.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/services/TutorialAnalysisKeyEnum.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestGenMgr.h"
+#include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/park/camera/InputTargetCamera.h"
 #include "game/park/input/InputHandlerMgr.h"
+#include "game/park/zones/skilow/ISkiLowGuest.h"
+#include "game/park/zones/skilow/SkiLowZoneMgr.h"
+#include "game/park/camera/CameraFocusMgr.h"
+#include "game/park/zones/lease/LeaseZoneMgr.h"
+#include "game/park/zones/ticket/TicketZoneMgr.h"
+#include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
+#include "game/startup/tutorialguests/TutorialGuestCtrls.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 #include "game/ui/upgrade/BottomButtonBar.h"
@@ -96,7 +108,165 @@ public:
     void SetPos(eng::Vector3 pos) override {
         if (InputTargetCamera::instance) InputTargetCamera::instance->SetPos(pos);
     }
+    void FocusSlowlyByPos(eng::Vector3 pos, std::function<void()> arrived) override {
+        if (CameraFocusMgr* focus = CameraFocusMgr::instance)
+            focus->FocusByPos(pos, FocusLevelEnum::DoNotChange, std::move(arrived), FocusSpeedEnum::Slow);
+        else if (arrived)
+            arrived();
+    }
+    void LockCameraAtSth(eng::GameObject& target) override {
+        if (CameraFocusMgr::instance) CameraFocusMgr::instance->LockCameraAtSth(target);
+    }
+    void ResumeCameraLocking() override {
+        if (CameraFocusMgr::instance) CameraFocusMgr::instance->ResumeCameraLocking();
+    }
 };
+
+class TutorialZones : public ITutorialZones {
+public:
+    eng::Vector3 GetQueueFirstPointForTutorial() override {
+        return SkiLowZoneMgr::instance ? SkiLowZoneMgr::instance->GetQueueFirstPointForTutorial() : eng::Vector3{};
+    }
+    // The guest's current behaviour is its beginner-slope visit once its 502 step is over.
+    void AcceptGuestInFirstLineUpPointForTutorial(eng::GameObject& guest) override {
+        auto* g = guest.GetComponent<Guest>();
+        GuestBehaviourCtrlBase* current =
+            g && g->guestBehaviourMainCtrl ? g->guestBehaviourMainCtrl->GetCurCtrl() : nullptr;
+        auto* skier = dynamic_cast<ISkiLowGuest*>(current);
+        if (!skier || !SkiLowZoneMgr::instance) {
+            LogUtil::LogErr("tutorial: the guest is not on its beginner-slope visit; it does not join the belt line");
+            return;
+        }
+        SkiLowZoneMgr::instance->AcceptGuestInFirstLineUpPointForTutorial(skier);
+    }
+    void SetGateMachineSortingLayerForTutorial() override {
+        if (TicketZoneMgr::instance) TicketZoneMgr::instance->SetGateMachineSortingLayerForTutorial();
+    }
+    void ResumeGateMachineSortingLayerForTutorial() override {
+        if (TicketZoneMgr::instance) TicketZoneMgr::instance->ResumeGateMachineSortingLayerForTutorial();
+    }
+    void SetLeaseSortingOrderLayerForTutorial() override {
+        if (LeaseZoneMgr::instance) LeaseZoneMgr::instance->SetSortingOrderLayerForTutorial();
+    }
+    void ResumeLeaseSortingOrderLayerForTutorial() override {
+        if (LeaseZoneMgr::instance) LeaseZoneMgr::instance->ResumeSortingOrderLayerForTutorial();
+    }
+};
+
+// The first tutorial's guest and its 501 step; every call after the guest's life ended does nothing.
+class TutorialNewer1Guest : public ITutorialNewer1Guest {
+public:
+    eng::GameObject* GenGuest() override {
+        Guest* guest = GuestGenMgr::instance
+                           ? GuestGenMgr::instance->GenOneGuestByBehaviourForTutorial1(GuestBehaviorEnum::Tutorial1)
+                           : nullptr;
+        GuestBehaviourMainCtrl* runner = guest ? guest->guestBehaviourMainCtrl.get() : nullptr;
+        if (!runner || runner->curBehaviour != GuestBehaviorEnum::Tutorial1) {
+            LogUtil::LogErr("tutorial: the first tutorial's guest has no 501 step");
+            return nullptr;
+        }
+        guest_ = guest;
+        life_ = guest->life();
+        ctrl_ = std::static_pointer_cast<GuestTutorialNewer1BehaviourCtrl>(runner->GetCurCtrl()->shared_from_this());
+        return &guest->gameObject();
+    }
+    void SetSortingOrderLayer(const std::string& sortingLayer) override {
+        if (Guest* g = Live()) g->SetSortingOrderLayer(sortingLayer);
+    }
+    void ResumeSortOrderLayer() override {
+        if (Guest* g = Live()) g->ResumeSortOrderLayer();
+    }
+    eng::Vector3 Position() const override {
+        Guest* g = Live();
+        return g ? g->GetPosition() : eng::Vector3{};
+    }
+    void PlaceAndWalkBack(eng::Vector3 offset) override {
+        Guest* g = Live();
+        if (!g) return;
+        const eng::Vector3 home = g->GetPosition();
+        g->transform().SetPosition(home + offset);
+        g->Move(home);
+    }
+    void PlayAnimBubbleOverHead(Action complete) override { Do(&Ctrl::PlayAnimBubbleOverHead, std::move(complete)); }
+    void MoveToTicketZone(Action complete) override { Do(&Ctrl::MoveToTicketZone, std::move(complete)); }
+    void InteractWithTicketForTutorial() override {
+        if (auto c = Live() ? ctrl_.lock() : nullptr) c->InteractWithTicketForTutorial();
+    }
+    void SetEnterLeaseZoneImmediately(Action h) override { Do(&Ctrl::SetEnterLeaseZoneImmediately, std::move(h)); }
+    void MoveToLeaseZone(Action complete) override { Do(&Ctrl::MoveToLeaseZone, std::move(complete)); }
+    void MockInteractWithLeaseZone() override {
+        if (auto c = Live() ? ctrl_.lock() : nullptr) c->MockInteractWithLeaseZone();
+    }
+    void SetEnterDressRooImmediatelyAfterLeasing(Action h) override {
+        Do(&Ctrl::SetEnterDressRooImmediatelyAfterLeasing, std::move(h));
+    }
+    void MoveToDressEnterPoint(Action complete) override { Do(&Ctrl::MoveToDressEnterPoint, std::move(complete)); }
+    void MockDressInDressingRoom() override {
+        if (auto c = Live() ? ctrl_.lock() : nullptr) c->MockDressInDressingRoom();
+    }
+    void SetEnterSkiLowZoneImmediatelyAfterDressing(Action h) override {
+        Do(&Ctrl::SetEnterSkiLowZoneImmediatelyAfterDressing, std::move(h));
+    }
+    void MoveToSkiLowZoneInFrontOfBelt(Action complete) override {
+        Do(&Ctrl::MoveToSkiLowZoneInFrontOfBelt, std::move(complete));
+    }
+    void RemoveGuestImmediately() override {
+        if (Guest* g = Live()) g->RemoveGuestImmediately();
+        guest_ = nullptr;
+        ctrl_.reset();
+    }
+
+private:
+    using Ctrl = GuestTutorialNewer1BehaviourCtrl;
+    Guest* Live() const { return guest_ && guest_->life() == life_ ? guest_ : nullptr; }
+    void Do(void (Ctrl::*op)(Action), Action a) {
+        if (auto c = Live() ? ctrl_.lock() : nullptr) ((*c).*op)(std::move(a));
+    }
+
+    Guest* guest_ = nullptr;
+    int life_ = 0;
+    std::weak_ptr<Ctrl> ctrl_;
+};
+
+class TutorialGuests : public ITutorialGuests {
+public:
+    void SetCanGenGuest(bool canGenGuest) override {
+        if (GuestGenMgr::instance) GuestGenMgr::instance->SetCanAutoGenGuest(canGenGuest);
+    }
+    eng::GameObject* GenOneGuestByBehaviourForTutorial2() override {
+        Guest* guest = GuestGenMgr::instance ? GuestGenMgr::instance->GenOneGuestByBehaviourForTutorial2() : nullptr;
+        return guest ? &guest->gameObject() : nullptr;
+    }
+    void UpdateFacing(eng::GameObject& guest, bool faceRight) override {
+        if (Guest* g = guest.GetComponent<Guest>()) faceRight ? g->FaceToRight() : g->FaceToLeft();
+    }
+    void SetSortingOrderLayer(eng::GameObject& guest, const std::string& sortingLayer) override {
+        if (Guest* g = guest.GetComponent<Guest>()) g->SetSortingOrderLayer(sortingLayer);
+    }
+    void ResumeSortOrderLayer(eng::GameObject& guest) override {
+        if (Guest* g = guest.GetComponent<Guest>()) g->ResumeSortOrderLayer();
+    }
+    void WalkStraightOnFootBy(eng::GameObject& guest, eng::Vector3 offset) override {
+        Guest* g = guest.GetComponent<Guest>();
+        if (!g) return;
+        g->SetWalkAnimState(WalkAnimState::WalkOutsideUseFoot);
+        g->Move(g->GetPosition() + offset);
+    }
+    void CompleteTutorial2Step(eng::GameObject& guest) override {
+        Guest* g = guest.GetComponent<Guest>();
+        GuestBehaviourMainCtrl* runner = g ? g->guestBehaviourMainCtrl.get() : nullptr;
+        if (!runner || runner->curBehaviour != GuestBehaviorEnum::Tutorial2) return;
+        static_cast<GuestTutorialNewer2BehaviourCtrl*>(runner->GetCurCtrl())->Complete();
+    }
+    eng::GameObject* ObjectOf(Guest* guest) override { return guest ? &guest->gameObject() : nullptr; }
+};
+
+// The second tutorial's guest appears at the head of the first belt's line.
+std::optional<eng::Vector3> Tutorial2StartPoint() {
+    SkiLowZoneMgr* slope = SkiLowZoneMgr::instance;
+    if (!slope) return std::nullopt;
+    return slope->GetQueueFirstPointForTutorial();
+}
 
 }  // namespace
 
@@ -105,6 +275,11 @@ void WireTutorialSeams() {
     TutorialSeams::Install<ITutorialMainPage>(std::make_shared<TutorialMainPage>());
     TutorialSeams::Install<ITutorialUpgradeWindows>(std::make_shared<TutorialUpgradeWindows>());
     TutorialSeams::Install<ITutorialCamera>(std::make_shared<TutorialCamera>());
+    TutorialSeams::Install<ITutorialZones>(std::make_shared<TutorialZones>());
+    TutorialSeams::Install<ITutorialGuests>(std::make_shared<TutorialGuests>());
+    TutorialSeams::Install<ITutorialNewer1Guest>(std::make_shared<TutorialNewer1Guest>());
+    RegisterTutorialGuestCtrls();
+    GuestGenMgr::tutorial2StartPoint = Tutorial2StartPoint;
     OfferReadyTutorials();
 }
 

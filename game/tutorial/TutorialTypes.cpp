@@ -17,8 +17,9 @@ void RegisterTutorialTypes() {
 
 void OfferReadyTutorials() {
     TutorialCatalog& catalog = TutorialCatalog::Instance();
-    if (TutorialSeams::IsWired<ITutorialUpgradeWindows>() && TutorialSeams::IsWired<ITutorialCamera>() &&
-        TutorialSeams::IsWired<ITutorialZones>() && TutorialSeams::IsWired<ITutorialGuests>()) {
+    const bool park = TutorialSeams::IsWired<ITutorialCamera>() && TutorialSeams::IsWired<ITutorialZones>() &&
+                      TutorialSeams::IsWired<ITutorialGuests>();
+    if (park && TutorialSeams::IsWired<ITutorialUpgradeWindows>()) {
         catalog.Add(TutorialKeyEnum::newer2, TutorialCatalog::ComponentFactory<Tutorial2>());
         catalog.Add(TutorialKeyEnum::newer3, TutorialCatalog::ComponentFactory<Tutorial3>());
     }

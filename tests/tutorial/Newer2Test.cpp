@@ -11,10 +11,13 @@
 #include "game/core/windows/WindowMgr.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
-#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
 #include "game/ui/windows/CongratulateUnlockZoneWindow.h"
 #include "support/UiTap.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestGenMgr.h"
+#include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/park/zones/skilow/SkiLowZoneMgr.h"
 #include "tests/tutorial/RecordingNeighbours.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
@@ -28,9 +31,9 @@ struct Language {
     const char* name;
 };
 
-// "Newer2" on the real main page, upgrade window, zone unlock and congratulation window of the booted game, driven
-// by taps; the scripted guest, the belt queue and the spawning switch are recording fakes until their subsystems
-// land. Pictures: <temp>/snowfield-tutorial/newer2-<lang>-<step>.png.
+// "Newer2" as the shipped game runs it after "Newer1": started by the start-up chain on the real main page, upgrade
+// window, zone unlock, congratulation window, scripted guest and belt line, driven by taps. Pictures:
+// <temp>/snowfield-tutorial/newer2-<lang>-<step>.png.
 class Newer2Test : public tutorial_test::TutorialBootTest, public ::testing::WithParamInterface<Language> {
 protected:
     void TearDown() override {
@@ -40,7 +43,7 @@ protected:
 
     // After "Newer1": the player holds the 9.6 coins of the first guest's ticket and rental.
     void BootAfterNewer1(bool draw) {
-        SavePassed({"Newer1"});
+        SavePassed({"Newer1"}, GetParam().language);
         Boot();
         if (draw) {
             eng::Screen::SetSize(750, 1334);
@@ -50,15 +53,9 @@ protected:
         }
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
         Seconds(1);
-        game::LocalizationMgr::Instance().SetLanguage(GetParam().language);
         game::ItemDataHandler::Instance().GetOwnItemByItemId(game::BigNumItemData::COIN).num = game::BigNumber(9.6);
         reports = std::make_shared<tutorial_test::RecordingReports>();
-        guests = std::make_shared<tutorial_test::RecordingGuests>();
-        zones = std::make_shared<tutorial_test::FakeZones>();
         game::TutorialSeams::Install<game::ITutorialReports>(reports);
-        game::TutorialSeams::Install<game::ITutorialZones>(zones);
-        game::TutorialSeams::Install<game::ITutorialGuests>(guests);
-        game::OfferReadyTutorials();
     }
 
     static double Coins() {
@@ -71,6 +68,17 @@ protected:
     }
     static std::string Text(const std::string& key) { return game::LocalizationMgr::GetText(key); }
     static bool SlopeOpen() { return game::ZoneDataHandler::Instance().IsZoneUnlock(game::parkObjIdEnum::SkiLowZone); }
+    static bool Spawning() { return game::GuestGenMgr::instance->_canGenGuest; }
+    // The guest the tutorial made, on its 502 step or past it.
+    static game::Guest* ScriptedGuest() {
+        for (game::Guest* g : game::GuestGenMgr::instance->GetAllGuestInScene())
+            if (g->guestBehaviourMainCtrl && g->guestData.guestEventList.size() > 0 &&
+                g->guestData.guestEventList.front() == game::GuestBehaviorEnum::Tutorial2)
+                return g;
+        return nullptr;
+    }
+    static game::GuestBehaviorEnum Step(game::Guest& guest) { return guest.guestBehaviourMainCtrl->curBehaviour; }
+    static std::string Layer(game::Guest& guest) { return guest.frontSke.Get()->sortingLayerName; }
     void TapOn(eng::GameObject& element) { testutil::Tap(element, "", [this] { RunFrames(1); }); }
     template <class W>
     static W* Showing() {
@@ -92,15 +100,20 @@ protected:
     }
 
     std::shared_ptr<tutorial_test::RecordingReports> reports;
-    std::shared_ptr<tutorial_test::RecordingGuests> guests;
-    std::shared_ptr<tutorial_test::FakeZones> zones;
 };
 
 TEST_P(Newer2Test, TheGiftOpensTheSlopeAndTheChainGoesOnWhenTheLastWindowHasClosed) {
     BootAfterNewer1(true);
-    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
-    EXPECT_EQ(guests->calls, (Strings{"gen 502", "face left", "layer GameSceneTop", "walk"}));
-    EXPECT_EQ(guests->canGenGuest, std::vector<bool>{false});
+    // The chain started it at boot: one scripted guest at the head of the first belt's line, spawning off.
+    EXPECT_TRUE(Logged("第一步"));
+    EXPECT_FALSE(Spawning());
+    game::Guest* guest = ScriptedGuest();
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(Step(*guest), game::GuestBehaviorEnum::Tutorial2);
+    const eng::Vector3 head = game::SkiLowZoneMgr::instance->GetQueueFirstPointForTutorial();
+    EXPECT_NEAR(guest->GetPosition().x, head.x + 0.01f, 1e-3);
+    EXPECT_NEAR(guest->GetPosition().y, head.y + 0.01f, 1e-3);
+    EXPECT_EQ(Layer(*guest), "GameSceneTop");
     EXPECT_EQ(Word(), Text("tutorialNewer_word6"));
     Picture("word6");
     TapOn(Lifted());
@@ -119,8 +132,8 @@ TEST_P(Newer2Test, TheGiftOpensTheSlopeAndTheChainGoesOnWhenTheLastWindowHasClos
     EXPECT_NEAR(Coins(), 39.6 - 30, 1e-6);
     ASSERT_TRUE(RunUntil([] { return Showing<game::CongratulateUnlockZoneWindow>() != nullptr; }, 10));
     Seconds(1);
-    EXPECT_EQ(zones->accepted, Strings{"ScriptedGuest"});
-    EXPECT_EQ(guests->calls.back(), "502 done");
+    // Its 502 step is over: the guest's visit goes on.
+    EXPECT_NE(Step(*guest), game::GuestBehaviorEnum::Tutorial2);
     Picture("congratulation");
 
     // Every counted window closes, one by one; the tutorial waits for the last.
@@ -134,10 +147,11 @@ TEST_P(Newer2Test, TheGiftOpensTheSlopeAndTheChainGoesOnWhenTheLastWindowHasClos
     }
     EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2"}));
     EXPECT_EQ(reports->events, (Strings{"TutorialNewer6", "TutorialNewer7", "TutorialNewer8", "TutorialNewer9"}));
-    // Spawning comes back on, and "Newer3", next in the chain, turns it off again.
-    EXPECT_EQ(guests->canGenGuest, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(Logged("第二段教程结束"));
+    // "Newer3", next in the chain, keeps spawning off.
+    EXPECT_FALSE(Spawning());
     EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
-    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 2 Newer2", "start"}));
+    EXPECT_EQ(reports->sdk, (Strings{"complete 2 Newer2", "start"}));
 }
 
 TEST_P(Newer2Test, WithTheSlopeOpenAlreadyTheGiftComesTheWindowClosesAndTheGuestLinesUp) {
@@ -149,8 +163,8 @@ TEST_P(Newer2Test, WithTheSlopeOpenAlreadyTheGiftComesTheWindowClosesAndTheGuest
         game::WindowMgr::instance->showingWindowList.back().Get()->GetComponent<game::WindowBase>()->CloseWindow();
         Seconds(1);
     }
-    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
-    Seconds(1);  // a player's first tap comes after the camera's jump
+    game::Guest* guest = ScriptedGuest();
+    ASSERT_NE(guest, nullptr);
     TapOn(Lifted());
     Seconds(1);
     TapOn(Lifted());
@@ -159,21 +173,26 @@ TEST_P(Newer2Test, WithTheSlopeOpenAlreadyTheGiftComesTheWindowClosesAndTheGuest
     EXPECT_TRUE(Logged("初级雪道已经解锁，直接跳过"));
     EXPECT_EQ(Showing<game::UpgradeWindow>(), nullptr);
     EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2"}));
-    EXPECT_EQ(zones->accepted, Strings{"ScriptedGuest"});
-    EXPECT_EQ(guests->canGenGuest, (std::vector<bool>{false, true, false}));
+    EXPECT_NE(Step(*guest), game::GuestBehaviorEnum::Tutorial2);
+    EXPECT_FALSE(Spawning());
     EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
 }
 
 TEST_P(Newer2Test, TheGuestsLayersAreResetEveryThirtySecondsUntilTheGuestIsRemoved) {
     BootAfterNewer1(false);
-    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
+    game::Guest* guest = ScriptedGuest();
+    ASSERT_NE(guest, nullptr);
     game::EventMgr::Instance().designerZoneUnlock.Invoke(game::parkObjIdEnum::SkiLowZone);
-    auto resets = [&] { return std::count(guests->calls.begin(), guests->calls.end(), "layer back"); };
     Seconds(30.5f);
-    EXPECT_EQ(resets(), 1);
-    game::EventMgr::Instance().guestRemove.Invoke(guests->GuestPointer());
+    EXPECT_EQ(Layer(*guest), "Game");
+    guest->SetSortingOrderLayer("GameSceneTop");
+    Seconds(30);
+    EXPECT_EQ(Layer(*guest), "Game");
+    // Once removed the pooled object is another guest's: its layers are left alone.
+    guest->RemoveGuestImmediately();
+    guest->SetSortingOrderLayer("GameSceneTop");
     Seconds(61);
-    EXPECT_EQ(resets(), 1);
+    EXPECT_EQ(Layer(*guest), "GameSceneTop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Newer2Test,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/Graphics.h"
@@ -19,6 +20,7 @@
 #include "game/ui/upgrade/UpgradeWindow.h"
 #include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItemSubItem.h"
 #include "support/UiTap.h"
+#include "game/guests/GuestGenMgr.h"
 #include "tests/tutorial/RecordingNeighbours.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
@@ -32,8 +34,8 @@ struct Language {
     const char* name;
 };
 
-// "Newer3" on the real main page, upgrade window and detail window of the booted game, driven by taps. The belt
-// queue's head and the spawning switch are fakes until their subsystems land. Pictures of every step go to
+// "Newer3" as the shipped game runs it after "Newer2": started by the start-up chain on the real main page, upgrade
+// window and detail window, driven by taps. Pictures of every step go to
 // <temp>/snowfield-tutorial/newer3-<lang>-<step>.png.
 class Newer3Test : public tutorial_test::TutorialBootTest, public ::testing::WithParamInterface<Language> {
 protected:
@@ -44,7 +46,7 @@ protected:
 
     // After "Newer2": the beginner slope open, the belt still to buy.
     void BootAfterNewer2(bool draw) {
-        SavePassed({"Newer1", "Newer2"});
+        SavePassed({"Newer1", "Newer2"}, GetParam().language);
         Boot();
         if (draw) {
             eng::Screen::SetSize(750, 1334);
@@ -54,7 +56,6 @@ protected:
         }
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
         Seconds(1);
-        game::LocalizationMgr::Instance().SetLanguage(GetParam().language);
         game::ItemDataHandler::Instance().GainItem(game::BigNumItemData::GetCoin(game::BigNumber(30)));
         ASSERT_TRUE(game::ZoneDataHandler::Instance().TryUnlockZone(game::parkObjIdEnum::SkiLowZone).result);
         ASSERT_FALSE(Belt());
@@ -63,11 +64,7 @@ protected:
     }
     void WireFakes() {
         reports = std::make_shared<tutorial_test::RecordingReports>();
-        guests = std::make_shared<tutorial_test::RecordingGuests>();
         game::TutorialSeams::Install<game::ITutorialReports>(reports);
-        game::TutorialSeams::Install<game::ITutorialZones>(std::make_shared<tutorial_test::FakeZones>());
-        game::TutorialSeams::Install<game::ITutorialGuests>(guests);
-        game::OfferReadyTutorials();
     }
 
     static bool Belt() { return game::DeviceDataHandler::Instance().IsDeviceUnlock(static_cast<game::parkObjIdEnum>(34120)); }
@@ -106,16 +103,17 @@ protected:
     }
 
     std::shared_ptr<tutorial_test::RecordingReports> reports;
-    std::shared_ptr<tutorial_test::RecordingGuests> guests;
 };
 
 TEST_P(Newer3Test, TheGiftBuysTheBeltThroughTheUpgradeWindowTappedLikeAPlayer) {
     BootAfterNewer2(true);
     const double coinsBefore = Coins();
-    bool continued = false;
-    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial([&] { continued = true; }));
-    EXPECT_EQ(reports->sdk, Strings{"start"});
-    EXPECT_EQ(guests->canGenGuest, std::vector<bool>{false});
+    // The chain started it at boot, spawning off; the start-up queue waits for it.
+    auto continued = [&] {
+        return std::find(trace.begin(), trace.end(), "action queue: pending feature tutorial") != trace.end();
+    };
+    EXPECT_FALSE(game::GuestGenMgr::instance->_canGenGuest);
+    EXPECT_FALSE(continued());
     EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
     Picture("word9");
 
@@ -162,10 +160,11 @@ TEST_P(Newer3Test, TheGiftBuysTheBeltThroughTheUpgradeWindowTappedLikeAPlayer) {
     EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3"}));
     EXPECT_EQ(reports->events, (Strings{"TutorialNewer10", "TutorialNewer11", "TutorialNewer12", "TutorialNewer13",
                                         "TutorialNewer14", "TutorialNewer15"}));
-    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 3 Newer3"}));
+    EXPECT_EQ(reports->sdk, (Strings{"complete 3 Newer3"}));
     // "Newer4" is next in the chain; until it can run, start-up goes on.
     EXPECT_TRUE(Logged("tutorial Newer4 is due but not available yet"));
-    EXPECT_TRUE(continued);
+    EXPECT_TRUE(continued());
+    EXPECT_FALSE(game::GuestGenMgr::instance->_canGenGuest);
     EXPECT_FALSE(game::TutorialMgr::instance->isInHardTutorial);
     EXPECT_FALSE(Overlay().IsMaskShown());
     EXPECT_EQ(Overlay().LiftedCount(), 0u);
@@ -173,7 +172,6 @@ TEST_P(Newer3Test, TheGiftBuysTheBeltThroughTheUpgradeWindowTappedLikeAPlayer) {
 
 TEST_P(Newer3Test, KilledHalfWayItStartsAgainAtWord9WithoutTheStory) {
     BootAfterNewer2(false);
-    ASSERT_TRUE(game::TutorialMgr::instance->TryStartNewerTutorial(nullptr));
     TapScreenCentre();
     TapScreenCentre();
     ASSERT_TRUE(FingerShown());
@@ -182,7 +180,6 @@ TEST_P(Newer3Test, KilledHalfWayItStartsAgainAtWord9WithoutTheStory) {
     eng::Engine::Shutdown();
     eng::Registry::ResetAll();
     RegisterTypes();
-    WireFakes();
     lines.clear();
     Boot();
     ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
@@ -190,7 +187,7 @@ TEST_P(Newer3Test, KilledHalfWayItStartsAgainAtWord9WithoutTheStory) {
     EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2"}));
     EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
     EXPECT_TRUE(eng::GameObject::FindObjectsOfType<game::Plot>().empty());
-    EXPECT_EQ(reports->sdk, Strings{"start"});
+    EXPECT_TRUE(game::TutorialMgr::instance->isInHardTutorial);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Newer3Test,

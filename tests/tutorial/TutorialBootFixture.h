@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/core/events/EventMgr.h"
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/TutorialDataHandler.h"
+#include "game/state/handlers/UserDataHandler.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/tutorial/FakeTutorial.h"
@@ -28,11 +30,13 @@ protected:
         BootTest::TearDown();
     }
 
-    void SavePassed(const std::vector<std::string>& keys) {
+    // The save the next boot finds: the passed keys and, when given, the player's language.
+    void SavePassed(const std::vector<std::string>& keys, std::optional<game::LanguageEnum> language = {}) {
         game::FileUtil::SetPersistentDataPath(dataDir_);
         auto& tutorials = game::TutorialDataHandler::Instance();
         tutorials.storage.passedTutorialKeyList = keys;
         tutorials.SaveLocalData();
+        if (language) game::UserDataHandler::Instance().SetCurLanguage(*language);
         eng::Registry::ResetAll();
         RegisterTypes();
         eng::Log::RemoveListener(logToken_);

@@ -105,11 +105,12 @@ TEST_F(TutorialMgrTest, WithTheChainPassedTheContinuationRunsAtOnceAndNoTotalEnd
 }
 
 TEST_F(TutorialMgrTest, ATutorialThatCannotRunYetIsNamedAndItsContinuationRuns) {
+    SavePassed({"Newer1", "Newer2", "Newer3"});
     BootToPark();
-    // A first start: "Newer1" is due, but its neighbours are not wired in this build; start-up goes on.
-    EXPECT_TRUE(Logged("tutorial Newer1 is due but not available yet"));
+    // "Newer4" is due, but its neighbours are not wired in this build; start-up goes on.
+    EXPECT_TRUE(Logged("tutorial Newer4 is due but not available yet"));
     EXPECT_NE(Find("action queue: pending feature tutorial"), std::string::npos);
-    EXPECT_TRUE(Passed().empty());
+    EXPECT_EQ(Passed(), (std::vector<std::string>{"Newer1", "Newer2", "Newer3"}));
     EXPECT_FALSE(Mgr().isInHardTutorial);
     bool ran = false;
     Mgr().StartTutorial("treasureHunt", [&] { ran = true; });

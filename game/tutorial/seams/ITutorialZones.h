@@ -15,6 +15,12 @@ public:
     virtual eng::Vector3 GetQueueFirstPointForTutorial() = 0;
     // Enters the guest into the first belt's queue where it stands, its beginner-slope walk skipped.
     virtual void AcceptGuestInFirstLineUpPointForTutorial(eng::GameObject& guest) = 0;
+    // The first ticket gate machine above the mask ("UIEffect") and back ("Game").
+    virtual void SetGateMachineSortingLayerForTutorial() = 0;
+    virtual void ResumeGateMachineSortingLayerForTutorial() = 0;
+    // The rental's waiters and counter above the mask and back.
+    virtual void SetLeaseSortingOrderLayerForTutorial() = 0;
+    virtual void ResumeLeaseSortingOrderLayerForTutorial() = 0;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ TutorialDeviceCell TutorialUpgradeWindowsStandIn::FirstDeviceCellAndScroll(eng::
 
 void TutorialCameraStandIn::LockCameraMove() { NotWired("the camera lock"); }
 void TutorialCameraStandIn::ResumeCameraMove() { NotWired("the camera lock"); }
+void TutorialCameraStandIn::FocusSlowlyByPos(eng::Vector3, std::function<void()>) { NotWired("the camera focus"); }
 
 eng::Vector3 TutorialZonesStandIn::GetQueueFirstPointForTutorial() {
     NotWired("the belt queue's head");
@@ -35,6 +36,11 @@ void TutorialGuestsStandIn::SetCanGenGuest(bool) { NotWired("the guest spawning 
 
 eng::GameObject* TutorialGuestsStandIn::GenOneGuestByBehaviourForTutorial2() {
     NotWired("the tutorial guest generator");
+    return nullptr;
+}
+
+eng::GameObject* TutorialNewer1GuestStandIn::GenGuest() {
+    NotWired("the first tutorial's guest");
     return nullptr;
 }
 

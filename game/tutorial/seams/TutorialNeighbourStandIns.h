@@ -1,6 +1,7 @@
 #pragma once
 #include "game/tutorial/seams/ITutorialCamera.h"
 #include "game/tutorial/seams/ITutorialGuests.h"
+#include "game/tutorial/seams/ITutorialNewer1Guest.h"
 #include "game/tutorial/seams/ITutorialUpgradeWindows.h"
 #include "game/tutorial/seams/ITutorialZones.h"
 
@@ -25,12 +26,19 @@ public:
     void LockCameraMove() override;
     void ResumeCameraMove() override;
     void SetPos(eng::Vector3) override {}
+    void FocusSlowlyByPos(eng::Vector3, std::function<void()>) override;
+    void LockCameraAtSth(eng::GameObject&) override {}
+    void ResumeCameraLocking() override {}
 };
 
 class TutorialZonesStandIn : public ITutorialZones {
 public:
     eng::Vector3 GetQueueFirstPointForTutorial() override;
     void AcceptGuestInFirstLineUpPointForTutorial(eng::GameObject&) override;
+    void SetGateMachineSortingLayerForTutorial() override {}
+    void ResumeGateMachineSortingLayerForTutorial() override {}
+    void SetLeaseSortingOrderLayerForTutorial() override {}
+    void ResumeLeaseSortingOrderLayerForTutorial() override {}
 };
 
 class TutorialGuestsStandIn : public ITutorialGuests {
@@ -43,6 +51,27 @@ public:
     void WalkStraightOnFootBy(eng::GameObject&, eng::Vector3) override {}
     void CompleteTutorial2Step(eng::GameObject&) override {}
     eng::GameObject* ObjectOf(Guest*) override { return nullptr; }
+};
+
+class TutorialNewer1GuestStandIn : public ITutorialNewer1Guest {
+public:
+    eng::GameObject* GenGuest() override;
+    void SetSortingOrderLayer(const std::string&) override {}
+    void ResumeSortOrderLayer() override {}
+    eng::Vector3 Position() const override { return {}; }
+    void PlaceAndWalkBack(eng::Vector3) override {}
+    void PlayAnimBubbleOverHead(Action) override {}
+    void MoveToTicketZone(Action) override {}
+    void InteractWithTicketForTutorial() override {}
+    void SetEnterLeaseZoneImmediately(Action) override {}
+    void MoveToLeaseZone(Action) override {}
+    void MockInteractWithLeaseZone() override {}
+    void SetEnterDressRooImmediatelyAfterLeasing(Action) override {}
+    void MoveToDressEnterPoint(Action) override {}
+    void MockDressInDressingRoom() override {}
+    void SetEnterSkiLowZoneImmediatelyAfterDressing(Action) override {}
+    void MoveToSkiLowZoneInFrontOfBelt(Action) override {}
+    void RemoveGuestImmediately() override {}
 };
 
 }  // namespace game

@@ -35,6 +35,11 @@ struct TutorialStandIn<ITutorialGuests> {
     using type = TutorialGuestsStandIn;
 };
 
+template <>
+struct TutorialStandIn<ITutorialNewer1Guest> {
+    using type = TutorialNewer1GuestStandIn;
+};
+
 // The neighbours the tutorials reach through interfaces, one per neighbour; start-up installs the adapters over
 // the real classes, tests install recording fakes. Until then (and after a reset) the stand-in answers.
 class TutorialSeams {

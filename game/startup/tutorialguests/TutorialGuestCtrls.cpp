@@ -1,0 +1,20 @@
+#include "game/startup/tutorialguests/TutorialGuestCtrls.h"
+
+#include <memory>
+
+#include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
+
+namespace game {
+
+void RegisterTutorialGuestCtrls() {
+    GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::Tutorial1, [](Guest* guest) {
+        return std::make_shared<GuestTutorialNewer1BehaviourCtrl>(guest);
+    });
+    GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::Tutorial2, [](Guest* guest) {
+        return std::make_shared<GuestTutorialNewer2BehaviourCtrl>(guest);
+    });
+}
+
+}  // namespace game

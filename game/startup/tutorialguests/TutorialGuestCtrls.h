@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the scripted tutorial guests' behaviour controllers with the guest behaviour factory.
+void RegisterTutorialGuestCtrls();
+
+}  // namespace game
