@@ -42,6 +42,8 @@ TEST_F(GuestParkTest, GuestsArriveOnTheSpawnGridPayTheirWayInAndReturnToTheirPoo
     bus.guestRemove.AddListener(eng::Delegate<game::Guest*>::Static("gone", [&](game::Guest*) { ++removed; }));
     const double before = Coins();
     RunFrames(338 * 32);
+    // Skiers stay a while: run on until a guest object has come back for a later guest.
+    for (int i = 0; i < 338 * 32 && objects.size() >= spawnFrames.size(); ++i) RunFrames(1);
 
     ASSERT_GE(spawnFrames.size(), 8u);
     for (size_t i = 1; i < spawnFrames.size(); ++i) {
