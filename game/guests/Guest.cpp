@@ -15,6 +15,7 @@
 #include "game/guests/GuestEmojiMoment.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/entity/GuestAnimCtrl.h"
 #include "game/guests/entity/GuestMoveCtrl.h"
 #include "game/guests/states/GuestMoveData.h"
@@ -88,8 +89,7 @@ void Guest::OnUnActive() {
 eng::Vector3 Guest::GetPosition() const { return transform().position(); }
 
 void Guest::ShowWordOverHead(const std::string& word, float duration) {
-    // The word bubble's view comes with the guests' bubbles; until then the word is logged.
-    LogUtil::Log("guest word: " + word + " (" + std::to_string(duration) + " s)");
+    GuestBubbleWordView::ShowOver(this, word, duration);
 }
 
 void Guest::PlayAnim(const std::string& animName, bool isLoop, Action complete, std::vector<AnimEvent> evtHandler) {

@@ -4,6 +4,7 @@
 
 #include "game/features/events/HotSellMgr.h"
 #include "game/effects/EffectSeams.h"
+#include "game/guests/leisure/GuestActivityBehaviours.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
 #include "game/park/zones/mailbox/MailBoxServices.h"
@@ -74,6 +75,7 @@ void WireSeams() {
     });
     // The park events reach the ads, analytics, park, camera, main page and effects through one service.
     ParkEventServicesWiring::Install();
+    GuestActivityBehaviours::Register();
 }
 
 }  // namespace game
