@@ -150,13 +150,13 @@ void GuestBadBehaviourMgr::OnExclamationMarkClick() {
 }
 
 void GuestBadBehaviourMgr::EarnPublicityBubble(BadBehaviourObj* obj) {
-    Guest* guest = obj ? obj->GetBindingGuest() : nullptr;
-    if (!guest) return;
+    if (!obj) return;
+    Guest* guest = obj->GetBindingGuest();
     if (!publicityHandler) {
         LogUtil::LogWarn("bad behaviour: no publicity handler, the publicity bubble is not credited");
         return;
     }
-    publicityHandler(guest->GetPosition());
+    publicityHandler(guest ? guest->GetPosition() : obj->GetTargetPos());
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/guests/leisure/GuestVendingMachineBehaviourCtrl.h"
 #include "game/guests/leisure/food/GuestFoodZoneBehaviourCtrl.h"
 #include "game/guests/leisure/shopping/GuestShoppingBehaviourCtrl.h"
+#include "game/guests/tips/GuestGiveTipsForUnlockBehaviourCtrl.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void GuestActivityBehaviours::Register() {
     Add<GuestShoppingBehaviourCtrl>(GuestBehaviorEnum::Shopping);
     Add<GuestPlayBehaviourCtrl>(GuestBehaviorEnum::Play);
     Add<GuestVendingMachineBehaviourCtrl>(GuestBehaviorEnum::VendingMachine);
+    Add<GuestGiveTipsForUnlockBehaviourCtrl>(GuestBehaviorEnum::GiveTipsForUnlockAndUpgrade);
     Add<GuestBadFallBehaviourCtrl>(GuestBehaviorEnum::Fall);
     Add<GuestBadThrowRubbishBehaviourCtrl>(GuestBehaviorEnum::ThrowRubbish);
     Add<GuestBadQuarrelBehaviourCtrl>(GuestBehaviorEnum::Quarrel);
