@@ -16,6 +16,7 @@
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
+#include "game/guests/emoji/GuestEmojiCtrl.h"
 #include "game/guests/entity/GuestAnimCtrl.h"
 #include "game/guests/entity/GuestMoveCtrl.h"
 #include "game/guests/states/GuestMoveData.h"
@@ -50,6 +51,10 @@ void Guest::Init(const GuestData& data) {
     backMeshRenderer = backSke.Get();
     guestStateMachineCtrl = std::make_shared<GuestStateMachineCtrl>(this, guestMoveCtrl);
     SubscribeHotSell();
+    if (guestData.guestType == GuestType::Emoji) {
+        guestEmojiCtrl = std::make_shared<GuestEmojiCtrl>(this);
+        guestEmojiCtrl->Init();
+    }
     guestBehaviourMainCtrl = std::make_shared<GuestBehaviourMainCtrl>(this, &guestData);
     guestBehaviourMainCtrl->Start();
 }
@@ -80,6 +85,8 @@ void Guest::EndLife() {
 }
 
 void Guest::OnUnActive() {
+    if (guestEmojiCtrl) guestEmojiCtrl->Remove();
+    guestEmojiCtrl.reset();
     EndLife();
     if (skeGridOptimizeItem) skeGridOptimizeItem->Remove();
     skeGridOptimizeItem.reset();

@@ -22,6 +22,7 @@
 namespace game {
 
 class GuestAnimCtrl;
+class GuestEmojiCtrl;
 class GuestMoveCtrl;
 class GuestStateMachineCtrl;
 class GuestBehaviourMainCtrl;
@@ -55,6 +56,8 @@ public:
     std::shared_ptr<GuestStateMachineCtrl> guestStateMachineCtrl;
     std::shared_ptr<GuestBehaviourMainCtrl> guestBehaviourMainCtrl;
     std::shared_ptr<GuestMoveCtrl> guestMoveCtrl;
+    // Only for an emoji guest.
+    std::shared_ptr<GuestEmojiCtrl> guestEmojiCtrl;
     std::shared_ptr<SkeGridOptimizeItem> skeGridOptimizeItem;
 
     template <class V>

@@ -6,6 +6,7 @@
 #include "game/guests/badbehaviour/Rubbish.h"
 #include "game/guests/bubbles/GuestBubbleForBadBehaviour.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
+#include "game/guests/emoji/GuestEmojiRenderer.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGuestBubbleTypes() {
     eng::TypeRegistry::Register<BadBehaviourObj>("BadBehaviourObj");
     eng::TypeRegistry::Register<BadBehaviorNodeMgr>("BadBehaviorNodeMgr");
     eng::TypeRegistry::Register<Rubbish>("Rubbish");
+    eng::TypeRegistry::Register<GuestEmojiRenderer>("GuestEmojiRenderer");
 }
 
 }  // namespace game
