@@ -18,6 +18,8 @@
 #include "game/effects/EffectMgr.h"
 #include "game/effects/EffectSeams.h"
 #include "game/startup/GameTypes.h"
+#include "tests/effects/EffectMainPageStandIn.h"
+#include "tests/effects/EffectParkStandIn.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ game::EffectMgr* StartPark() {
     eng::RegisterEngineTypes();
     eng::RegisterUiTypes();
     game::RegisterGameTypes();
-    game::EffectSeams::WireMainPage(std::make_shared<game::EffectMainPageStandIn>());
+    auto page = std::make_shared<game::EffectMainPageStandIn>();
+    game::EffectSeams::WireMainPage(page);
     game::EffectSeams::WirePark(std::make_shared<game::EffectParkStandIn>());
     eng::EngineOptions options;
     options.headless = true;
@@ -46,10 +49,10 @@ game::EffectMgr* StartPark() {
     main->AddComponent<game::TimeMgr>();
     main->AddComponent<game::GameAssetsMgr>();
     main->AddComponent<game::ObjPoolMgr>();
-    auto* page = eng::GameObject::CreateWith<eng::RectTransform>("MainPageCanvas");
-    page->AddComponent<eng::Canvas>();
+    auto* canvas = eng::GameObject::CreateWith<eng::RectTransform>("MainPageCanvas");
+    canvas->AddComponent<eng::Canvas>();
     auto* effects = eng::GameObject::Create("EffectMgr")->AddComponent<game::EffectMgr>();
-    game::EffectSeams::MainPageStandIn()->SetRoot(&page->transform());
+    page->SetRoot(&canvas->transform());
     return effects;
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/config/ConfigContentChecker.h"
 #include "game/core/localisation/TemplateTextChecker.h"
 #include "game/effects/EffectContentChecker.h"
+#include "game/features/orders/collections/CollectionsContentChecker.h"
 #include "game/startup/GameTypes.h"
 #include "game/treasurehunt/TreasureHuntContentChecker.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     auto faults = game::ConfigContentChecker::Check(argv[1]);
     Append(faults, game::TemplateTextChecker::Check(argv[1]));
     Append(faults, game::TreasureHuntContentChecker::Check(argv[1]));
+    Append(faults, game::CollectionsContentChecker::Check(argv[1]));
     eng::AssetCatalog::SetRoot(argv[1]);
     Append(faults, CheckEffectTemplates());
     auto requests = eng::AssetReferenceChecker::TemplateRequests();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "game/effects/ReducePraiseValueTextEffect.h"
 #include "game/startup/GameScene.h"
 #include "game/startup/GameTypes.h"
+#include "game/startup/ParkEffectSeam.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 
 namespace {
@@ -42,6 +44,13 @@ struct GalleryTarget : game::IZoneUnlockEffect {
     void PlayGuardrailEffect() override {}
     void OnZoneUnlockEffectComplete() override {}
     void OnViewZoneScene() override {}
+};
+
+// The booted park, with a zone to build that stays locked and a signed bidding to show.
+struct GalleryPark : game::ParkEffectSeam {
+    GalleryTarget target;
+    game::IZoneUnlockEffect* GetZoneUnlockTarget(int) override { return &target; }
+    game::BigNumber GetCurBiddingReward() override { return game::BigNumber(1500); }
 };
 
 struct Shot {
@@ -77,10 +86,24 @@ void StopKept() {
 
 eng::GameObject* Park(const std::string& name) { return eng::GameObject::Find(name); }
 
+// A level's clearance reward of a type (1 coins, 2 sculpture, 3 card).
+game::TreasureHuntClearanceRewardDto HuntAward(int type, int itemId) {
+    game::TreasureHuntClearanceRewardDto award;
+    award.levelId = 1;
+    award.rewardType = static_cast<game::TreasureHuntClearanceRewardTypeEnum>(type);
+    award.itemId = itemId;
+    award.itemNum = 1;
+    return award;
+}
+
+// The top bar of the main page, where the preview of a level's reward goes.
+eng::Transform* TopOfPage() {
+    eng::GameObject* bar = Park("TopBar");
+    return bar ? &bar->transform() : game::EffectSeams::MainPage().Root();
+}
+
 std::vector<Shot> Shots() {
-    static GalleryTarget target;
-    game::EffectSeams::ParkStandIn()->zoneTargets[10003] = &target;
-    game::EffectSeams::ParkStandIn()->biddingReward = game::BigNumber(1500);
+    game::EffectSeams::WirePark(std::make_shared<GalleryPark>());
     using V = eng::Vector3;
     return {
         {"PlayGetCoinEffect", 0.3f, [](auto& e) { e.PlayGetCoinEffect(V{0, 0, 0}, game::BigNumber(120)); }},
@@ -145,6 +168,14 @@ std::vector<Shot> Shots() {
         {"PlayFlyObjEffect", 0.4f, [](auto& e) { e.PlayFlyObjEffect(nullptr, V{0, 0, 0}, V{2, 5, 0}, 0.3f, {}); }},
         {"PlayFlyHuntGameGainEffect", 0.6f,
          [](auto& e) { e.PlayFlyHuntGameGainEffect(V{0, 400, 0}, nullptr, true, {}, {}, 1); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_preview", 0.5f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(1, 0), TopOfPage(), game::ViewAwardType::PerViewAward, {}); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_previewShrinks", 1.1f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(3, 52001), TopOfPage(), game::ViewAwardType::PerViewAward, {}); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_gain", 0.9f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(2, 53101), TopOfPage(), game::ViewAwardType::ViewGainLevelAward, {}); }},
+        {"PlayTreasureHuntPassLevelViewCurAwardEffect_gainFlies", 2.0f,
+         [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(1, 0), TopOfPage(), game::ViewAwardType::ViewGainLevelAward, {}); }},
         {"PlayTreeSnowEffect", 0.2f,
          [](auto& e) {
              if (auto* tree = Park("Tree")) e.PlayTreeSnowEffect(V{0, 1, 0}, &tree->transform(), {});

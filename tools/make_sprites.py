@@ -1175,6 +1175,59 @@ def bubbles_and_awards():
         else:
             body = card_icon(i, COIN if name.startswith("coin") else None)
         save(f"Texture/TreasureHuntAward/{name}.svg", ICON, ICON, body)
+    hunt_pieces()
+
+
+def coin_pile():
+    return (shadow(64, 112, 46, 6) + "".join(ellipse(38 + 26 * i, 100 - 4 * (i % 2), 22, 8, shade(COIN, 0.8), line=3)
+                                              for i in range(3))
+            + coin_icon(44, 74, 26) + coin_icon(84, 78, 26) + coin_icon(64, 50, 30))
+
+
+def coin_bag():
+    sack = "#d9a65a"
+    return (shadow(64, 116, 42, 6)
+            + path("M30 112 Q16 70 44 50 L84 50 Q112 70 98 112 Z", fill=sack, line=4)
+            + path("M44 50 Q40 30 52 26 L76 26 Q88 30 84 50 Z", fill=tint(sack, 0.2), line=4)
+            + rect(40, 44, 48, 10, WOOD_DARK, 5, line=3)
+            + coin_icon(64, 86, 20) + rect(36, 64, 16, 6, WHITE, 3, line=0, opacity=0.3))
+
+
+def card_back(colour):
+    return (shadow(64, 116, 36, 6) + rect(26, 12, 76, 102, colour, 10, line=4)
+            + rect(34, 20, 60, 86, shade(colour, 0.85), 6, line=2.5) + star(64, 63, 20, GOLD, line=2.5))
+
+
+def bomb(burst=False):
+    out = shadow(64, 116, 38, 6)
+    if burst:
+        out += poly([(64 + 52 * math.cos(a * math.pi / 8) * (1 if a % 2 else 0.6),
+                      70 + 48 * math.sin(a * math.pi / 8) * (1 if a % 2 else 0.6)) for a in range(16)],
+                    "#f08a3c", line=4)
+        out += poly([(64 + 30 * math.cos(a * math.pi / 6) * (1 if a % 2 else 0.55),
+                      70 + 28 * math.sin(a * math.pi / 6) * (1 if a % 2 else 0.55)) for a in range(12)], GOLD, line=3)
+        return out
+    out += ellipse(60, 74, 38, 38, "#3a4660", line=4) + ellipse(48, 62, 10, 8, WHITE, line=0, opacity=0.3)
+    out += rect(70, 26, 18, 16, STONE, 3, line=3, )
+    out += path("M80 26 Q86 12 98 14", line=3) + star(100, 14, 9, GOLD, line=2)
+    return out
+
+
+def hunt_pieces():
+    """The board's own pictures: the coin pile, the coin bag of a level's coins, the back of a card, the bomb and
+    its burst, each sculpture as the hunt shows it, and each material as a piece shows it."""
+    save("Texture/TreasureHuntAward/earnings.svg", ICON, ICON, coin_pile())
+    save("Texture/TreasureHuntAward/coinBag.svg", ICON, ICON, coin_bag())
+    save("Texture/TreasureHuntAward/card_red.svg", ICON, ICON, card_back(ROOF))
+    save("Texture/TreasureHuntAward/bomb.svg", ICON, ICON, bomb())
+    save("Texture/TreasureHuntAward/bomb1.svg", ICON, ICON, bomb(True))
+    for i, row in enumerate(table("snow_sculpture_config")):
+        save(f"Texture/TreasureHuntAward/{row['img']}.svg", ICON, ICON,
+             icon_base(ICE) + snow_sculpture(128, 128, i) + block(24, 84, 80, 34, 10, ICE))
+    # A material piece shows its item's picture from the gathering folder.
+    for row in table("item_config"):
+        if row["img"].startswith("material_"):
+            save(f"Texture/GatherMaterial/{row['img']}.svg", ICON, ICON, material_icon(int(row["img"].split("_")[-1]) % 100))
 
 
 SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",

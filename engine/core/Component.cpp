@@ -30,6 +30,7 @@ void Component::RefreshActivation() {
     if (want == active_) return;
     active_ = want;
     if (want) {
+        if (!started_) Lifecycle::NoteActivated();
         Lifecycle::Invoke(*this, &Component::OnEnable, "OnEnable");
     } else {
         Routines::StopAll(*this);

@@ -28,6 +28,8 @@ public:
     virtual void OnDestroy() {}
 
     GameObject& gameObject() const { return *gameObject_; }
+    // On an object yet (a component read from a template is filled in before it is attached).
+    bool attached() const { return gameObject_ != nullptr; }
     Transform& transform() const;
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

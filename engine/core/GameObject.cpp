@@ -26,6 +26,7 @@ GameObject* GameObject::Create(std::unique_ptr<Transform> transform, const Compo
     HierarchyVersion::Bump();
     go->transform_ = transform.get();
     go->Attach(std::move(transform), type);
+    go->transform_->ParentChanged();
     return go;
 }
 
@@ -35,7 +36,10 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> object, GameObject* p
     raw->parent_ = parent;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(object));
     raw->SetSceneInTree(parent ? parent->scene_ : scene);
-    if (raw->transform_) raw->transform_->MarkWorldStale();
+    if (raw->transform_) {
+        raw->transform_->MarkWorldStale();
+        raw->transform_->ParentChanged();
+    }
     HierarchyVersion::Bump();
     return raw;
 }

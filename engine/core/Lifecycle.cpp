@@ -16,6 +16,12 @@ struct State {
     std::vector<Ref<Component>> updaters;
     std::vector<Ref<Component>> lateUpdaters;
     std::vector<Ref<Component>> pendingStart;
+    // The waiting list of the pass before, kept for its storage.
+    std::vector<Ref<Component>> spare;
+    // Counts registrations and activations of components not started; a pass of Starts with nothing new since the
+    // last one finds nothing to start (everything waiting is inactive) and is skipped.
+    uint64_t wakeups = 1;
+    uint64_t passAt = 0;
     std::vector<Ref<Component>> pendingAwake;
     int buildDepth = 0;
     size_t removed = 0;
@@ -40,6 +46,7 @@ void Lifecycle::Register(Component& component) {
         if (component.type().hasUpdate) s.updaters.emplace_back(&component);
         if (component.type().hasLateUpdate) s.lateUpdaters.emplace_back(&component);
         s.pendingStart.emplace_back(&component);
+        ++s.wakeups;
     }
     if (s.buildDepth > 0) {
         component.awaitingSceneAwake_ = true;
@@ -62,9 +69,14 @@ void Lifecycle::EndSceneBuild() {
     }
 }
 
+void Lifecycle::NoteActivated() { ++S().wakeups; }
+
 void Lifecycle::RunStarts() {
     State& s = S();
-    std::vector<Ref<Component>> waiting;
+    if (s.passAt == s.wakeups) return;
+    s.passAt = s.wakeups;
+    std::vector<Ref<Component>>& waiting = s.spare;
+    waiting.clear();
     // Starts may create components; those are appended and started in this same pass when active.
     for (size_t i = 0; i < s.pendingStart.size(); ++i) {
         Ref<Component> ref = s.pendingStart[i];
@@ -80,6 +92,7 @@ void Lifecycle::RunStarts() {
         Invoke(*c, &Component::Start, "Start");
     }
     s.pendingStart.swap(waiting);
+    waiting.clear();
 }
 
 void Lifecycle::RunEveryStarted(std::vector<Ref<Component>>& list, void (Component::*callback)(), const char* name) {

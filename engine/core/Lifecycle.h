@@ -13,6 +13,8 @@ class Lifecycle {
 public:
     static void Register(Component& component);
     static void NoteRemoved() { ++Removed(); }
+    // A component not started yet became active: the next pass of Starts looks at the waiting ones again.
+    static void NoteActivated();
 
     static void BeginSceneBuild();
     // Runs Awake and OnEnable of everything created since BeginSceneBuild, in creation order.

@@ -65,6 +65,8 @@ protected:
     }
     // After a local position, rotation or scale changed.
     virtual void LocalChanged() {}
+    // After this object was put under a (new) parent, or made with one.
+    virtual void ParentChanged() {}
 
     Vector3 localPosition_;
     Quaternion localRotation_;

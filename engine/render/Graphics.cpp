@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,9 @@ struct GraphicsState {
     bool listStale = false;
     bool hold = false;
     int hook = 0;
+    // The renderers with work in a frame that is not drawn, as of the hierarchy version `undrawnAt`.
+    std::vector<Renderer*> undrawn;
+    uint64_t undrawnAt = 0;
 };
 
 GraphicsState& State() {
@@ -57,7 +61,13 @@ void Graphics::RenderPhase() {
         RenderFrame();
         return;
     }
-    for (Renderer* renderer : GameObject::ObjectsOfType<Renderer>())
+    if (s.undrawnAt != HierarchyVersion::Current()) {
+        s.undrawn.clear();
+        for (Renderer* renderer : GameObject::ObjectsOfType<Renderer>())
+            if (renderer->HasUndrawnWork()) s.undrawn.push_back(renderer);
+        s.undrawnAt = HierarchyVersion::Current();
+    }
+    for (Renderer* renderer : s.undrawn)
         if (renderer->enabled()) renderer->Undrawn();
     s.listStale = true;
 }

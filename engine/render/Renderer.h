@@ -18,6 +18,8 @@ public:
     DrawKey Key() const;
     // In a frame that is not drawn, what drawing this entry would have done to the scene besides pixels.
     virtual void Undrawn() const {}
+    // Whether Undrawn does anything: frames that are not drawn call only those renderers.
+    virtual bool HasUndrawnWork() const { return false; }
 
     template <class V>
     void ReflectSorting(V& v) {

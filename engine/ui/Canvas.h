@@ -45,6 +45,7 @@ public:
     void Draw(RenderContext& context) const override;
     // A canvas that is not drawn still keeps up with its camera.
     void Undrawn() const override;
+    bool HasUndrawnWork() const override { return true; }
 
 private:
     // Camera placement, rectangles and layouts of this root canvas's tree.

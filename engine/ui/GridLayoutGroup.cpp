@@ -37,7 +37,7 @@ void GridLayoutGroup::CalculateLayout(Axis axis) {
 }
 
 void GridLayoutGroup::SetChildren(Axis axis) {
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     int n = static_cast<int>(children.size());
     if (n == 0) return;
     auto [cols, rows] = Cells(n);

@@ -12,7 +12,7 @@ float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, Axi
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayout(Axis axis) {
     float total = PaddingOn(axis);
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     for (RectTransform* child : children) {
         float size = ChildSize(*child, axis);
         if (AcrossRow(axis)) total = std::max(total, size + PaddingOn(axis));
@@ -26,7 +26,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildren(Axis axis) {
     float size = SizeOf(*rectTransform(), axis);
     float inner = size - PaddingOn(axis);
     float align = AlignmentOn(axis);
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     if (AcrossRow(axis)) {
         for (RectTransform* child : children) {
             float own = ChildSize(*child, axis);

@@ -5,14 +5,14 @@
 
 namespace eng {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    children_.clear();
     const Transform& t = transform();
     for (size_t i = 0; i < t.childCount(); ++i) {
         auto* rt = RectTransform::Of(t.GetChild(i));
-        if (rt && rt->gameObject().activeSelf()) children.push_back(rt);
+        if (rt && rt->gameObject().activeSelf()) children_.push_back(rt);
     }
-    return children;
+    return children_;
 }
 
 float LayoutGroup::AlignmentOn(Axis axis) const {
@@ -37,23 +37,24 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float pos, 
     child.SetAnchoredPosition(at);
 }
 
-std::vector<float> LayoutGroup::Inputs(Axis axis) const {
-    std::vector<float> inputs{SizeOf(*rectTransform(), axis), preferred_[static_cast<int>(axis)]};
+void LayoutGroup::Inputs(Axis axis, std::vector<float>& inputs) const {
+    inputs.clear();
+    inputs.push_back(SizeOf(*rectTransform(), axis));
+    inputs.push_back(preferred_[static_cast<int>(axis)]);
     for (RectTransform* child : LayoutChildren()) {
         inputs.push_back(static_cast<float>(child->instanceId()));
         inputs.push_back(LayoutRebuilder::PreferredSize(*child, axis));
         inputs.push_back(SizeOf(*child, axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal));
     }
-    return inputs;
 }
 
 void LayoutGroup::ApplyLayout(Axis axis, bool force) {
     if (!rectTransform()) return;
-    std::vector<float> inputs = Inputs(axis);
+    Inputs(axis, inputs_);
     auto& applied = applied_[static_cast<int>(axis)];
-    if (!force && inputs == applied) return;
+    if (!force && inputs_ == applied) return;
     SetChildren(axis);
-    applied = Inputs(axis);
+    Inputs(axis, applied);
 }
 
 }  // namespace eng

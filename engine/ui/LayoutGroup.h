@@ -31,7 +31,8 @@ public:
 
 protected:
     // The children taking part: active, with a RectTransform, in sibling order.
-    std::vector<RectTransform*> LayoutChildren() const;
+    // The active children, in order (a list kept by the group: valid until the next call).
+    const std::vector<RectTransform*>& LayoutChildren() const;
     RectTransform* rectTransform() const { return RectTransform::Of(&transform()); }
     // 0 at the start edge (left or top), 0.5 centred, 1 at the end edge.
     float AlignmentOn(Axis axis) const;
@@ -49,8 +50,12 @@ protected:
     float preferred_[2] = {0, 0};
 
 private:
-    std::vector<float> Inputs(Axis axis) const;
+    // What a placing along the axis depends on.
+    void Inputs(Axis axis, std::vector<float>& inputs) const;
     std::vector<float> applied_[2];
+    // Storage reused by every frame's check.
+    std::vector<float> inputs_;
+    mutable std::vector<RectTransform*> children_;
 };
 
 }  // namespace eng

@@ -42,6 +42,7 @@ void RectTransform::Update(const Rect& parentRect) {
     }
     Inputs now{anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, parentRect, parent};
     if (valid_ && !fieldsRule && now == applied_) return;
+    const Rect before = rect_;
     Vector2 size{parentRect.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                  parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -49,17 +50,32 @@ void RectTransform::Update(const Rect& parentRect) {
     SetLocalPosition({local.x, local.y, localPosition_.z});
     appliedLocal_ = local;
     applied_ = now;
-    valid_ = true;
+    const bool wasValid = std::exchange(valid_, true);
+    // The children are placed against this rectangle.
+    if (!wasValid || !(rect_ == before))
+        for (size_t i = 0; i < childCount(); ++i)
+            if (auto* child = Of(GetChild(i))) child->MarkDirty();
+}
+
+void RectTransform::MarkDirty() {
+    dirty_ = true;
+    if (!attached()) return;
+    for (RectTransform* at = Of(parent()); at && !at->dirty_; at = Of(at->parent())) at->dirty_ = true;
 }
 
 void RectTransform::RefreshTree() {
-    // Nothing a rectangle depends on changed since this whole tree was last refreshed.
-    if (treeFreshAt_ == Stamp()) return;
+    // Nothing a rectangle here depends on changed since this tree was last refreshed.
+    if (!dirty_) return;
     Update(ParentRect());
     freshAt_ = Stamp();
-    for (size_t i = 0; i < childCount(); ++i)
-        if (auto* child = Of(GetChild(i))) child->RefreshTree();
-    treeFreshAt_ = Stamp();
+    bool below = false;
+    for (size_t i = 0; i < childCount(); ++i) {
+        RectTransform* child = Of(GetChild(i));
+        if (!child || !child->dirty_) continue;
+        child->RefreshTree();
+        below = below || child->dirty_;
+    }
+    dirty_ = below;
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -65,6 +65,7 @@ public:
         // count as a move.
         fieldsWritten_ = true;
         ++changes_;
+        MarkDirty();
     }
 
 private:
@@ -81,9 +82,18 @@ private:
     // Recomputes what changed since the last call; returns this for chaining.
     const RectTransform& Fresh() const;
     void Update(const Rect& parentRect);
-    void LocalChanged() override { ++changes_; }
+    void LocalChanged() override {
+        ++changes_;
+        MarkDirty();
+    }
+    void ParentChanged() override { MarkDirty(); }
     // A field changed through a setter.
-    static void NoteChange() { ++changes_; }
+    void NoteChange() {
+        ++changes_;
+        MarkDirty();
+    }
+    // Marks this element for the next refresh of its tree, and the way down to it from the top.
+    void MarkDirty();
 
     // Moves on with every change a rectangle can depend on (fields, moves through Transform); with the
     // hierarchy's version it tells whether what was worked out before still holds.
@@ -91,7 +101,9 @@ private:
     static uint64_t Stamp() { return changes_ + HierarchyVersion::Current(); }
     // The stamp at which this element, and this element with everything below it, were last brought up to date.
     uint64_t freshAt_ = 0;
-    uint64_t treeFreshAt_ = 0;
+    // This element, or one below it, is not in line with its fields; set on every element above a marked one,
+    // so a refresh goes down the marked ways only.
+    bool dirty_ = true;
     mutable uint64_t layoutScanAt_ = 0;
     mutable bool layoutBelow_ = false;
     mutable uint64_t partsAt_ = 0;

@@ -16,6 +16,7 @@
 #include "game/effects/EffectKeyEnum.h"
 #include "game/effects/EffectParts.h"
 #include "game/effects/EvaluationSystemUpgradeEffect.h"
+#include "game/effects/TreasureHuntPassLevelViewCurAwardEffect.h"
 #include "game/effects/FlyCoinOnUIEffect.h"
 #include "game/effects/FlyHuntGameGainEffect.h"
 #include "game/effects/FlyManyCoinEffect.h"
@@ -102,6 +103,8 @@ void CheckPlayedParts(eng::GameObject& obj, Faults& faults) {
         RequireState(cross->animator.Get(), "EquipmentUpgrade", faults);
     if (auto* rating = obj.GetComponent<EvaluationSystemUpgradeEffect>())
         RequireState(rating->ani.Get(), rating->aniName, faults);
+    if (auto* award = obj.GetComponent<TreasureHuntPassLevelViewCurAwardEffect>())
+        RequireState(award->perAwardAni.Get(), "reward", faults);
     if (auto* stars = obj.GetComponent<BuildingFiveStarEffect>())
         for (int n = 1; n <= 5; ++n) RequireAnimation(stars->buildStarSkeletonGraphic.Get(), "1_" + std::to_string(n), faults);
     if (auto* star = obj.GetComponent<GetPraiseStarEffect2>()) {
@@ -159,6 +162,7 @@ const std::vector<std::string>& EffectContentChecker::Keys() {
         EffectKeyEnum::evaluationSystemUpgradeEffect,
         EffectKeyEnum::rightBottomButtonShowEffect,
         EffectKeyEnum::flyObjEffect,
+        EffectKeyEnum::treasureHuntPassLevelViewCurAwardEffect,
     };
     return keys;
 }
@@ -171,7 +175,8 @@ std::vector<std::string> EffectContentChecker::CheckInstance(const std::string& 
                        UnlockDeviceDropEffect, DeviceUpgradeTransformEffect, GetPraiseStarEffect1, GetPraiseStarEffect2,
                        ReducePraiseValueTextEffect, EvaluationSystemUpgradeEffect, BuildingFiveStarEffect, FlyObjEffect,
                        FlyPropertyImageEffect, FlyHuntGameGainEffect, GetPublicityAndAirplaneEffect, AgreementEffect,
-                       RightBottomButtonShowEffect, ShowTextEffect>(instance, faults);
+                       RightBottomButtonShowEffect, ShowTextEffect, TreasureHuntPassLevelViewCurAwardEffect>(instance,
+                                                                                                            faults);
     CheckPlayedParts(instance, faults);
     return faults.lines;
 }

@@ -40,6 +40,7 @@
 #include "game/effects/ShowTextEffect.h"
 #include "game/effects/SkiFallSnowEffect.h"
 #include "game/effects/SkiTrailEffect.h"
+#include "game/effects/TreasureHuntPassLevelViewCurAwardEffect.h"
 #include "game/effects/UnlockDeviceDropEffect.h"
 #include "game/effects/ZoneUnlockEffect.h"
 
@@ -72,7 +73,6 @@ void HandOver(const eng::Delegate<T*>& cb, T& effect, End end) {
 
 void EffectMgr::Awake() {
     instance = this;
-    if (EffectMainPageStandIn* standIn = EffectSeams::MainPageStandIn()) standIn->SetRoot(mainPageRoot.Get());
 }
 
 void EffectMgr::OnDestroy() {
@@ -580,6 +580,17 @@ void EffectMgr::PlayFlyHuntGameGainEffect(eng::Vector3 endPos, std::shared_ptr<e
                                      if (eng::Transform* layer = Layer1()) effect.transform().SetParent(layer, true);
                                      effect.PlayGameEffect(endPos, sprite, isUp, scale, complete, eachComplete);
                                  });
+}
+
+void EffectMgr::PlayTreasureHuntPassLevelViewCurAwardEffect(const TreasureHuntClearanceRewardDto& data,
+                                                            eng::Transform* pointTran, ViewAwardType viewType,
+                                                            EffectCallback complete) {
+    eng::Ref<eng::Transform> point(pointTran);
+    Fetch<TreasureHuntPassLevelViewCurAwardEffect>(
+        EffectKeyEnum::treasureHuntPassLevelViewCurAwardEffect, false, Layer1(),
+        [data, point, viewType, complete](TreasureHuntPassLevelViewCurAwardEffect& effect) {
+            effect.Init(data, point.Get(), viewType, complete);
+        });
 }
 
 void EffectMgr::PlayFlyOneHuntGameGainEffect(eng::Vector3 startPos, eng::Vector3 endPos,

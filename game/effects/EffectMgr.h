@@ -12,6 +12,8 @@
 #include "engine/core/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/core/records/TreasureHuntClearanceRewardDto.h"
+#include "game/core/records/ViewAwardType.h"
 #include "game/core/util/BigNumber.h"
 #include "game/core/util/LogUtil.h"
 #include "game/effects/EffectCallback.h"
@@ -37,13 +39,8 @@ class EffectMgr : public eng::Component {
 public:
     static inline EffectMgr* instance = nullptr;
 
-    // The main page's root, for the main page's stand-in until the main page answers itself.
-    eng::Ref<eng::Transform> mainPageRoot;
-
     template <class V>
-    void Reflect(V& v) {
-        v("mainPageRoot", mainPageRoot);
-    }
+    void Reflect(V&) {}
 
     void Awake() override;
     void OnDestroy() override;
@@ -114,6 +111,9 @@ public:
                                         EffectCallback complete);
     void PlayFlyHuntGameGainEffect(eng::Vector3 endPos, std::shared_ptr<eng::Sprite> sprite, bool isUp,
                                    EffectCallback complete, EffectCallback eachComplete, float scale);
+    // The level reward over the hunt window: the preview before the board or the gain after a pass (see the effect).
+    void PlayTreasureHuntPassLevelViewCurAwardEffect(const TreasureHuntClearanceRewardDto& data, eng::Transform* pointTran,
+                                                    ViewAwardType viewType, EffectCallback complete);
     void PlayFlyOneHuntGameGainEffect(eng::Vector3 startPos, eng::Vector3 endPos, std::shared_ptr<eng::Sprite> sprite,
                                       int num, bool isUp, EffectCallback complete, EffectCallback eachComplete,
                                       EffectCallback completeProOne, float scale);

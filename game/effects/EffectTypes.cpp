@@ -9,6 +9,7 @@
 #include "game/effects/EffectBase.h"
 #include "game/effects/EffectMgr.h"
 #include "game/effects/EvaluationSystemUpgradeEffect.h"
+#include "game/effects/TreasureHuntPassLevelViewCurAwardEffect.h"
 #include "game/effects/FlagEffect.h"
 #include "game/effects/FlyCoinOnUIEffect.h"
 #include "game/effects/FlyHuntGameGainEffect.h"
@@ -59,6 +60,7 @@ void RegisterEffectTypes() {
     TypeRegistry::Register<GetPraiseStarEffect2>("GetPraiseStarEffect2");
     TypeRegistry::Register<ReducePraiseValueTextEffect>("ReducePraiseValueTextEffect");
     TypeRegistry::Register<EvaluationSystemUpgradeEffect>("EvaluationSystemUpgradeEffect");
+    TypeRegistry::Register<TreasureHuntPassLevelViewCurAwardEffect>("TreasureHuntPassLevelViewCurAwardEffect");
     TypeRegistry::Register<BuildingFiveStarEffect>("BuildingFiveStarEffect");
     TypeRegistry::Register<FlyObjEffect>("FlyObjEffect");
     TypeRegistry::Register<FlyPropertyImageEffect>("FlyPropertyImageEffect");

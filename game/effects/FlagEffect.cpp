@@ -4,8 +4,15 @@
 #include "engine/core/Random.h"
 #include "game/core/util/LogUtil.h"
 #include "game/effects/EffectParts.h"
+#include "game/effects/EffectSeams.h"
 
 namespace game {
+
+void FlagEffect::Start() {
+    eng::SkeletonAnimation* last = flags.empty() ? nullptr : flags.back().Get();
+    if (!last) return;
+    gridItem_ = EffectSeams::Park().AddStaticSkeletonsToCullingGrid(last->gameObject(), flags);
+}
 
 void FlagEffect::PlayEffect() {
     if (flags.empty()) LogUtil::LogErr("FlagEffect on " + gameObject().name() + " has no flag");

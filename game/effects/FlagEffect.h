@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -17,8 +18,13 @@ public:
         v("flags", flags);
     }
 
+    // Files the flags with the park's culling grid as one static item placed by the last flag.
+    void Start() override;
     // Each flag at a random speed between 0.85 and 1.1, animation "1" looping.
     void PlayEffect();
+
+private:
+    std::shared_ptr<void> gridItem_;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/windows/WindowTypes.h"
 #include "game/effects/EffectTypes.h"
+#include "game/features/events/BubbleEventTypes.h"
 #include "game/features/events/EventTypes.h"
 #include "game/features/orders/OrdersTypes.h"
 #include "game/features/orders/collections/CollectionsTypes.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterParkTypes();
     RegisterOrdersTypes();
+    RegisterBubbleEventTypes();
     RegisterCollectionsTypes();
     RegisterParkSceneTypes();
     RegisterZoneTypes();

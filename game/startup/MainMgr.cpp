@@ -12,7 +12,9 @@
 #include "game/core/config/MainConfigMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/net/HttpUtil.h"
+#include "game/features/events/BubbleEventsFeature.h"
 #include "game/features/orders/OrdersFeature.h"
+#include "game/startup/BubbleEventsWiring.h"
 #include "game/startup/OrdersServicesWiring.h"
 #include "game/startup/StartUpLog.h"
 #include "game/startup/StartUpSettings.h"
@@ -66,6 +68,8 @@ void MainMgr::OnStartUpAssetsLoaded() {
     HttpUtil::Init(gameObject());
     StartUpLog::Step("MainConfigMgr.Init");
     MainConfigMgr::Init();
+    BubbleEventsFeature::Install();
+    BubbleEventsWiring::Install();
     OrdersFeature::Install();
     OrdersServicesWiring::Install();
     TreasureHuntStartUp::AddParkRecordUser();

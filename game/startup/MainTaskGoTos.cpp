@@ -1,15 +1,64 @@
 #include "game/startup/MainTaskGoTos.h"
 
+#include <memory>
+
 #include "game/core/config/MainTaskConfig.h"
 #include "game/core/config/MainTaskTypeEnum.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/features/orders/orders/OrderSystemWindow.h"
+#include "game/park/camera/CameraFocusMgr.h"
+#include "game/park/zones/mailbox/DeviceMailBox.h"
+#include "game/park/zones/mascot/DeviceMascot.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/ui/maintask/MainTaskFinger.h"
 #include "game/ui/maintask/MainTaskGoTo.h"
 
 namespace game {
 namespace {
+
+constexpr float kFingerSeconds = 5;
+
+// A finger on a park object: gone after 5 s or at the object's first tap, whichever comes first.
+void PointAt(eng::Transform& target, PlainEvent& tapped) {
+    if (!TutorialMgr::instance) return;
+    MainTaskFinger* finger = TutorialMgr::instance->ShowMainTaskFinger<MainTaskFinger>();
+    if (!finger) return;
+    finger->SetPrent(&target, {0, 0, 0});
+    finger->SetSortingLayer("GameSceneTop");
+    finger->SetAutoDestroy(kFingerSeconds);
+    const eng::Ref<MainTaskFinger> ref(finger);
+    auto once = std::make_shared<PlainEvent::Listener>();
+    *once = eng::Delegate<>::Lambda(finger, "MainTaskGoTos.tapped", [ref, &tapped, once] {
+        tapped.RemoveListener(*once);
+        if (MainTaskFinger* f = ref.Get()) f->Remove();
+    });
+    tapped.AddListener(*once);
+}
+
+// The camera onto a park object, then a finger on it (looked up again on arrival: it may be gone by then).
+template <class Device>
+void FocusAndPoint(parkObjIdEnum id, PlainEvent Device::*tapped) {
+    if (!CameraFocusMgr::instance) return;
+    CameraFocusMgr::instance->FocusByParkObjId(static_cast<int>(id), [tapped] {
+        if (Device* device = Device::instance) PointAt(device->transform(), device->*tapped);
+    }, FocusLevelEnum::DoNotChange);
+}
+
+bool ClickMascotGoTo(const MainTaskConfig&) {
+    FocusAndPoint<DeviceMascot>(parkObjIdEnum::Mascot, &DeviceMascot::onClick);
+    return true;
+}
+
+// Praise can be collected only while the mailbox holds some; otherwise a toast says there is none.
+bool CollectPraiseGoTo(const MainTaskConfig&) {
+    if (DeviceMailBox::instance && DeviceMailBox::instance->CanClick())
+        FocusAndPoint<DeviceMailBox>(parkObjIdEnum::MailBox, &DeviceMailBox::clickEvent);
+    else if (WindowMgr::instance)
+        WindowMgr::instance->ShowToastByKey("showToast_NoSuggestionCanReward");
+    return true;
+}
 
 // An order task opens the order board once the board is open to the player; the task window closes either way.
 bool FinishOrderGoTo(const MainTaskConfig&) {
@@ -24,6 +73,8 @@ bool FinishOrderGoTo(const MainTaskConfig&) {
 }  // namespace
 
 void MainTaskGoTos::Install() {
+    MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::ClickMascot), ClickMascotGoTo);
+    MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::CollectPraiseValue), CollectPraiseGoTo);
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::FinishOrder), FinishOrderGoTo);
 }
 

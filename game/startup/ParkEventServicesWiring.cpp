@@ -10,6 +10,7 @@
 #include "game/effects/HotSellOverlayEffect.h"
 #include "game/effects/HotSellTopBeltEffect.h"
 #include "game/features/events/ParkEventServices.h"
+#include "game/guests/GuestGenMgr.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/scene/GameSceneObjMgr.h"
 #include "game/park/zones/MainZoneMgr.h"
@@ -85,10 +86,12 @@ float ParkEventServicesWiring::GetGuestFullRate() {
 }
 
 void ParkEventServicesWiring::GenerateGuestBurst(int count) {
-    LogUtil::Log("热卖游客 " + std::to_string(count) + " 名(游客生成器尚无此功能)");
+    if (GuestGenMgr::instance) GuestGenMgr::instance->GenerateGuestByHotSell(count);
 }
 
-void ParkEventServicesWiring::GenerateSchoolGuest(eng::Vector3) {}
+void ParkEventServicesWiring::GenerateSchoolGuest(eng::Vector3 pos) {
+    if (GuestGenMgr::instance) GuestGenMgr::instance->GenerateSchoolGuest(pos);
+}
 
 void ParkEventServicesWiring::FocusByParkObjId(int parkObjId, Action arrived) {
     if (CameraFocusMgr::instance)

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "game/features/events/HotSellMgr.h"
+#include "game/features/orders/collections/GuestBurst.h"
+#include "game/guests/GuestGenMgr.h"
 #include "game/effects/EffectSeams.h"
 #include "game/guests/leisure/GuestActivityBehaviours.h"
 #include "game/park/framework/ParkAnalytics.h"
@@ -12,6 +14,8 @@
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
 #include "game/startup/GameTreasureHuntServices.h"
+#include "game/startup/GameGuestBurst.h"
+#include "game/startup/GameMainPageQueries.h"
 #include "game/startup/MainPageEffectSeam.h"
 #include "game/startup/MainPageEffects.h"
 #include "game/startup/MainTaskGoTos.h"
@@ -25,6 +29,7 @@
 #include "game/treasurehunt/TreasureHuntServices.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IMainPageEffects.h"
+#include "game/ui/IMainPageQueries.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
 
@@ -42,6 +47,7 @@ void WireSeams() {
         [](int day) { SdkMgr::Instance().VemraSdkReportRetained(day); },
     });
     TreasureHuntServices::Install(std::make_shared<GameTreasureHuntServices>());
+    IMainPageQueries::Install(std::make_shared<GameMainPageQueries>());
     MainPageAnalytics::Install({
         [] { AnalysisMgr::Instance().OpenOrderSystemWindow(); },
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },
@@ -63,9 +69,14 @@ void WireSeams() {
         [] { AnalysisMgr::Instance().PickUpCoinFromLowSkiRoad(); },
         [] { AnalysisMgr::Instance().PickUpCoinFromVendingMachine1(); },
     });
-    // A mascot tap's report (the guest it calls waits for the spawner); a mailbox collection's presentation and
-    // report.
-    MascotServices::Install({nullptr, [] { AnalysisMgr::Instance().ManualUpdateGuestSuccess(); }});
+    // A mascot tap's guest and report; a guest card's burst; a mailbox collection's presentation and report.
+    MascotServices::Install({
+        [] {
+            if (GuestGenMgr::instance) GuestGenMgr::instance->ClickToGenOneGuest();
+        },
+        [] { AnalysisMgr::Instance().ManualUpdateGuestSuccess(); },
+    });
+    GuestBurst::Install(std::make_shared<GameGuestBurst>());
     MailBoxServices::Install({
         [](bool isShowWindow, eng::Vector3 origin) {
             if (PraiseAndProfitStateMgr::instance)

@@ -1,14 +1,16 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Vector.h"
-#include "game/treasurehunt/TreasureHuntClearanceRewardDto.h"
-#include "game/treasurehunt/ViewAwardType.h"
+#include "game/core/records/TreasureHuntClearanceRewardDto.h"
+#include "game/core/records/ViewAwardType.h"
 
 namespace eng {
+class Sprite;
 class Transform;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -40,14 +42,16 @@ public:
     // The level-reward effect towards `target`; `complete` when it ends.
     virtual void PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto& reward, ViewAwardType mode,
                                           eng::Transform* target, Action complete) = 0;
-    // `num` copies of a reward fly from `from` to `to` (world positions); `eachArrive` per copy, `firstArrive` after
-    // the first and `complete` after the last.
-    virtual void PlayFlyGainEffect(eng::Vector3 from, eng::Vector3 to, int num, Action eachArrive, Action firstArrive,
-                                   Action complete) = 0;
+    // `num` copies of a reward's picture fly from `from` to `to` (world positions); `eachArrive` per copy,
+    // `firstArrive` after the first and `complete` after the last.
+    virtual void PlayFlyGainEffect(std::shared_ptr<eng::Sprite> sprite, eng::Vector3 from, eng::Vector3 to, int num,
+                                   Action eachArrive, Action firstArrive, Action complete) = 0;
     // The icon of an extra step flies to the step text.
-    virtual void PlayAddMovesEffect(eng::Vector3 from, eng::Vector3 to, Action complete) = 0;
-    // The end flights of collected coins (to the coin counter) and materials (to the bottom buttons).
-    virtual void PlayEndFlights(bool coins, bool materials) = 0;
+    virtual void PlayAddMovesEffect(std::shared_ptr<eng::Sprite> sprite, eng::Vector3 from, eng::Vector3 to,
+                                    Action complete) = 0;
+    // The end flights of the collected coins (to the coin counter) and materials (to the bottom buttons), each with
+    // its tile's picture; a null picture means that kind was not collected.
+    virtual void PlayEndFlights(std::shared_ptr<eng::Sprite> coin, std::shared_ptr<eng::Sprite> material) = 0;
     // A vessel breathes when a reward reaches it.
     virtual void PlayBreathEffect(eng::Transform* target) = 0;
 };

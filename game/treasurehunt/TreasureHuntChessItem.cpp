@@ -129,6 +129,7 @@ void TreasureHuntChessItem::OnReward(TreasureHuntWindow& window, TreasureHuntPla
         list->GetChessAward(data.rewardPieceType, data.rewardPieceItemNum, data.rewardPieceItemId);
     eng::Ref<eng::Transform> vessel(window.GetAwardVesselByAwardEnum(data.rewardPieceType));
     After(RewardFlyDelay, [this, vessel] {
+        std::shared_ptr<eng::Sprite> sprite = chessIcon ? chessIcon->sprite : nullptr;
         HideIcon();
         eng::Vector3 to = vessel ? vessel->position() : transform().position();
         int copies = data.rewardPieceType == TreasureHuntRewardPieceTypeEnum::Coin ? 10 : 1;
@@ -136,7 +137,7 @@ void TreasureHuntChessItem::OnReward(TreasureHuntWindow& window, TreasureHuntPla
         eng::Ref<TreasureHuntWindow> window = facade_;
         auto type = data.rewardPieceType;
         TreasureHuntServices::Get().PlayFlyGainEffect(
-            transform().position(), to, copies,
+            sprite, transform().position(), to, copies,
             [vessel] {
                 if (eng::Transform* v = vessel.Get()) TreasureHuntServices::Get().PlayBreathEffect(v);
             },
@@ -154,10 +155,11 @@ void TreasureHuntChessItem::OnFunction(TreasureHuntWindow& window, TreasureHuntP
         case TreasureHuntFunctionPieceIdEnum::AddOneStep: {
             window.needStep += 1;
             window.SetMaxStepNumTxt(true);
+            std::shared_ptr<eng::Sprite> sprite = chessIcon ? chessIcon->sprite : nullptr;
             HideIcon();
             eng::Ref<TreasureHuntWindow> ref(&window);
             eng::Vector3 to = window.maxStepTxt ? window.maxStepTxt->transform().position() : transform().position();
-            TreasureHuntServices::Get().PlayAddMovesEffect(transform().position(), to, [ref] {
+            TreasureHuntServices::Get().PlayAddMovesEffect(sprite, transform().position(), to, [ref] {
                 if (TreasureHuntWindow* w = ref.Get()) w->StepNumBounceEffect();
             });
             break;

@@ -10,7 +10,7 @@
 #include "game/core/records/BigNumItemData.h"
 #include "game/core/records/DataHandlerCallResult.h"
 #include "game/state/records/GamePlayStorageModel.h"
-#include "game/treasurehunt/TreasureHuntClearanceRewardDto.h"
+#include "game/core/records/TreasureHuntClearanceRewardDto.h"
 #include "game/treasurehunt/TreasureHuntPieceDto.h"
 
 namespace game {

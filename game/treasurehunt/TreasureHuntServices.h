@@ -5,12 +5,11 @@
 
 namespace game {
 
-// The hunt's one way to its neighbours. Start-up installs the real services as they exist; until then, and in
-// tests, the stand-in answers.
+// The hunt's one way to its neighbours, as start-up installed them.
 class TreasureHuntServices {
 public:
     static ITreasureHuntServices& Get();
-    // Null puts the stand-in back.
+    // Null takes them out again.
     static void Install(std::shared_ptr<ITreasureHuntServices> services);
 };
 

@@ -4,9 +4,10 @@
 
 namespace game {
 
-void TreasureHuntSnowSculptureResolveWindow::Init(const BigNumItemData& itemData, bool coinImg, bool materialImg) {
-    coin_ = coinImg;
-    material_ = materialImg;
+void TreasureHuntSnowSculptureResolveWindow::Init(const BigNumItemData& itemData, std::shared_ptr<eng::Sprite> coinImg,
+                                                 std::shared_ptr<eng::Sprite> materialImg) {
+    coin_ = std::move(coinImg);
+    material_ = std::move(materialImg);
     if (eng::Text* t = coinNumTxt.Get()) t->SetText(itemData.num.GetShowString());
     if (eng::Button* mask = maskBtn.Get())
         mask->onClick.AddListener(eng::Delegate<>::Method(this, &TreasureHuntSnowSculptureResolveWindow::OnExit));

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/windows/WindowBase.h"
@@ -20,11 +23,13 @@ public:
         v("maskBtn", maskBtn);
     }
 
-    void Init(const BigNumItemData& itemData, bool coinImg, bool materialImg);
+    // The coins paid back, and the pictures of the collected coins and materials for the end flights (null: none).
+    void Init(const BigNumItemData& itemData, std::shared_ptr<eng::Sprite> coinImg, std::shared_ptr<eng::Sprite> materialImg);
     void OnExit();
 
 private:
-    bool coin_ = false, material_ = false, exited_ = false;
+    std::shared_ptr<eng::Sprite> coin_, material_;
+    bool exited_ = false;
 };
 
 }  // namespace game

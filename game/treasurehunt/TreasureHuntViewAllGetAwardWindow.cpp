@@ -52,6 +52,12 @@ void TreasureHuntViewAllGetAwardWindow::ClassifyAwardData() {
     if (eng::RectTransform* content = canMoveItemsObj.Get()) content->SetSizeDelta({canMoveSize_X, height});
 }
 
+std::shared_ptr<eng::Sprite> TreasureHuntViewAllGetAwardWindow::TileSprite(const eng::Ref<TreasureHuntAwardItem>& tile) {
+    TreasureHuntAwardItem* item = tile.Get();
+    eng::Image* icon = item ? item->itemIcon.Get() : nullptr;
+    return icon ? icon->sprite : nullptr;
+}
+
 void TreasureHuntViewAllGetAwardWindow::SetFlagEffect(bool isView) {
     for (eng::SkeletonGraphic* flag : {flag1.Get(), flag2.Get()}) {
         if (!flag) continue;
@@ -93,8 +99,8 @@ void TreasureHuntViewAllGetAwardWindow::DoNotSkipView(int step) {
                 if (TreasureHuntAwardItem* tile = TreasureHuntClone::Copy(smallAwardItem.Get(), smallAwardItemParent.Get())) {
                     tile->Init(entry);
                     tile->DwAniView();
-                    hasCoin_ = hasCoin_ || entry.awardType == AwardType::Coin;
-                    hasMaterial_ = hasMaterial_ || entry.awardType == AwardType::Material;
+                    if (entry.awardType == AwardType::Coin) coinTile_ = tile;
+                    if (entry.awardType == AwardType::Material) materialTile_ = tile;
                 }
             return after(0.02f, 3);
         case 3:
@@ -149,7 +155,7 @@ void TreasureHuntViewAllGetAwardWindow::OnClose() {
     const TreasureHuntWindow* window = facade_.Get();
     std::optional<BigNumItemData> spill;
     if (window && window->awardList) spill = window->awardList->GetSpillData();
-    bool coin = hasCoin_, material = hasMaterial_;
+    std::shared_ptr<eng::Sprite> coin = TileSprite(coinTile_), material = TileSprite(materialTile_);
     if (complete_) complete_();
     if (spill && WindowMgr::instance) {
         BigNumItemData paid = *spill;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/windows/PageBase.h"
 #include "game/treasurehunt/AwardViewData.h"
@@ -75,10 +77,12 @@ private:
     void ClassifyAwardData();
     void SetFlagEffect(bool isView);
     void DoNotSkipView(int step);
+    // The picture a small tile shows, for the end flights; null without the tile.
+    static std::shared_ptr<eng::Sprite> TileSprite(const eng::Ref<TreasureHuntAwardItem>& tile);
 
     eng::Ref<TreasureHuntWindow> facade_;
     std::function<void()> complete_;
-    bool hasCoin_ = false, hasMaterial_ = false;
+    eng::Ref<TreasureHuntAwardItem> coinTile_, materialTile_;
     bool closed_ = false;
     size_t nextBig_ = 0;
 };

@@ -11,7 +11,7 @@
 #include "game/core/config/TreasureHuntLevelConfig.h"
 #include "game/core/config/TreasureHuntRewardPieceTypeEnum.h"
 #include "game/core/windows/PageBase.h"
-#include "game/treasurehunt/TreasureHuntClearanceRewardDto.h"
+#include "game/core/records/TreasureHuntClearanceRewardDto.h"
 #include "game/treasurehunt/TreasureHuntPieceDto.h"
 #include "game/treasurehunt/TreasureHuntQueuedText.h"
 

@@ -12,7 +12,7 @@
 #include "game/features/orders/collections/CollectionsFeature.h"
 #include "game/features/orders/collections/FunctionCardDataHandler.h"
 #include "game/features/orders/collections/GuestBurst.h"
-#include "game/features/orders/collections/GuestBurstStandIn.h"
+#include "tests/collections/GuestBurstStandIn.h"
 #include "game/features/orders/collections/IllustratedBookDataHandler.h"
 #include "game/features/orders/collections/SnowSculptureDataHandler.h"
 #include "game/features/orders/collections/TreasureChestDataHandler.h"

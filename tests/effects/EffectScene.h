@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "game/core/windows/WindowMgr.h"
 #include "game/effects/EffectMgr.h"
 #include "game/effects/EffectSeams.h"
+#include "tests/effects/EffectMainPageStandIn.h"
+#include "tests/effects/EffectParkStandIn.h"
 
 namespace effecttest {
 
@@ -43,8 +46,10 @@ protected:
         eng::RegisterUiTypes();
         game::RegisterGameTypes();
         // Effects on their own: the main page and the park answer through the stand-ins.
-        game::EffectSeams::WireMainPage(std::make_shared<game::EffectMainPageStandIn>());
-        game::EffectSeams::WirePark(std::make_shared<game::EffectParkStandIn>());
+        pageStandIn = std::make_shared<game::EffectMainPageStandIn>();
+        parkStandIn = std::make_shared<game::EffectParkStandIn>();
+        game::EffectSeams::WireMainPage(pageStandIn);
+        game::EffectSeams::WirePark(parkStandIn);
         eng::EngineOptions options;
         options.headless = true;
         options.seed = 7;
@@ -67,7 +72,7 @@ protected:
         gameScene = eng::GameObject::Create("GameScene");
         eng::GameObject* effectObj = eng::GameObject::Create("EffectMgr", &gameScene->transform());
         effects = effectObj->AddComponent<game::EffectMgr>();
-        game::EffectSeams::MainPageStandIn()->SetRoot(&pageObj->transform());
+        pageStandIn->SetRoot(&pageObj->transform());
         Frames(1);
         now = 0;
     }
@@ -104,8 +109,8 @@ protected:
             if (stat.key == key) return stat;
         return {key, 0, 0};
     }
-    game::EffectMainPageStandIn& page() const { return *game::EffectSeams::MainPageStandIn(); }
-    game::EffectParkStandIn& park() const { return *game::EffectSeams::ParkStandIn(); }
+    game::EffectMainPageStandIn& page() const { return *pageStandIn; }
+    game::EffectParkStandIn& park() const { return *parkStandIn; }
 
     // The objects named `name` under `parent`, depth first.
     static std::vector<eng::GameObject*> Named(eng::Transform& parent, const std::string& name) {
@@ -128,6 +133,8 @@ protected:
     eng::GameObject* windowObj = nullptr;
     game::WindowMgr* windows = nullptr;
     eng::GameObject* pageObj = nullptr;
+    std::shared_ptr<game::EffectMainPageStandIn> pageStandIn;
+    std::shared_ptr<game::EffectParkStandIn> parkStandIn;
     eng::GameObject* gameScene = nullptr;
     game::EffectMgr* effects = nullptr;
     float now = 0;

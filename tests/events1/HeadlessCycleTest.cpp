@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/core/records/BigNumItemData.h"
 #include "game/core/storage/FileUtil.h"
+#include "game/guests/GuestGenMgr.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/TutorialDataHandler.h"
@@ -17,7 +18,7 @@ namespace events1_test {
 namespace {
 
 // The shipped game run headless for 320 s on a save with 130 experience, the hot sell unlocked, the first-start
-// tutorials passed and the praise at 20: the milestones of the park events come at their times.
+// tutorials passed, the praise at 20 and the spawner off after the opening guests: the milestones of the park events come at their times.
 class HeadlessCycleTest : public startup_test::BootTest {
 protected:
     void SaveFixture() {
@@ -44,6 +45,9 @@ TEST_F(HeadlessCycleTest, StarBubbleHotSellCooldownAndBusComeAtTheirTimes) {
         firstAt.emplace(text, eng::Time::time);
     });
     Boot();
+    // The bus comes only to a park not too full: no more guests than the opening ones.
+    ASSERT_TRUE(RunUntil([] { return game::GuestGenMgr::instance != nullptr; }, 10));
+    game::GuestGenMgr::instance->SetCanAutoGenGuest(false);
     ASSERT_TRUE(RunUntil([] { return eng::Time::time > 320; }, 330));
     eng::Log::RemoveListener(token);
     ASSERT_TRUE(firstAt.count("开始计时")) << "the hot-sell cooldown starts at load";

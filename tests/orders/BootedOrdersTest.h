@@ -29,6 +29,7 @@
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/GuestDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
+#include "game/startup/OrdersServicesWiring.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/orders/RecordingOrdersServices.h"
 
@@ -50,6 +51,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
         RunFrames(10);
         services = std::make_shared<RecordingOrdersServices>();
+        services->UseSceneOf(std::make_shared<game::OrdersServicesWiring>());
         game::OrdersServices::Set(services);
         game::OrderSystemDataHandler::Instance().SetIncomeQuery([] { return game::BigNumber(100); });
     }

@@ -1,15 +1,16 @@
 #pragma once
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/effects/IZoneUnlockEffect.h"
-#include "game/features/orders/OrdersServicesStandIn.h"
+#include "tests/orders/OrdersServicesStandIn.h"
 
 namespace orders_test {
 
-// The stand-in's scene-object factory and build-effect timeline, with every call written down, camera moves
-// ending at once and ads ending as the test says.
+// The stand-in's build-effect timeline, with every call written down, camera moves ending at once and ads ending
+// as the test says; the scene-object factory and the courier's way are the stand-in's or a booted game's.
 class RecordingOrdersServices : public game::OrdersServicesStandIn {
 public:
     std::vector<std::string> calls;
@@ -67,9 +68,35 @@ public:
         calls.push_back("Analytics " + game::OrdersAnalyticsName(event));
     }
 
+    // The scene-object factory and the courier's way of the booted game, when set.
+    void UseSceneOf(std::shared_ptr<game::IOrdersServices> game) { scene_ = std::move(game); }
+    void LoadGatherMaterialPrefab(const std::string& name, ObjDone complete) override {
+        if (scene_)
+            scene_->LoadGatherMaterialPrefab(name, std::move(complete));
+        else
+            OrdersServicesStandIn::LoadGatherMaterialPrefab(name, std::move(complete));
+    }
+    void LoadNotUnlockPrefab(const std::string& name, ObjDone complete) override {
+        if (scene_)
+            scene_->LoadNotUnlockPrefab(name, std::move(complete));
+        else
+            OrdersServicesStandIn::LoadNotUnlockPrefab(name, std::move(complete));
+    }
+    void CreateOnePostman(eng::Vector3 pos, ObjDone complete) override {
+        if (scene_)
+            scene_->CreateOnePostman(pos, std::move(complete));
+        else
+            OrdersServicesStandIn::CreateOnePostman(pos, std::move(complete));
+    }
+    std::vector<eng::Vector3> FindCourierPath(eng::Vector3 from) override {
+        return scene_ ? scene_->FindCourierPath(from) : OrdersServicesStandIn::FindCourierPath(from);
+    }
+
     std::vector<float> flyTimes;
 
 private:
+    std::shared_ptr<game::IOrdersServices> scene_;
+
     void Move(Action complete) {
         if (holdCamera) {
             heldCameraMove = std::move(complete);

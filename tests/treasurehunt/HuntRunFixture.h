@@ -28,7 +28,7 @@
 #include "game/treasurehunt/TreasureHuntLoseWindow.h"
 #include "game/treasurehunt/TreasureHuntPlate.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
-#include "game/treasurehunt/TreasureHuntServicesStandIn.h"
+#include "treasurehunt/TreasureHuntServicesStandIn.h"
 #include "game/treasurehunt/TreasureHuntWindow.h"
 #include "treasurehunt/HuntTestSupport.h"
 

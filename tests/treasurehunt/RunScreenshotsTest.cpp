@@ -132,7 +132,7 @@ TEST_P(RunScreenshotsTest, TheRunAtItsMoments) {
     RunSeconds(0.5f);
     game::WindowMgr::instance->ShowAsync<game::TreasureHuntSnowSculptureResolveWindow>(
         game::WindowPrefabKeyEnum::treasureHuntSnowSculptureResolveWindow,
-        [](game::TreasureHuntSnowSculptureResolveWindow* w) { w->Init({50000, game::BigNumber(1.2e8)}, true, false); });
+        [](game::TreasureHuntSnowSculptureResolveWindow* w) { w->Init({50000, game::BigNumber(1.2e8)}, nullptr, nullptr); });
     RunSeconds(0.6f);
     Shot("resolve");
     Tap(Find<game::TreasureHuntSnowSculptureResolveWindow>()->maskBtn.Get());

@@ -7,6 +7,11 @@
 #include "game/state/rules/BuildingUpgradeRules.h"
 #include "game/ui/maintask/MainTaskButton.h"
 #include "game/ui/maintask/MainTaskWindow.h"
+#include "game/ui/maintask/MainTaskFinger.h"
+#include "game/park/zones/mascot/DeviceMascot.h"
+#include "game/park/camera/InputTargetCamera.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "game/features/orders/materials/MaterialDataHandler.h"
 #include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/features/orders/orders/OrderSystemWindow.h"
@@ -130,6 +135,38 @@ TEST_F(MainTaskTest, AnOrderTaskGoesToTheOrderBoardOnceItIsOpen) {
     ASSERT_TRUE(TapOn(*w, "Body/GoToBtn"));
     Seconds(0.6f);
     EXPECT_NE(TopWindow<game::OrderSystemWindow>(), nullptr);
+}
+
+// Task 2 (tap the mascot): the go-to closes the window, moves the camera onto the mascot and points a finger at
+// it, which goes at the player's first tap on the mascot. Task 7 (collect praise) with an empty mailbox only toasts.
+TEST_F(MainTaskTest, TheMascotTaskPointsAtTheMascotAndAnEmptyMailboxToasts) {
+    game::MainTaskDataHandler::Instance().StartTask(2);
+    button->UpdateShow();
+    MainTaskWindow* w = OpenByTap();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(TapOn(*w, "Body/GoToBtn"));
+    Seconds(3);
+    EXPECT_EQ(TopWindow<MainTaskWindow>(), nullptr);
+    game::DeviceMascot* mascot = game::DeviceMascot::instance;
+    ASSERT_NE(mascot, nullptr);
+    auto* finger = mascot->gameObject().GetComponentInChildren<game::MainTaskFinger>();
+    ASSERT_NE(finger, nullptr) << "a finger on the mascot once the camera is there";
+    const eng::Ref<game::MainTaskFinger> held(finger);
+    const eng::Vector3 at = mascot->transform().position();
+    const eng::Vector3 screen = eng::Camera::main()->WorldToScreenPoint({at.x, at.y + 0.7f, 0});
+    eng::Input::PressTouch(0, {screen.x, screen.y});
+    RunFrames(1);
+    eng::Input::ReleaseTouch(0, {screen.x, screen.y});
+    RunFrames(3);
+    EXPECT_TRUE(!held || held->hasRemove) << "the tap took the finger away";
+
+    game::MainTaskDataHandler::Instance().StartTask(7);
+    button->UpdateShow();
+    w = OpenByTap();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(TapOn(*w, "Body/GoToBtn"));
+    Seconds(0.3f);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"No praise in the mailbox to collect yet"});
 }
 
 }  // namespace

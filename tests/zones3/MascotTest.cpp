@@ -12,7 +12,6 @@
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/park/camera/InputTargetCamera.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
-#include "game/park/zones/mascot/IMascotCounters.h"
 #include "game/park/zones/mascot/MascotServices.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/EveryDayStorageKey.h"

@@ -19,7 +19,7 @@ namespace game {
 class IZoneUnlockEffect;
 
 // What the materials and orders need of the park scene, the effects, the ads, the analytics and the main page.
-// OrdersServices holds the one in use; the stand-in serves until those parts are in place.
+// OrdersServices holds the one in use; start-up wires the game's own.
 class IOrdersServices {
 public:
     using Action = std::function<void()>;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The services the materials and orders use: the stand-in unless something else was put in place.
+// The services the materials and orders use, as start-up put them in place.
 class OrdersServices {
 public:
     static IOrdersServices& Get();

@@ -7,6 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
+#include "game/features/events/BiddingZoneMgr.h"
 #include "game/park/zones/MainZoneSources.h"
 #include "game/park/zones/ServiceZoneMgrs.h"
 #include "game/park/zones/dressing/DressingEnterZoneMgr.h"

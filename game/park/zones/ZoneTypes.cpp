@@ -33,7 +33,6 @@ void RegisterZoneTypes() {
     eng::TypeRegistry::Register<SceneProgressBubble>("SceneProgressBubble");
     eng::TypeRegistry::Register<DeviceStoreCoinPropertyHandler>("DeviceStoreCoinPropertyHandler");
     eng::TypeRegistry::Register<PlayZoneMgr>("PlayZoneMgr");
-    eng::TypeRegistry::Register<BiddingZoneMgr>("BiddingZoneMgr");
 }
 
 }  // namespace game

@@ -128,4 +128,44 @@ TEST_F(WorldTransformCacheTest, AChangedRectMovesTheWorldCornersOfTheElementsBel
     ExpectNear(corners[0], {97.5f, 72.5f, 0}, "bottom-left after the panel shrank");
 }
 
+// A refresh of a tree (what a canvas does every frame) goes only where something changed; positions read through
+// Transform, which never refresh on their own, must still follow every kind of change above them.
+TEST_F(WorldTransformCacheTest, ARefreshReachesEveryElementAChangeAboveItMoved) {
+    auto make = [](const char* name, eng::Transform* parent) {
+        return static_cast<eng::RectTransform*>(&eng::GameObject::CreateWith<eng::RectTransform>(name, parent)->transform());
+    };
+    eng::RectTransform* root = make("Root", nullptr);
+    eng::RectTransform* small = make("Small", root);
+    eng::RectTransform* big = make("Big", root);
+    eng::RectTransform* mid = make("Mid", small);
+    eng::RectTransform* leaf = make("Leaf", mid);
+    eng::RectTransform* still = make("Still", root);
+    root->SetSizeDelta({1000, 1000});
+    small->SetSizeDelta({100, 100});
+    big->SetSizeDelta({400, 200});
+    big->SetAnchoredPosition({-300, 0});
+    mid->SetAnchors({0, 0}, {1, 1});  // stretched over its parent
+    mid->SetSizeDelta({0, 0});
+    leaf->SetAnchors({1, 1}, {1, 1});  // at its parent's top-right corner
+    leaf->SetSizeDelta({10, 10});
+    still->SetAnchoredPosition({250, 250});
+    root->RefreshTree();
+    ExpectNear(leaf->position(), {50, 50, 0}, "leaf at the small panel's corner");
+
+    small->SetSizeDelta({300, 100});
+    ExpectNear(leaf->position(), {150, 50, 0}, "leaf after its grandparent grew");
+
+    leaf->SetParent(big, false);
+    root->RefreshTree();
+    ExpectNear(leaf->position(), {-100, 100, 0}, "leaf at the big panel's corner after a move");
+
+    leaf->SetPosition({7, 8, 0});
+    root->RefreshTree();
+    EXPECT_NEAR(leaf->anchoredPosition().x, 7 - (-100), 1e-4f) << "a move through Transform is kept";
+    ExpectNear(leaf->position(), {7, 8, 0}, "leaf where it was moved");
+    big->SetSizeDelta({600, 200});
+    ExpectNear(leaf->position(), {107, 8, 0}, "a moved leaf keeps its offset from the corner");
+    ExpectNear(still->position(), {250, 250, 0}, "an untouched element stays");
+}
+
 }  // namespace

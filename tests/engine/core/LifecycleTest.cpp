@@ -119,5 +119,27 @@ TEST_F(EngineTest, HandOversFromAnotherThreadArriveInOrderUnlessTheGameDrainsThe
     EXPECT_EQ(got.back(), 3);
 }
 
+// Components that wait inactive through many frames start on the first frame after they become active, however
+// they become so: their object (or one above it) switched on, or the component itself enabled.
+TEST_F(EngineTest, AComponentWaitingInactiveStartsTheFrameAfterItBecomesActive) {
+    GameObject* holder = Spawn("holder");
+    holder->SetActive(false);
+    Spawn("below", &holder->transform());
+    GameObject* off = Spawn("off");
+    off->GetComponent<Probe>()->SetEnabled(false);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(CallsOf("Start").empty());
+    Calls().clear();
+
+    holder->SetActive(true);
+    Frame();
+    EXPECT_EQ(CallsOf("Start"), (std::vector<std::string>{"holder.Start", "below.Start"}));
+    for (int i = 0; i < 5; ++i) Frame();
+    Calls().clear();
+    off->GetComponent<Probe>()->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(CallsOf("Start"), (std::vector<std::string>{"off.Start"}));
+}
+
 }  // namespace
 }  // namespace enginetest

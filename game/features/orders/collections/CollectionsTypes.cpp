@@ -3,6 +3,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/features/orders/collections/FunctionalCardIntroduceWindow.h"
 #include "game/features/orders/collections/FunctionalCardWindow.h"
+#include "game/features/orders/collections/GuestIllustratedBookContentWindow.h"
+#include "game/features/orders/collections/GuestIllustratedBookWindow.h"
 #include "game/features/orders/collections/IllustratedBookWindow.h"
 #include "game/features/orders/collections/SnowSculptureIllustratedBookContentWindow.h"
 #include "game/features/orders/collections/SnowSculptureIllustratedBookWindow.h"
@@ -16,6 +18,9 @@ void RegisterCollectionsTypes() {
     TypeRegistry::Register<FunctionalCardWindow>("FunctionalCardWindow");
     TypeRegistry::Register<FunctionalCardIntroduceWindow>("FunctionalCardIntroduceWindow");
     TypeRegistry::Register<IllustratedBookWindow>("IllustratedBookWindow");
+    TypeRegistry::Register<GuestIllustratedBookItem>("GuestIllustratedBookItem");
+    TypeRegistry::Register<GuestIllustratedBookWindow>("GuestIllustratedBookWindow");
+    TypeRegistry::Register<GuestIllustratedBookContentWindow>("GuestIllustratedBookContentWindow");
     TypeRegistry::Register<SnowSculptureItem>("SnowSculptureItem");
     TypeRegistry::Register<SnowSculptureIllustratedBookWindow>("SnowSculptureIllustratedBookWindow");
     TypeRegistry::Register<SnowSculptureIllustratedBookContentWindow>("SnowSculptureIllustratedBookContentWindow");

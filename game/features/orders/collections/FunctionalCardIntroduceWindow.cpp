@@ -6,6 +6,7 @@
 #include "game/core/windows/WindowMgr.h"
 #include "game/features/orders/IOrdersServices.h"
 #include "game/features/orders/OrdersServices.h"
+#include "game/features/orders/collections/FunctionCardText.h"
 #include "game/features/orders/collections/FunctionalCardWindow.h"
 #include "game/state/handlers/ItemDataHandler.h"
 
@@ -36,12 +37,10 @@ void FunctionalCardIntroduceWindow::SetTexts() {
         if (synopsisTxt) synopsisTxt->SetText("");
         return;
     }
-    const std::string v = std::to_string(type == FunctionCardTypeId::GetGuestCard
-                                             ? cardData.functionCardConfig.effectiveMultiple
-                                             : cardData.functionCardConfig.effectiveTime);
+    const std::string v = FunctionCardText::EffectValue(cardData).value_or("");
     if (synopsisTxt)
         synopsisTxt->SetText(LocalizationMgr::GetText(cardData.itemConfig.desc, {"<color=#ef7e57>" + v + "</color>"}));
-    if (cardNameTxt) cardNameTxt->SetText(LocalizationMgr::GetText(cardData.itemConfig.name, {v}));
+    if (cardNameTxt) cardNameTxt->SetText(FunctionCardText::Name(cardData));
 }
 
 void FunctionalCardIntroduceWindow::OnUse() {

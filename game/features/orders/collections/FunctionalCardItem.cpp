@@ -1,8 +1,8 @@
 #include "game/features/orders/collections/FunctionalCardItem.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/CommonClassExtension.h"
+#include "game/features/orders/collections/FunctionCardText.h"
 #include "game/features/orders/collections/FunctionalCardWindow.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void FunctionalCardItem::Init(const FunctionCardDTO& data, FunctionalCardWindow*
     if (continueTimeObj) continueTimeObj->SetActive(minutes != -1);
     if (continueTimeTxt) continueTimeTxt->SetText(std::to_string(minutes) + "min");
     if (cardNumTxt) cardNumTxt->SetText(data.bigNumItemData.num.GetShowString());
-    if (cardName) cardName->SetText(LocalizationMgr::GetText(data.itemConfig.name));
+    if (cardName) cardName->SetText(FunctionCardText::Name(data));
 }
 
 void FunctionalCardItem::OnCard() {

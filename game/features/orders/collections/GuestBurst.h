@@ -5,11 +5,11 @@
 
 namespace game {
 
-// The spawner a guest card uses: the stand-in unless start-up installed the real one.
+// The spawner a guest card uses, installed at start-up.
 class GuestBurst {
 public:
     static IGuestBurst& Get();
-    // Null puts the stand-in back.
+    // Null leaves a card without a spawner (its burst logs an error).
     static void Install(std::shared_ptr<IGuestBurst> burst);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/features/orders/collections/GuestIllustratedBookWindow.h"
 #include "game/features/orders/collections/IllustratedBookDataHandler.h"
 #include "game/features/orders/collections/SnowSculptureIllustratedBookWindow.h"
 
@@ -46,7 +47,13 @@ void IllustratedBookWindow::OnSnowSculpture() {
 }
 
 void IllustratedBookWindow::OnGuest() {
-    // The guest page is not part of the book yet: the hub stays.
+    if (!WindowMgr::instance) return;
+    eng::Ref<IllustratedBookWindow> self(this);
+    WindowMgr::instance->ShowAsync<GuestIllustratedBookWindow>("GuestIllustratedBookWindow",
+                                                               [self](GuestIllustratedBookWindow* page) {
+                                                                   if (page && self) page->Init(self.Get());
+                                                               });
+    SetWindowView(false);
 }
 
 void IllustratedBookWindow::SetWindowView(bool isView) { gameObject().SetActive(isView); }

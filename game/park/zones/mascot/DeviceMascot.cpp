@@ -11,9 +11,9 @@
 #include "game/core/windows/WindowBase.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
-#include "game/park/zones/mascot/IMascotCounters.h"
 #include "game/park/zones/mascot/MascotServices.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
+#include "game/state/handlers/MascotDataHandler.h"
 #include "game/state/rules/GamePropertyMgr.h"
 
 namespace game {
@@ -113,7 +113,7 @@ void DeviceMascot::OnClick() {
     EventMgr::Instance().clickMascotToGenGuest.Invoke();
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayEffectSound(EffectSoundEnum::ClickMascot, 1);
     MascotServices::ManualUpdateGuestSuccess();
-    IMascotCounters::Get().AddMascotTotalSuccGenerateGuestNum();
+    MascotDataHandler::Instance().AddMascotTotalSuccGenerateGuestNum();
 }
 
 void DeviceMascot::ShowNoChance() {
@@ -121,7 +121,7 @@ void DeviceMascot::ShowNoChance() {
         LogUtil::LogErr("DeviceMascot: no WindowMgr to offer the refill");
         return;
     }
-    if (!IMascotCounters::Get().HasRemainChanceToWatchAdRecover())
+    if (!MascotDataHandler::Instance().HasRemainChanceToWatchAdRecover())
         WindowMgr::instance->ShowToastByKey(kNoAdToastKey);
     else
         WindowMgr::instance->ShowAsync<WindowBase>(WindowPrefabKeyEnum::deviceMascotHandFlushWindow, nullptr);

@@ -1,0 +1,84 @@
+#include "game/features/events/GuestBubbleMgr.h"
+
+#include "engine/core/Singleton.h"
+#include "game/core/events/EventMgr.h"
+#include "game/features/events/GuestBubbleEventDataHandler.h"
+#include "game/features/events/IBubbleEventServices.h"
+
+namespace game {
+
+GuestBubbleMgr& GuestBubbleMgr::Instance() { return eng::SingletonInstance<GuestBubbleMgr>(); }
+
+void GuestBubbleMgr::Init() {
+    auto listener = eng::Delegate<Guest*>::Static("GuestBubbleMgr.OnGenGuest",
+                                                  [](Guest* guest) { Instance().OnGenGuestEvent(guest); });
+    auto& channel = EventMgr::Instance().guestGen;
+    if (!channel.Contains(listener)) channel.AddListener(listener);
+}
+
+GuestBubbleEnum GuestBubbleMgr::ShouldShowGuestBubbleWhenGenGuest() {
+    for (GuestBubbleSubMgrBase* sub : {static_cast<GuestBubbleSubMgrBase*>(&_guestAirPlaneBubbleMgr),
+                                       static_cast<GuestBubbleSubMgrBase*>(&_guestPublicityBubbleMgr),
+                                       static_cast<GuestBubbleSubMgrBase*>(&_guestCommonBubbleMgr)}) {
+        GuestBubbleEnum kind = sub->ShouldShowBubble();
+        if (kind != GuestBubbleEnum::None) return kind;
+    }
+    return GuestBubbleEnum::None;
+}
+
+void GuestBubbleMgr::OnGenGuestEvent(Guest* guest) {
+    if (!guest || !bubbleGuestOf) return;
+    OnGenGuest(bubbleGuestOf(guest));
+}
+
+void GuestBubbleMgr::OnGenGuest(IBubbleGuest* guest) {
+    if (!guest) return;
+    if (GuestBubbleSubMgrBase* sub = GetBubbleMgrByType(guest->GetGuestBubble())) sub->OnGenGuest(guest);
+}
+
+void GuestBubbleMgr::StartGuestBubble(IBubbleGuest* guest, ViewDone cb) {
+    BubbleGuestRef ref(guest);
+    BubbleEventServices::Get().GenOneCommonGuestBubble([ref, cb = std::move(cb)](IBubbleView* view) {
+        IBubbleGuest* carrier = ref.Get();
+        if (!view || !carrier) return;
+        view->Init(carrier->GetGuestBubble(), carrier);
+        if (cb) cb(view);
+    });
+}
+
+void GuestBubbleMgr::OnBubbleShow(IBubbleView* bubble) {
+    if (GuestBubbleSubMgrBase* sub = bubble ? GetBubbleMgrByType(bubble->GetGuestBubbleType()) : nullptr)
+        sub->OnBubbleShow(bubble);
+}
+
+void GuestBubbleMgr::OnBubbleRemove(IBubbleView* bubble) {
+    if (GuestBubbleSubMgrBase* sub = bubble ? GetBubbleMgrByType(bubble->GetGuestBubbleType()) : nullptr)
+        sub->OnBubbleRemove(bubble);
+}
+
+void GuestBubbleMgr::OnBubbleClick(IBubbleView* guestBubbleView) {
+    if (!guestBubbleView) return;
+    const GuestBubbleEnum kind = guestBubbleView->GetGuestBubbleType();
+    if (GuestBubbleSubMgrBase* sub = GetBubbleMgrByType(kind)) sub->OnBubbleClick(guestBubbleView);
+    GuestBubbleEventDataHandler::Instance().OnBubbleComplete(kind);
+    EventMgr::Instance().clickBubble.Invoke();
+}
+
+IBubbleView* GuestBubbleMgr::GetActiveBubbleGuest() const {
+    if (IBubbleView* view = _guestAirPlaneBubbleMgr.GetActiveView()) return view;
+    if (IBubbleView* view = _guestPublicityBubbleMgr.GetActiveView()) return view;
+    return _guestCommonBubbleMgr.GetActiveView();
+}
+
+GuestBubbleSubMgrBase* GuestBubbleMgr::GetBubbleMgrByType(GuestBubbleEnum bubbleEnum) {
+    switch (bubbleEnum) {
+        case GuestBubbleEnum::Word:
+        case GuestBubbleEnum::PraiseValue:
+        case GuestBubbleEnum::Coin: return &_guestCommonBubbleMgr;
+        case GuestBubbleEnum::AirPlane: return &_guestAirPlaneBubbleMgr;
+        case GuestBubbleEnum::Publicity: return &_guestPublicityBubbleMgr;
+        default: return nullptr;
+    }
+}
+
+}  // namespace game

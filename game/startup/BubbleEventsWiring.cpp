@@ -1,0 +1,132 @@
+#include "game/startup/BubbleEventsWiring.h"
+
+#include <memory>
+
+#include "game/effects/BiddingWaiterLight.h"
+#include "game/effects/EffectMgr.h"
+#include "game/guests/GuestGenMgr.h"
+#include "game/park/camera/CameraFocusMgr.h"
+#include "game/park/scene/GameSceneObjMgr.h"
+#include "game/services/AdBtnPosEnum.h"
+#include "game/services/AdMgr.h"
+#include "game/services/AnalysisMgr.h"
+#include "game/ui/AirplaneButton.h"
+#include "game/ui/BubbleButtonBase.h"
+#include "game/ui/DynamicBubbleVessel.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/PraiseAndProfitStateMgr.h"
+
+namespace game {
+
+static_assert(IBubbleEventServices::AdBiddingDouble == static_cast<int>(AdBtnPosEnum::BiddingDouble));
+static_assert(IBubbleEventServices::AirplaneBubble == static_cast<int>(DynamicBubbleType::AirplaneBubble));
+static_assert(IBubbleEventServices::PublicityBubble == static_cast<int>(DynamicBubbleType::PublicityBubble));
+static_assert(IBubbleEventServices::AirplaneButton == static_cast<int>(DynamicBubbleType::AirplaneButton));
+static_assert(IBubbleEventServices::FocusMiddle == static_cast<int>(FocusLevelEnum::Middle));
+static_assert(IBubbleEventServices::FocusLevel10 == static_cast<int>(FocusLevelEnum::Level10));
+
+void BubbleEventsWiring::Install() {
+    BubbleEventServices::Set(std::make_shared<BubbleEventsWiring>());
+}
+
+void BubbleEventsWiring::SetBubbleOutView(int sideBubble, bool isAnimation, bool isHide) {
+    if (DynamicBubbleVessel* vessel = DynamicBubbleVessel::instance)
+        vessel->SetBubbleOutView(static_cast<DynamicBubbleType>(sideBubble), isAnimation, isHide);
+}
+
+eng::Vector3 BubbleEventsWiring::GatherBubbleEffectPoint(int sideBubble) {
+    DynamicBubbleVessel* vessel = DynamicBubbleVessel::instance;
+    BubbleButtonBase* bubble = vessel ? vessel->GetBubbleObjByType(static_cast<DynamicBubbleType>(sideBubble)) : nullptr;
+    if (!bubble || !bubble->effectPoint) return {};
+    return bubble->effectPoint->position();
+}
+
+eng::Vector3 BubbleEventsWiring::WorldToLocalPos(eng::Vector3 worldPos) {
+    if (!GameUI::instance) return worldPos;
+    return GameUI::instance->WorldToLocalPos(worldPos);
+}
+
+void BubbleEventsWiring::AirplaneButtonInit() {
+    if (AirplaneButton::instance) AirplaneButton::instance->Init();
+}
+void BubbleEventsWiring::AirplaneButtonPause() {
+    if (AirplaneButton::instance) AirplaneButton::instance->PauseTimer();
+}
+void BubbleEventsWiring::AirplaneButtonContinue() {
+    if (AirplaneButton::instance) AirplaneButton::instance->ContinueTimer();
+}
+
+void BubbleEventsWiring::ShowPraiseValueRiseEffect(eng::Vector3 localPos) {
+    if (PraiseAndProfitStateMgr::instance) PraiseAndProfitStateMgr::instance->ShowPraiseValueRiseEffect(false, localPos);
+}
+
+void BubbleEventsWiring::PlayGetPublicityAndAirplaneEffect(eng::Vector3 from, eng::Vector3 to) {
+    if (EffectMgr::instance) EffectMgr::instance->PlayGetPublicityAndAirplaneEffect(from, to, {});
+}
+
+void BubbleEventsWiring::PlayGetCoinTextEffect(eng::Vector3 pos, const BigNumber& coins, float multiple) {
+    if (EffectMgr::instance) EffectMgr::instance->PlayGetCoinTextEffect(pos, coins, multiple);
+}
+
+void BubbleEventsWiring::PlayAirplaneGetCoinEffect(eng::Vector3 pos) {
+    if (EffectMgr::instance) EffectMgr::instance->PlayAirplaneGetCoinEffect(pos);
+}
+
+void BubbleEventsWiring::PlayBiddingWaiterLightEffect(eng::Vector3 pos, ObjDone done) {
+    if (!EffectMgr::instance) return;
+    EffectMgr::instance->PlayBiddingWaiterLightEffect(
+        pos, eng::Delegate<BiddingWaiterLight*>::Static("biddingLight", [done](BiddingWaiterLight* light) {
+            if (done) done(light ? &light->gameObject() : nullptr);
+        }));
+}
+
+void BubbleEventsWiring::PlayBiddingAgreementEffect(eng::Vector3 towards) {
+    if (EffectMgr::instance) EffectMgr::instance->PlayBiddingAgreementEffect(towards, {});
+}
+
+void BubbleEventsWiring::PlayFlyCoinToCoinUIEffect(eng::Vector3 from) {
+    if (EffectMgr::instance) EffectMgr::instance->PlayFlyCoinToCoinUIEffect(from, {}, {});
+}
+
+void BubbleEventsWiring::PlayFlyManyCoinEffect() {
+    if (EffectMgr::instance) EffectMgr::instance->PlayFlyManyCoinEffect({});
+}
+
+void BubbleEventsWiring::WatchRewardAd(int adBtnPos, Action success, Action fail) {
+    AdMgr::Instance().WatchRewardAd(static_cast<AdBtnPosEnum>(adBtnPos), std::move(success), std::move(fail));
+}
+
+void BubbleEventsWiring::Analytics(BubbleEventsAnalyticsEnum event) {
+    auto& analysis = AnalysisMgr::Instance();
+    switch (event) {
+#define X(n) \
+    case BubbleEventsAnalyticsEnum::n: analysis.n(); return;
+        BUBBLE_EVENTS_ANALYTICS_VALUES(X)
+#undef X
+    }
+}
+
+void BubbleEventsWiring::FocusByPos(eng::Vector3 pos, int focusLevel) {
+    if (CameraFocusMgr::instance)
+        CameraFocusMgr::instance->FocusByPos(pos, static_cast<FocusLevelEnum>(focusLevel), {}, FocusSpeedEnum::Normal);
+}
+
+void BubbleEventsWiring::GenAirplane(ObjDone done) {
+    if (GameSceneObjMgr::instance)
+        GameSceneObjMgr::instance->GenAirplane(std::move(done), false);
+    else if (done)
+        done(nullptr);
+}
+
+bool BubbleEventsWiring::FirstSpawnPoint(eng::Vector3& pos) {
+    GuestGenMgr* spawner = GuestGenMgr::instance;
+    if (!spawner || spawner->bornNodeList.empty() || !spawner->bornNodeList[0]) return false;
+    pos = spawner->bornNodeList[0]->transform().position();
+    return true;
+}
+
+void BubbleEventsWiring::GenGuestByPublicity(int num) {
+    if (GuestGenMgr::instance) GuestGenMgr::instance->GenGuestByPublicity(num);
+}
+
+}  // namespace game
