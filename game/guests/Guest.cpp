@@ -15,6 +15,8 @@
 #include "game/guests/GuestEmojiMoment.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/guests/bubbles/GuestBubbleWordView.h"
+#include "game/guests/emoji/GuestEmojiCtrl.h"
 #include "game/guests/entity/GuestAnimCtrl.h"
 #include "game/guests/entity/GuestMoveCtrl.h"
 #include "game/guests/states/GuestMoveData.h"
@@ -50,6 +52,10 @@ void Guest::Init(const GuestData& data) {
     backMeshRenderer = backSke.Get();
     guestStateMachineCtrl = std::make_shared<GuestStateMachineCtrl>(this, guestMoveCtrl);
     SubscribeHotSell();
+    if (guestData.guestType == GuestType::Emoji) {
+        guestEmojiCtrl = std::make_shared<GuestEmojiCtrl>(this);
+        guestEmojiCtrl->Init();
+    }
     guestBehaviourMainCtrl = std::make_shared<GuestBehaviourMainCtrl>(this, &guestData);
     guestBehaviourMainCtrl->Start();
 }
@@ -80,6 +86,8 @@ void Guest::EndLife() {
 }
 
 void Guest::OnUnActive() {
+    if (guestEmojiCtrl) guestEmojiCtrl->Remove();
+    guestEmojiCtrl.reset();
     EndLife();
     if (skeGridOptimizeItem) skeGridOptimizeItem->Remove();
     skeGridOptimizeItem.reset();
@@ -89,8 +97,7 @@ void Guest::OnUnActive() {
 eng::Vector3 Guest::GetPosition() const { return transform().position(); }
 
 void Guest::ShowWordOverHead(const std::string& word, float duration) {
-    // The word bubble's view comes with the guests' bubbles; until then the word is logged.
-    LogUtil::Log("guest word: " + word + " (" + std::to_string(duration) + " s)");
+    GuestBubbleWordView::ShowOver(this, word, duration);
 }
 
 void Guest::PlayAnim(const std::string& animName, bool isLoop, Action complete, std::vector<AnimEvent> evtHandler) {

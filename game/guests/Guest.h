@@ -25,6 +25,7 @@
 namespace game {
 
 class GuestAnimCtrl;
+class GuestEmojiCtrl;
 class GuestMoveCtrl;
 class GuestStateMachineCtrl;
 class GuestBehaviourMainCtrl;
@@ -59,6 +60,8 @@ public:
     std::shared_ptr<GuestStateMachineCtrl> guestStateMachineCtrl;
     std::shared_ptr<GuestBehaviourMainCtrl> guestBehaviourMainCtrl;
     std::shared_ptr<GuestMoveCtrl> guestMoveCtrl;
+    // Only for an emoji guest.
+    std::shared_ptr<GuestEmojiCtrl> guestEmojiCtrl;
     std::shared_ptr<SkeGridOptimizeItem> skeGridOptimizeItem;
 
     template <class V>

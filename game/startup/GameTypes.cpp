@@ -19,6 +19,7 @@
 #include "game/features/orders/OrdersTypes.h"
 #include "game/features/orders/collections/CollectionsTypes.h"
 #include "game/guests/GuestTypes.h"
+#include "game/guests/bubbles/GuestBubbleTypes.h"
 #include "game/guests/paths/PathTypes.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
     RegisterServiceDeviceTypes();
     RegisterPathTypes();
     RegisterGuestTypes();
+    RegisterGuestBubbleTypes();
     RegisterMainPageTypes();
     RegisterGeneralWindowTypes();
     RegisterUpgradeWindowTypes();

@@ -6,6 +6,7 @@
 #include "game/features/orders/collections/GuestBurst.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/effects/EffectSeams.h"
+#include "game/guests/leisure/GuestActivityBehaviours.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
 #include "game/park/zones/mailbox/MailBoxServices.h"
@@ -85,6 +86,7 @@ void WireSeams() {
     });
     // The park events reach the ads, analytics, park, camera, main page and effects through one service.
     ParkEventServicesWiring::Install();
+    GuestActivityBehaviours::Register();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/guests/GuestBehaviourMgr.h"
+#include "game/guests/leisure/GuestActivityBehaviours.h"
 #include "tests/guests/GuestFixture.h"
 
 namespace guesttest {
@@ -117,7 +118,10 @@ TEST_F(ItineraryTest, TheBeltRepairFromTheSecondBeltKeepsWhatIsDoneAndTheExitRoo
 }
 
 TEST_F(ItineraryTest, AnEntryWithoutAControllerIsLoggedAndPassedOver) {
+    // The arcade's controller taken out for this guest, put back at the end.
+    game::GuestBehaviourMainCtrl::RegisterCtrl(K::Play, nullptr);
     game::Guest* guest = GuestWith({K::Tutorial2, K::Play, K::Tutorial2, K::Tutorial1});
+    game::GuestActivityBehaviours::Register();
     ASSERT_NE(guest, nullptr);
     EXPECT_TRUE(logs.Contains("GetBehaviourCtrl error, Play"));
     EXPECT_TRUE(logs.Contains("switch behaviour error, behaviour is null"));

@@ -1,0 +1,174 @@
+#include "game/guests/badbehaviour/BadBehaviourObj.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/audio/AudioMgr.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/config/GuestBadBehaviourConfigMgr.h"
+#include "game/core/time/IntervalTimer.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/core/util/LogUtil.h"
+#include "game/effects/EffectMgr.h"
+#include "game/effects/ReducePraiseValueTextEffect.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestBadBehaviourMgr.h"
+#include "game/services/AnalysisMgr.h"
+
+namespace game {
+
+void BadBehaviourObj::Init(eng::Vector3 clickMaskLocalPos, eng::Vector3 clickSize, eng::Vector3 progressBarLocalPos,
+                           float duration, eng::Transform* parent, GuestBehaviorEnum kind,
+                           std::function<void()> completeCallback, Guest* guest) {
+    if (eng::BoxCollider2D* collider = body.Get()) collider->size = {clickSize.x, clickSize.y};
+    transform().SetParent(parent, false);
+    transform().SetLocalPosition(clickMaskLocalPos);
+    if (eng::GameObject* bar = progressBarContainer.Get()) bar->transform().SetLocalPosition(progressBarLocalPos);
+    hasClickedAtLeastOnce = false;
+    totalDuration = duration;
+    config = GuestBadBehaviourConfigMgr::Instance().GetGuestBadBehaviourConfig(kind);
+    behaviorEnum = kind;
+    if (config && TimeMgr::instance) {
+        eng::Ref<BadBehaviourObj> self(this);
+        intervalTimer = TimeMgr::instance->IntervalByTimer(config->intervalDuration, [self] {
+            if (BadBehaviourObj* obj = self.Get()) obj->IntervalHandle();
+        });
+    }
+    bindingGuest = guest;
+    complete = std::move(completeCallback);
+    SetFill(0);
+    StartProgressBar();
+    GuestBadBehaviourMgr::Instance().StartBadBehaviour(this);
+    AnalysisMgr::Instance().GuestBadBehaviourHappen();
+    RequestTextEffect();
+}
+
+void BadBehaviourObj::RequestTextEffect() {
+    Guest* guest = bindingGuest.Get();
+    if (!EffectMgr::instance || !guest) return;
+    eng::Ref<BadBehaviourObj> self(this);
+    EffectMgr::instance->PlayReducePraiseValueTextEffect(
+        guest->GetPosition(), eng::Delegate<ReducePraiseValueTextEffect*>::Static(
+                                  "BadBehaviourObj.text", [self](ReducePraiseValueTextEffect* effect) {
+                                      if (!effect) return;
+                                      BadBehaviourObj* obj = self.Get();
+                                      // A text for a marker already over has nothing to count down.
+                                      if (!obj || obj->completed) {
+                                          effect->Complete();
+                                          return;
+                                      }
+                                      obj->textEffect = effect;
+                                      if (obj->isTutorial) obj->TrySetEffectSortingOrderForTutorial();
+                                  }));
+}
+
+float BadBehaviourObj::GetProgress() const {
+    const eng::Image* bar = progressBarImg.Get();
+    return bar ? bar->fillAmount : 0.0f;
+}
+
+void BadBehaviourObj::SetFill(float fill) {
+    if (eng::Image* bar = progressBarImg.Get()) bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+}
+
+Guest* BadBehaviourObj::GetBindingGuest() const { return bindingGuest.Get(); }
+
+void BadBehaviourObj::StartProgressBar() {
+    if (tweener) tweener->Kill();
+    tweener = nullptr;
+    eng::Ref<BadBehaviourObj> self(this);
+    const float left = (1.0f - GetProgress()) * totalDuration;
+    auto tween = eng::Tweens::To<float>(
+        [self] { return self ? self->GetProgress() : 1.0f; },
+        [self](float v) {
+            if (BadBehaviourObj* obj = self.Get()) obj->SetFill(v);
+        },
+        1.0f, left);
+    tween->OnComplete([self] {
+        if (BadBehaviourObj* obj = self.Get()) obj->Complete();
+    });
+    tweener = tween;
+}
+
+void BadBehaviourObj::IntervalHandle() {
+    if (!config || completed) return;
+    GuestBadBehaviourMgr::Instance().OnBadBehaviourIntervalReducePraiseValue(config->subtractPraiseValue);
+    if (ReducePraiseValueTextEffect* text = textEffect.Get()) text->PlayOnceTextEffect(config->subtractPraiseValue);
+}
+
+void BadBehaviourObj::OnClick() {
+    if (completed) return;
+    SetFill(GetProgress() + GameConfig::badBehaviourClickReduceDuration / GameConfig::badBehaviourDuration);
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayCommonClickSound();
+    hasClickedAtLeastOnce = true;
+    if (GetProgress() >= 1.0f - GameConfig::GetPublicityBubbleSpecifiedRate) doesClickUnderTheSpecifiedRate = true;
+    onClick.Invoke();
+    // The remaining time shrinks by the tap's share; a full bar completes at once.
+    StartProgressBar();
+}
+
+void BadBehaviourObj::Guard(const char* step, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        LogUtil::LogWarn(std::string("bad behaviour completion, ") + step + ": " + e.what());
+    } catch (...) {
+        LogUtil::LogWarn(std::string("bad behaviour completion, ") + step + ": unknown exception");
+    }
+}
+
+void BadBehaviourObj::Complete() {
+    if (completed) return;
+    completed = true;
+    tweener = nullptr;
+    // Each step on its own, so one failing step never leaves the praise draining.
+    if (hasClickedAtLeastOnce) Guard("analytics", [] { AnalysisMgr::Instance().GuestBadBehaviourSuccessEliminate(); });
+    if (doesClickUnderTheSpecifiedRate && !isTutorial)
+        Guard("publicity", [this] { GuestBadBehaviourMgr::Instance().EarnPublicityBubble(this); });
+    if (complete) Guard("owner", [this] { complete(); });
+    Guard("text", [this] {
+        if (ReducePraiseValueTextEffect* text = textEffect.Get()) text->Complete();
+    });
+    Guard("drain", [this] { Stop(); });
+    Guard("finish", [this] { GuestBadBehaviourMgr::Instance().BehaviourFinish(this); });
+    eng::Object::Destroy(&gameObject());
+}
+
+void BadBehaviourObj::Stop() {
+    if (!intervalTimer) return;
+    intervalTimer->Stop();
+    intervalTimer->RemoveFromTimeMgr();
+    intervalTimer = nullptr;
+}
+
+void BadBehaviourObj::Pause() {
+    if (tweener) tweener->Pause();
+    if (intervalTimer) intervalTimer->Pause();
+}
+
+void BadBehaviourObj::Resume() {
+    if (tweener) tweener->Play();
+    if (intervalTimer) intervalTimer->Resume();
+}
+
+void BadBehaviourObj::TrySetEffectSortingOrderForTutorial() {
+    isTutorial = true;
+    if (ReducePraiseValueTextEffect* text = textEffect.Get()) text->SetSortingLayer("Top", 10000);
+    if (eng::GameObject* bar = progressBarContainer.Get())
+        if (auto* canvas = bar->GetComponent<eng::Canvas>()) canvas->sortingLayerName = "Top";
+}
+
+void BadBehaviourObj::OnDestroy() {
+    // Destroyed from outside: the drain stops and the marker leaves the list without a completion.
+    if (tweener) tweener->Kill();
+    tweener = nullptr;
+    Stop();
+    if (!completed) {
+        if (ReducePraiseValueTextEffect* text = textEffect.Get()) text->Complete();
+        GuestBadBehaviourMgr::Instance().ForgetMarker(this);
+    }
+}
+
+}  // namespace game

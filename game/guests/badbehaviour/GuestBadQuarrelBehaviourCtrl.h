@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/guests/badbehaviour/GuestBadBehaviourCtrlBase.h"
+
+namespace game {
+
+class BadBehaviourObj;
+class PathFindingNode;
+
+// A quarrel: the guest walks to a free spot and shouts there under a marker until the bar is full.
+class GuestBadQuarrelBehaviourCtrl : public GuestBadBehaviourCtrlBase {
+public:
+    using GuestBadBehaviourCtrlBase::GuestBadBehaviourCtrlBase;
+    PathFindingNode* curBadBehaviorNode = nullptr;
+
+    void EnterBehaviour() override;
+    GuestBehaviorEnum GetBadBehaviourType() const override { return GuestBehaviorEnum::Quarrel; }
+    eng::Vector3 GetObjPos() const;
+
+private:
+    eng::Ref<BadBehaviourObj> badBehaviourObj;
+    void OnArrive();
+    void Complete() override;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/guests/bubbles/GuestBubbleWordView.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/time/TimeMgr.h"
+#include "game/guests/Guest.h"
+#include "game/park/scene/GameSceneObjMgr.h"
+
+namespace game {
+
+void GuestBubbleWordView::ShowOver(Guest* guest, const std::string& word, float duration) {
+    GameSceneObjMgr* factory = GameSceneObjMgr::instance;
+    if (!guest || !factory) return;
+    eng::Ref<Guest> owner(guest);
+    const int life = guest->life();
+    factory->GenOneGuestWordBubble([owner, life, word, duration](eng::GameObject* obj) {
+        if (!obj) return;
+        Guest* g = owner.Get();
+        auto* view = obj->GetComponent<GuestBubbleWordView>();
+        if (!g || g->life() != life || !view) {
+            eng::Object::Destroy(obj);
+            return;
+        }
+        view->Init(g, word, duration);
+    });
+}
+
+Guest* GuestBubbleWordView::guest() const { return _guest.Get(); }
+
+void GuestBubbleWordView::Init(Guest* guest, const std::string& word, float duration) {
+    _guest = guest;
+    transform().SetParent(&guest->transform(), false);
+    transform().SetLocalPosition({0, kLocalHeight, 0});
+    if (eng::TextMesh* t = text.Get()) t->text = word;
+    Subscribe(true);
+    if (TimeMgr::instance) {
+        eng::Ref<GuestBubbleWordView> self(this);
+        _hideDelay = TimeMgr::instance->DelayDo(duration, [self] {
+            if (GuestBubbleWordView* v = self.Get()) v->Remove();
+        });
+    }
+}
+
+void GuestBubbleWordView::Subscribe(bool on) {
+    Guest* g = _guest.Get();
+    if (!g || on == _subscribed) return;
+    _subscribed = on;
+    auto bar = eng::Delegate<bool>::Method(this, &GuestBubbleWordView::OnProgressBar);
+    auto gone = eng::Delegate<Guest*>::Method(this, &GuestBubbleWordView::OnGuestRemove);
+    if (on) {
+        g->showProgressBarEvent.AddListener(bar);
+        g->guestRemoveEvent.AddListener(gone);
+    } else {
+        g->showProgressBarEvent.RemoveListener(bar);
+        g->guestRemoveEvent.RemoveListener(gone);
+    }
+}
+
+void GuestBubbleWordView::Remove() {
+    if (isDestroyed()) return;
+    Subscribe(false);
+    if (TimeMgr::instance) TimeMgr::instance->StopDelayCor(_hideDelay);
+    eng::Object::Destroy(&gameObject());
+}
+
+void GuestBubbleWordView::OnDestroy() {
+    Subscribe(false);
+    if (TimeMgr::instance) TimeMgr::instance->StopDelayCor(_hideDelay);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/data/RefField.h"
+#include "engine/core/RoutineHandle.h"
+#include "engine/render/TextMesh.h"
+
+namespace game {
+
+class Guest;
+
+// The words a guest says, over its head for a few seconds. It goes early when the guest starts a timed service
+// (its progress bar shows) or leaves the park.
+class GuestBubbleWordView : public eng::Component {
+public:
+    static constexpr float kLocalHeight = 1.0f;
+    eng::Ref<eng::TextMesh> text;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("text", text);
+    }
+
+    // Makes a word bubble over the guest; one arriving after the guest's life has ended is dropped.
+    static void ShowOver(Guest* guest, const std::string& word, float duration);
+    void Init(Guest* guest, const std::string& word, float duration);
+    void Remove();
+    Guest* guest() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    eng::Ref<Guest> _guest;
+    eng::RoutineHandle _hideDelay;
+    bool _subscribed = false;
+    void Subscribe(bool on);
+    void OnProgressBar(bool shown) {
+        if (shown) Remove();
+    }
+    void OnGuestRemove(Guest*) { Remove(); }
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+// Makes the runner create the activity behaviours (food, shopping, arcade, vending) and the misbehaviours (fall,
+// litter, quarrel) for their itinerary entries.
+struct GuestActivityBehaviours {
+    static void Register();
+};
+
+}  // namespace game

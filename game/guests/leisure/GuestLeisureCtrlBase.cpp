@@ -1,0 +1,64 @@
+#include "game/guests/leisure/GuestLeisureCtrlBase.h"
+
+#include "game/core/util/LogUtil.h"
+#include "game/guests/Guest.h"
+#include "game/guests/paths/PathFindingMgr.h"
+#include "game/park/framework/ZoneMgrBase.h"
+#include "game/state/records/GuestHandleResult.h"
+
+namespace game {
+
+namespace {
+
+PathFindingMgr* FinderOf(ZoneMgrBase* zone) { return zone ? zone->pathFindingMgr.Get() : nullptr; }
+
+}  // namespace
+
+void GuestLeisureCtrlBase::Complete() {
+    if (Alive()) StartNext();
+}
+
+GuestBehaviourCtrlBase::Action GuestLeisureCtrlBase::Guarded(Action action) {
+    std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
+    return [weak, action = std::move(action)] {
+        auto self = weak.lock();
+        if (self && self->Alive() && action) action();
+    };
+}
+
+void GuestLeisureCtrlBase::WalkToNode(ZoneMgrBase* zone, PathFindingNode* node, Action arrive) {
+    PathFindingMgr* finder = FinderOf(zone);
+    PathData path = finder && node ? finder->FindPath(_guest->GetPosition(), *node) : PathData{};
+    if (path.pointList.empty()) {
+        // Nowhere to walk: carry on from here rather than stand for ever.
+        LogUtil::LogWarn("guest activity: no path to its target");
+        if (arrive) arrive();
+        return;
+    }
+    _guest->Move(path, Guarded(std::move(arrive)));
+}
+
+void GuestLeisureCtrlBase::WalkToPos(ZoneMgrBase* zone, eng::Vector3 target, Action arrive) {
+    PathFindingMgr* finder = FinderOf(zone);
+    PathData path = finder ? finder->FindPath(_guest->GetPosition(), target) : PathData{};
+    if (path.pointList.empty()) {
+        _guest->Move(target, Guarded(std::move(arrive)));
+        return;
+    }
+    _guest->Move(path, Guarded(std::move(arrive)));
+}
+
+void GuestLeisureCtrlBase::Moment(GuestEmojiMoment moment) { _guest->guestMomentEvent.Invoke(moment); }
+
+void GuestLeisureCtrlBase::UseFacility(const std::shared_ptr<GuestHandleResult>& result, const std::string& anim,
+                                       Action then, GuestEmojiMoment done) {
+    const float duration = result ? result->duration : 0.0f;
+    _guest->StandWaitAndShowProgressBar(duration, Guarded([this, result, then = std::move(then), done] {
+                                            if (done != GuestEmojiMoment::None) Moment(done);
+                                            if (result && result->complete) result->complete();
+                                            if (then) then();
+                                        }),
+                                        anim);
+}
+
+}  // namespace game

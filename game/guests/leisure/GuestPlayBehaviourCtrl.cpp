@@ -1,0 +1,64 @@
+#include "game/guests/leisure/GuestPlayBehaviourCtrl.h"
+
+#include "game/core/events/EventMgr.h"
+#include "game/core/util/LogUtil.h"
+#include "game/guests/Guest.h"
+#include "game/park/zones/playzone/PlayZoneMgr.h"
+
+namespace game {
+
+std::string GuestPlayBehaviourCtrl::ChooseAnimById(PlayZoneMachineEnum type) {
+    switch (type) {
+        case PlayZoneMachineEnum::Arcade: return "arcade";
+        case PlayZoneMachineEnum::Racing: return "racing_machine";
+        case PlayZoneMachineEnum::Doll: return "doll_machine";
+        case PlayZoneMachineEnum::BasketBall: return "shooting_machine";
+        default: return "";
+    }
+}
+
+void GuestPlayBehaviourCtrl::EnterBehaviour() {
+    GuestBehaviourCtrlBase::EnterBehaviour();
+    EventMgr::Instance().guestEnterPlayZone.Invoke(_guest);
+    MoveToPlayZoneMachineAndPlay();
+}
+
+void GuestPlayBehaviourCtrl::ExitBehaviour() {
+    GuestBehaviourCtrlBase::ExitBehaviour();
+    EventMgr::Instance().guestExitPlayZone.Invoke(_guest);
+}
+
+void GuestPlayBehaviourCtrl::MoveToPlayZoneMachineAndPlay() {
+    if (count >= 2) {
+        Complete();
+        return;
+    }
+    PlayZoneMgr* zone = PlayZoneMgr::instance;
+    freeMachineUnit = zone ? zone->GetFreeMachine() : nullptr;
+    if (!freeMachineUnit) {
+        LogUtil::LogWarn("没有找到机器 直接不过去了？ ");
+        Complete();
+        return;
+    }
+    Moment(GuestEmojiMoment::GoingPlayMachine);
+    WalkToNode(zone, freeMachineUnit->playPosPoint.Get(), Later(&GuestPlayBehaviourCtrl::OnArriveAtMachine));
+}
+
+void GuestPlayBehaviourCtrl::OnArriveAtMachine() {
+    std::shared_ptr<GuestHandleResult> result = freeMachineUnit ? freeMachineUnit->TryPlayingMachine(_guest) : nullptr;
+    if (!result) {
+        ++count;
+        MoveToPlayZoneMachineAndPlay();
+        return;
+    }
+    _guest->transform().SetPosition(freeMachineUnit->guestPlayPosition);
+    StartPlay(result);
+}
+
+void GuestPlayBehaviourCtrl::StartPlay(const std::shared_ptr<GuestHandleResult>& result) {
+    _guest->FaceByDirection(Direction::Up);
+    UseFacility(result, ChooseAnimById(freeMachineUnit->type), Later(&GuestPlayBehaviourCtrl::Complete),
+                GuestEmojiMoment::PlayingMachine);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/guests/leisure/food/FoodZoneStep3.h"
+
+#include "game/core/util/LogUtil.h"
+#include "game/core/util/RandomUtil.h"
+#include "game/guests/Guest.h"
+#include "game/guests/leisure/food/GuestFoodZoneBehaviourCtrl.h"
+#include "game/park/zones/food/FoodZoneChair.h"
+#include "game/park/zones/food/FoodZoneMgr.h"
+#include "game/park/zones/food/FoodZoneTable.h"
+#include "game/state/records/GuestHandleWithPosResult.h"
+
+namespace game {
+
+void FoodZoneStep3::Enter() { MoveToTableAndSit(); }
+
+void FoodZoneStep3::MoveToTableAndSit() {
+    if (count > 1) {
+        _behaviourCtrl->Complete();
+        return;
+    }
+    FoodZoneMgr* zone = FoodZoneMgr::instance;
+    table = zone ? zone->GetRandomFreeTable() : nullptr;
+    std::unique_ptr<std::vector<FoodZoneChair*>> free = table ? table->GetFree() : nullptr;
+    if (!free || free->empty()) {
+        LogUtil::Log("无桌子可用");
+        _behaviourCtrl->Complete();
+        return;
+    }
+    _chair = (*free)[static_cast<size_t>(RandomUtil::GetRandomIndexInList(*free))];
+    _behaviourCtrl->WalkToNode(zone, _chair->chairPosPoint.Get(), [this] { OnArrive(); });
+}
+
+void FoodZoneStep3::OnArrive() {
+    Guest* guest = _behaviourCtrl->guest();
+    std::shared_ptr<GuestHandleWithPosResult> seat;
+    if (table && _chair && _chair->IsFree()) {
+        seat = table->TrySit(guest, _chair);
+        if (!seat) ++count;
+    }
+    if (!seat) {
+        MoveToTableAndSit();
+        return;
+    }
+    guest->transform().SetPosition(seat->sitPos);
+    guest->FaceToPos(table->transform().position());
+    guest->UpdateSortingOrder();
+    _behaviourCtrl->UseFacility(seat, "sit_eat", [this] { _behaviourCtrl->Complete(); }, GuestEmojiMoment::EatFinish);
+}
+
+}  // namespace game

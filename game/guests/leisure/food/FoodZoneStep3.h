@@ -1,0 +1,25 @@
+#pragma once
+#include "game/guests/leisure/food/GuestFoodZoneStepBase.h"
+
+namespace game {
+
+class FoodZoneChair;
+class FoodZoneTable;
+
+// A seat at a random free table to eat; a chair taken on the way sends the guest to choose again, and after two
+// refused seatings it gives up.
+class FoodZoneStep3 : public GuestFoodZoneStepBase {
+public:
+    using GuestFoodZoneStepBase::GuestFoodZoneStepBase;
+    FoodZoneTable* table = nullptr;
+    int count = 0;
+
+    void Enter() override;
+
+private:
+    FoodZoneChair* _chair = nullptr;
+    void MoveToTableAndSit();
+    void OnArrive();
+};
+
+}  // namespace game
