@@ -1,6 +1,5 @@
 #include "game/startup/MainTaskGoTos.h"
 
-#include <memory>
 
 #include "game/core/config/MainTaskConfig.h"
 #include "game/core/config/MainTaskTypeEnum.h"
@@ -29,12 +28,14 @@ void PointAt(eng::Transform& target, PlainEvent& tapped) {
     finger->SetSortingLayer("GameSceneTop");
     finger->SetAutoDestroy(kFingerSeconds);
     const eng::Ref<MainTaskFinger> ref(finger);
-    auto once = std::make_shared<PlainEvent::Listener>();
-    *once = eng::Delegate<>::Lambda(finger, "MainTaskGoTos.tapped", [ref, &tapped, once] {
-        tapped.RemoveListener(*once);
-        if (MainTaskFinger* f = ref.Get()) f->Remove();
-    });
-    tapped.AddListener(*once);
+    // At the first tap the listener takes itself out (one equal to it: same finger, same name) and the finger goes.
+    static constexpr const char* kName = "MainTaskGoTos.tapped";
+    tapped.AddListener(eng::Delegate<>::Lambda(finger, kName, [ref, &tapped] {
+        MainTaskFinger* f = ref.Get();
+        if (!f) return;
+        tapped.RemoveListener(eng::Delegate<>::Lambda(f, kName, [] {}));
+        f->Remove();
+    }));
 }
 
 // The camera onto a park object, then a finger on it (looked up again on arrival: it may be gone by then).
