@@ -7,6 +7,8 @@
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/features/orders/orders/OrderSystemWindow.h"
+#include "game/guests/GuestBadBehaviourMgr.h"
+#include "game/guests/badbehaviour/BadBehaviourObj.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
@@ -71,11 +73,29 @@ bool FinishOrderGoTo(const MainTaskConfig&) {
     return true;
 }
 
+// The camera onto the oldest misbehaviour and a finger on it; with none running, a toast. A marker gone meanwhile
+// keeps the window open.
+bool HandleBadBehaviourGoTo(const MainTaskConfig&) {
+    GuestBadBehaviourMgr& misbehaviours = GuestBadBehaviourMgr::Instance();
+    if (!misbehaviours.HasRunningBadBehaviour()) {
+        if (WindowMgr::instance) WindowMgr::instance->ShowToastByKey("showToast_NoNegativeEvent");
+        return true;
+    }
+    misbehaviours.OnExclamationMarkClick();
+    BadBehaviourObj* marker = misbehaviours.GetFirstBehaviourObj();
+    if (!marker) return false;
+    MainTaskGoTos::PointAtMisbehaviour(*marker);
+    return true;
+}
+
 }  // namespace
+
+void MainTaskGoTos::PointAtMisbehaviour(BadBehaviourObj& marker) { PointAt(marker.transform(), marker.onClick); }
 
 void MainTaskGoTos::Install() {
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::ClickMascot), ClickMascotGoTo);
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::CollectPraiseValue), CollectPraiseGoTo);
+    MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::HandleBadBehaviour), HandleBadBehaviourGoTo);
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::FinishOrder), FinishOrderGoTo);
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "game/features/events/HotSellMgr.h"
+#include "game/features/events/PublicityBubbleMgr.h"
+#include "game/guests/GuestBadBehaviourMgr.h"
 #include "game/features/orders/collections/GuestBurst.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/effects/EffectSeams.h"
@@ -87,6 +89,9 @@ void WireSeams() {
     // The park events reach the ads, analytics, park, camera, main page and effects through one service.
     ParkEventServicesWiring::Install();
     GuestActivityBehaviours::Register();
+    // A misbehaviour helped early earns a publicity bubble where its guest stands.
+    GuestBadBehaviourMgr::Instance().SetPublicityHandler(
+        [](eng::Vector3 at) { PublicityBubbleMgr::Instance().ClickPublicityBubble({at.x, at.y}); });
 }
 
 }  // namespace game

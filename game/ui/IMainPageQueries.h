@@ -12,7 +12,7 @@ namespace game {
 
 // What the main page reads of, and hands to, the park's feature systems (orders, material pits, the treasure hunt,
 // the sculpture chest, the airplane and publicity events, misbehaviours, the camera). Each answer comes from the
-// system that owns it; until a system is there, the stand-in answers from the saved park record or with nothing.
+// system that owns it, through the queries installed at start-up.
 class IMainPageQueries {
 public:
     // The snow sculpture chest as its dot needs it.
@@ -60,7 +60,7 @@ public:
     virtual void OnSchoolBubbleOrBusClick() = 0;
     virtual bool IsInHotSell() = 0;
 
-    // The installed queries, or the stand-in over the saved park record.
+    // The installed queries, or inert answers while none is installed.
     static IMainPageQueries& Get();
     static void Install(std::shared_ptr<IMainPageQueries> queries);
 };

@@ -1,7 +1,10 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/events/EventMgr.h"
+#include "game/startup/GameMainPageQueries.h"
+#include "game/ui/IMainPageQueries.h"
 #include "game/ui/RedPointMgr.h"
 #include "game/ui/RedPointPos.h"
 #include "tests/collections/CollectionsTestSupport.h"
@@ -56,9 +59,11 @@ TEST_F(ChestTest, FiveSculpturesOpenThreeLevelsAndTheDotClearsWhenTheNextIsOutOf
     EXPECT_EQ(Chest().GetTreasureChestStorageModelById(kChest)->level, 4);
 }
 
-// The main page's chest dot reads the saved park: it counts only the sculptures unlocked, as the chest does.
+// The main page's chest dot, through the queries the game installs, counts only the sculptures unlocked, as the
+// chest does.
 TEST_F(ChestTest, TheMainPageChestDotAgreesWithTheChestAtEveryLevel) {
     StartWithSculptures(5);
+    game::IMainPageQueries::Install(std::make_shared<game::GameMainPageQueries>());
     for (int opened = 0; opened <= 3; ++opened) {
         EXPECT_EQ(game::RedPointMgr::Instance().ShouldShowIllustratedBookCanOpenSnowSculptureChestRedPoint(),
                   Chest().ShouldShowCanOpenChestRedPoint())
@@ -68,6 +73,7 @@ TEST_F(ChestTest, TheMainPageChestDotAgreesWithTheChestAtEveryLevel) {
         }
     }
     EXPECT_FALSE(game::RedPointMgr::Instance().ShouldShowIllustratedBookCanOpenSnowSculptureChestRedPoint());
+    game::IMainPageQueries::Install(nullptr);
 }
 
 TEST_F(ChestTest, TenSculpturesFinishTheChestInFiveOpenings) {

@@ -21,9 +21,9 @@
 #include "game/startup/GameScene.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/InstantMainPageEffects.h"
-#include "game/ui/SavedParkMainPageQueries.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/core/util/LogCapture.h"
+#include "tests/mainpage/SavedParkMainPageQueries.h"
 
 namespace mainpage_test {
 
@@ -63,7 +63,7 @@ private:
 };
 
 // Feature answers a test sets by hand.
-class SetQueries : public game::SavedParkMainPageQueries {
+class SetQueries : public SavedParkMainPageQueries {
 public:
     GatherCount airplane{0, 5};
     GatherCount publicity{0, 5};

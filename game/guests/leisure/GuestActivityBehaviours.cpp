@@ -8,7 +8,9 @@
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/guests/leisure/GuestPlayBehaviourCtrl.h"
 #include "game/guests/leisure/GuestVendingMachineBehaviourCtrl.h"
+#include "game/guests/leisure/easyplay/GuestEasyPlayBehaviourCtrl.h"
 #include "game/guests/leisure/food/GuestFoodZoneBehaviourCtrl.h"
+#include "game/guests/leisure/sculpture/GuestSnowSculptureBehaviourCtrl.h"
 #include "game/guests/leisure/shopping/GuestShoppingBehaviourCtrl.h"
 #include "game/guests/tips/GuestGiveTipsForUnlockBehaviourCtrl.h"
 
@@ -28,6 +30,8 @@ void GuestActivityBehaviours::Register() {
     Add<GuestShoppingBehaviourCtrl>(GuestBehaviorEnum::Shopping);
     Add<GuestPlayBehaviourCtrl>(GuestBehaviorEnum::Play);
     Add<GuestVendingMachineBehaviourCtrl>(GuestBehaviorEnum::VendingMachine);
+    Add<GuestSnowSculptureBehaviourCtrl>(GuestBehaviorEnum::SnowSculpture);
+    Add<GuestEasyPlayBehaviourCtrl>(GuestBehaviorEnum::EasyPlay);
     Add<GuestGiveTipsForUnlockBehaviourCtrl>(GuestBehaviorEnum::GiveTipsForUnlockAndUpgrade);
     Add<GuestBadFallBehaviourCtrl>(GuestBehaviorEnum::Fall);
     Add<GuestBadThrowRubbishBehaviourCtrl>(GuestBehaviorEnum::ThrowRubbish);

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Makes the runner create the activity behaviours (food, shopping, arcade, vending) and the misbehaviours (fall,
-// litter, quarrel) for their itinerary entries.
+// Makes the runner create the activity behaviours (food, shopping, arcade, vending, the sculpture hall, the kiddie
+// area) and the misbehaviours (fall, litter, quarrel) for their itinerary entries.
 struct GuestActivityBehaviours {
     static void Register();
 };

@@ -48,6 +48,26 @@ void GuestLeisureCtrlBase::WalkToPos(ZoneMgrBase* zone, eng::Vector3 target, Act
     _guest->Move(path, Guarded(std::move(arrive)));
 }
 
+void GuestLeisureCtrlBase::WalkLineUp(ZoneMgrBase* zone, const PathData& queuePath) {
+    PathFindingMgr* finder = FinderOf(zone);
+    if (queuePath.pointList.empty() || !finder) {
+        _guest->Move(queuePath);
+        return;
+    }
+    PathData walk = finder->FindPath(_guest->GetPosition(), queuePath.pointList.front());
+    walk.Add(queuePath);
+    _guest->Move(walk);
+}
+
+void GuestLeisureCtrlBase::WatchForRemoval() {
+    if (_watchedLife == _guest->life()) return;
+    _watchedLife = _guest->life();
+    std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
+    _guest->guestRemoveEvent.AddListener(GuestEvent::Listener::Static("leisure visit", [weak](Guest*) {
+        if (auto self = weak.lock()) static_cast<GuestLeisureCtrlBase&>(*self).OnGuestRemoved();
+    }));
+}
+
 void GuestLeisureCtrlBase::Moment(GuestEmojiMoment moment) { _guest->guestMomentEvent.Invoke(moment); }
 
 void GuestLeisureCtrlBase::UseFacility(const std::shared_ptr<GuestHandleResult>& result, const std::string& anim,

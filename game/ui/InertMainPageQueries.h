@@ -3,20 +3,19 @@
 
 namespace game {
 
-// Stands in for the feature systems not yet built: unlock flags, orders, material zones, free hunt starts and the
-// chest come from the saved park record; events, misbehaviours and camera moves answer with nothing.
-class SavedParkMainPageQueries : public IMainPageQueries {
+// The main page's questions while no park is wired behind it: nothing is unlocked, nothing waits, nothing moves.
+class InertMainPageQueries : public IMainPageQueries {
 public:
-    bool IsUnlockOrderSystem() override;
-    bool IsUnlockMaterialSystem() override;
-    bool IsUnlockTreasureHunt() override;
-    bool HaveCompleteStateOrderInCurOrders() override;
-    bool IsMaterialZoneUnlock(MaterialZoneIdEnum zone) override;
+    bool IsUnlockOrderSystem() override { return false; }
+    bool IsUnlockMaterialSystem() override { return false; }
+    bool IsUnlockTreasureHunt() override { return false; }
+    bool HaveCompleteStateOrderInCurOrders() override { return false; }
+    bool IsMaterialZoneUnlock(MaterialZoneIdEnum) override { return false; }
     bool IsMaterialZoneNoWorking(MaterialZoneIdEnum) override { return false; }
-    int GetFreeTreasureHuntStartsLeft() override;
-    std::optional<SculptureChest> GetSnowSculptureChest() override;
-    GatherCount GetAirplaneBubbles() override;
-    GatherCount GetPublicityBubbles() override;
+    int GetFreeTreasureHuntStartsLeft() override { return 0; }
+    std::optional<SculptureChest> GetSnowSculptureChest() override { return SculptureChest{}; }
+    GatherCount GetAirplaneBubbles() override { return {}; }
+    GatherCount GetPublicityBubbles() override { return {}; }
     bool TryStartAirplaneEvent() override { return false; }
     bool TryStartPublicityEvent() override { return false; }
     void LookAtTheAirplane() override {}

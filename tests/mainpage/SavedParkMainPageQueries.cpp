@@ -1,4 +1,4 @@
-#include "game/ui/SavedParkMainPageQueries.h"
+#include "tests/mainpage/SavedParkMainPageQueries.h"
 
 #include <algorithm>
 
@@ -7,7 +7,10 @@
 #include "game/core/config/TreasureChestConfigMgr.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 
-namespace game {
+namespace mainpage_test {
+
+using namespace game;
+
 namespace {
 
 GamePlayStorageModel& Park() { return GamePlayDataHandler::Instance().Storage(); }
@@ -60,4 +63,4 @@ IMainPageQueries::GatherCount SavedParkMainPageQueries::GetPublicityBubbles() {
     return {0, level ? level->bubbleNum : 0};
 }
 
-}  // namespace game
+}  // namespace mainpage_test
