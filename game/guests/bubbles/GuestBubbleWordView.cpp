@@ -1,6 +1,10 @@
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/guests/Guest.h"
 #include "game/park/scene/GameSceneObjMgr.h"
@@ -31,6 +35,7 @@ void GuestBubbleWordView::Init(Guest* guest, const std::string& word, float dura
     transform().SetParent(&guest->transform(), false);
     transform().SetLocalPosition({0, kLocalHeight, 0});
     if (eng::TextMesh* t = text.Get()) t->text = word;
+    FitBack();
     Subscribe(true);
     if (TimeMgr::instance) {
         eng::Ref<GuestBubbleWordView> self(this);
@@ -38,6 +43,16 @@ void GuestBubbleWordView::Init(Guest* guest, const std::string& word, float dura
             if (GuestBubbleWordView* v = self.Get()) v->Remove();
         });
     }
+}
+
+void GuestBubbleWordView::FitBack() {
+    eng::SpriteRenderer* pill = back.Get();
+    eng::TextMesh* t = text.Get();
+    eng::RenderBackend* backend = eng::Graphics::Backend();
+    if (!pill || !t || !backend) return;
+    if (_backWidth == 0) _backWidth = pill->size.x;
+    const float textWidth = t->LocalSize(*backend).x * t->transform().localScale().x;
+    pill->size.x = std::max(_backWidth, textWidth + 2 * kSidePadding);
 }
 
 void GuestBubbleWordView::Subscribe(bool on) {
