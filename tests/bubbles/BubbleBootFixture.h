@@ -1,9 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -11,11 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/Template.h"
 #include "engine/data/TemplateInstantiator.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Screen.h"
-#include "engine/render/sdl/SdlBackend.h"
 #include "game/core/events/EventMgr.h"
 #include "game/features/events/GuestBubbleMgr.h"
 #include "game/guests/Guest.h"
@@ -23,9 +17,8 @@
 #include "game/guests/behaviours/GuestBehaviourCtrlBase.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/guests/bubbles/GuestBubbleView.h"
-#include "game/startup/GameScene.h"
 #include "game/state/rules/PraiseDataHandler.h"
-#include "tests/core/startup/BootFixture.h"
+#include "tests/events2/BootedEventsTest.h"
 
 namespace bubbles_test {
 
@@ -35,23 +28,15 @@ public:
     using GuestBehaviourCtrlBase::GuestBehaviourCtrlBase;
 };
 
-// The shipped game booted headless to its park as a returning player, drawn offscreen, seeded; taps reach the park
-// through the engine's input. Tests add held guests (an itinerary starting with Tutorial1 keeps them standing).
-class BubbleBootTest : public startup_test::BootTest {
+// The shipped game booted headless to its park as a returning player (the events' booted fixture), seeded; taps
+// reach the park through the engine's input. Tests add held guests (an itinerary starting with Tutorial1 keeps
+// them standing).
+class BubbleBootTest : public events2_test::BootedEventsTest {
 protected:
     static constexpr float kStep = eng::Engine::kHeadlessStep;
 
     void SetUp() override {
-        BootTest::SetUp();
-        SaveNewcomerTutorialsPassed();
-        Boot();
-        eng::Screen::SetSize(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
-        auto backend = eng::SdlBackend::CreateOffscreen(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
-        ASSERT_NE(backend, nullptr);
-        eng::Graphics::Install(std::move(backend));
-        eng::Graphics::SetHoldFrames(true);
-        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
-        RunFrames(10);
+        BootedEventsTest::SetUp();
         eng::Random::InitState(3);
         game::GuestBehaviourMainCtrl::RegisterCtrl(game::GuestBehaviorEnum::Tutorial1, [](game::Guest* g) {
             return std::make_shared<HoldCtrl>(g);
@@ -61,12 +46,9 @@ protected:
     }
     void TearDown() override {
         game::GuestBehaviourMainCtrl::RegisterCtrl(game::GuestBehaviorEnum::Tutorial1, nullptr);
-        eng::Graphics::SetHoldFrames(false);
-        eng::Graphics::Install(nullptr);
-        BootTest::TearDown();
+        BootedEventsTest::TearDown();
     }
 
-    void Seconds(float seconds) { RunUntil([] { return false; }, seconds); }
     static void StopSpawning() {
         if (game::GuestGenMgr::instance) game::GuestGenMgr::instance->SetCanAutoGenGuest(false);
     }
@@ -107,23 +89,6 @@ protected:
         const eng::Vector3 at = eng::Camera::main()->transform().position();
         return {at.x, at.y - 1, 0};
     }
-    void LookAt(eng::Vector3 world) {
-        eng::Camera::main()->transform().SetPosition({world.x, world.y, -10});
-        RunFrames(1);
-    }
-    // A player's tap on the park at a world point.
-    void TapWorld(eng::Vector3 world) {
-        const eng::Vector3 screen = eng::Camera::main()->WorldToScreenPoint(world);
-        eng::Input::PressTouch(0, {screen.x, screen.y});
-        RunFrames(1);
-        eng::Input::ReleaseTouch(0, {screen.x, screen.y});
-        RunFrames(2);
-    }
-    void Shot(const std::string& name) {
-        const auto path = std::filesystem::temp_directory_path() / ("snowfield-bubbles-" + name + ".png");
-        EXPECT_TRUE(eng::Graphics::SaveScreenshot(path.string())) << path;
-    }
-
     int clickBubbles = 0;
 };
 

@@ -2,13 +2,11 @@
 #include <vector>
 
 #include "game/core/localisation/LocalizationMgr.h"
-#include "game/core/windows/GameToast.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/state/handlers/MainTaskDataHandler.h"
 #include "game/ui/maintask/MainTaskButton.h"
 #include "game/ui/maintask/MainTaskFinger.h"
 #include "game/ui/maintask/MainTaskWindow.h"
-#include "support/UiTap.h"
 #include "tests/bubbles/BubbleBootFixture.h"
 
 namespace bubbles_test {
@@ -25,25 +23,14 @@ protected:
         ASSERT_NE(game::MainTaskButton::instance, nullptr);
         game::MainTaskButton::instance->UpdateShow();
     }
-    bool TapOn(eng::Component& on, const std::string& path) {
-        return testutil::Tap(on.gameObject(), path, [this] { RunFrames(1); });
-    }
     // Opens the task window by its button and taps its go-to button.
     bool GoTo() {
-        if (!TapOn(*game::MainTaskButton::instance, "Body")) return false;
+        if (!TapUi(game::MainTaskButton::instance->gameObject(), "Body")) return false;
         Seconds(0.6f);
         eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
         if (!layer || layer->childCount() == 0) return false;
         auto* window = layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<game::MainTaskWindow>();
-        return window && TapOn(*window, "Body/GoToBtn");
-    }
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        eng::Transform* layer = game::WindowMgr::instance->layer2.Get();
-        for (size_t i = 0; layer && i < layer->childCount(); ++i)
-            if (auto* toast = layer->GetChild(i)->gameObject().GetComponent<game::GameToast>())
-                if (auto* text = toast->contextText.Get()) texts.push_back(text->text);
-        return texts;
+        return window && TapUi(window->gameObject(), "Body/GoToBtn");
     }
 };
 

@@ -1,9 +1,11 @@
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/features/events/AirplaneBubbleDataHandler.h"
+#include "game/features/events/PublicityBubbleDataHandler.h"
 #include "game/guests/GuestBehaviourMgr.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "tests/bubbles/BubbleBootFixture.h"
@@ -19,8 +21,8 @@ protected:
     // Removes the guests the opening spawns placed, so carriers are only the test's own.
     void EmptyPark() {
         StopSpawning();
-        for (game::Guest* guest : eng::GameObject::ObjectsOfType<game::Guest>())
-            if (guest->gameObject().activeInHierarchy()) guest->RemoveGuestImmediately();
+        const std::vector<game::Guest*> guests = game::GuestGenMgr::instance->GetAllGuestInScene();
+        for (game::Guest* guest : guests) guest->RemoveGuestImmediately();
         RunFrames(2);
     }
     static std::vector<GuestBubbleView*> Views() {
@@ -125,6 +127,52 @@ TEST_F(GuestBubbleTest, ATapOnTheBubbleRaisesItsClickPaysAndThenRemovesIt) {
     EXPECT_EQ(static_cast<int>(Bubbles().Common().guestWithBubble.size()), 0) << "a tapped bubble no longer counts";
     TapWorld(at + eng::Vector3{0, 1.35f, 0});
     EXPECT_EQ(clickBubbles, 1);
+}
+
+// What a tap on each kind gives: a guest's line over its head for 5 s, 3 praise, or one collected bubble of the
+// airplane or publicity event; the bubble is gone after the tap in every case.
+TEST_F(GuestBubbleTest, EachKindPaysItsOwnRewardWhenTapped) {
+    EmptyPark();
+    struct Row {
+        GuestBubbleEnum kind;
+        bool words;
+        float praise;
+        int airplane, publicity;
+    };
+    const Row rows[] = {{GuestBubbleEnum::Word, true, 0, 0, 0},
+                        {GuestBubbleEnum::PraiseValue, false, 3, 0, 0},
+                        {GuestBubbleEnum::AirPlane, false, 0, 1, 0},
+                        {GuestBubbleEnum::Publicity, false, 0, 0, 1}};
+    std::set<std::string> lines;
+    for (int k = 1; k <= 53; ++k)
+        lines.insert(game::LocalizationMgr::Instance().GetTextString("GuestBubbleWord_Content" + std::to_string(k)));
+    auto& airplane = game::AirplaneBubbleDataHandler::Instance();
+    auto& publicity = game::PublicityBubbleDataHandler::Instance();
+    for (const Row& row : rows) {
+        SetPraise(40);
+        const int airplaneBefore = airplane.GetTheBubbleNumOfAirplaneToday();
+        const int publicityBefore = publicity.GetTheBubbleNumOfPublicityToday();
+        game::Guest* guest = HeldGuest(ViewCentre(), row.kind);
+        const eng::Ref<GuestBubbleView> view(StartBubble(guest));
+        ASSERT_TRUE(view);
+        TapWorld(view->GetBubbleWorldPos());
+        EXPECT_FALSE(view) << static_cast<int>(row.kind);
+        EXPECT_FLOAT_EQ(Praise(), 40 + row.praise) << static_cast<int>(row.kind);
+        EXPECT_EQ(airplane.GetTheBubbleNumOfAirplaneToday() - airplaneBefore, row.airplane);
+        EXPECT_EQ(publicity.GetTheBubbleNumOfPublicityToday() - publicityBefore, row.publicity);
+        RunFrames(3);
+        auto* words = guest->gameObject().GetComponentInChildren<game::GuestBubbleWordView>();
+        ASSERT_EQ(words != nullptr, row.words) << static_cast<int>(row.kind);
+        if (words) {
+            EXPECT_EQ(lines.count(words->text->text), 1u) << words->text->text;
+            Seconds(4.8f);
+            EXPECT_NE(guest->gameObject().GetComponentInChildren<game::GuestBubbleWordView>(), nullptr);
+            Seconds(0.3f);
+            EXPECT_EQ(guest->gameObject().GetComponentInChildren<game::GuestBubbleWordView>(), nullptr) << "after 5 s";
+        }
+        guest->RemoveGuestImmediately();
+    }
+    EXPECT_EQ(clickBubbles, 4);
 }
 
 // Guests are pooled: a bubble over a guest that leaves goes with it, reported to the dispatcher and without a reward;

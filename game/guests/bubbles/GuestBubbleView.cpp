@@ -7,6 +7,7 @@
 #include "game/core/audio/AudioMgr.h"
 #include "game/features/events/GuestBubbleMgr.h"
 #include "game/guests/Guest.h"
+#include "game/guests/bubbles/OverHeadListeners.h"
 #include "game/services/AnalysisMgr.h"
 
 namespace game {
@@ -124,15 +125,8 @@ void GuestBubbleView::Subscribe(bool on) {
     Guest* g = _guest.Get();
     if (!g || on == _subscribed) return;
     _subscribed = on;
-    auto bar = eng::Delegate<bool>::Method(this, &GuestBubbleView::OnProgressBar);
-    auto gone = eng::Delegate<Guest*>::Method(this, &GuestBubbleView::OnGuestRemove);
-    if (on) {
-        g->showProgressBarEvent.AddListener(bar);
-        g->guestRemoveEvent.AddListener(gone);
-    } else {
-        g->showProgressBarEvent.RemoveListener(bar);
-        g->guestRemoveEvent.RemoveListener(gone);
-    }
+    SetOverHeadListeners(*g, on, eng::Delegate<bool>::Method(this, &GuestBubbleView::OnProgressBar),
+                         eng::Delegate<Guest*>::Method(this, &GuestBubbleView::OnGuestRemove));
 }
 
 void GuestBubbleView::OnProgressBar(bool shown) { gameObject().SetActive(!shown); }

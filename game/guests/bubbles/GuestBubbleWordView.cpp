@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/guests/Guest.h"
+#include "game/guests/bubbles/OverHeadListeners.h"
 #include "game/park/scene/GameSceneObjMgr.h"
 
 namespace game {
@@ -59,15 +60,8 @@ void GuestBubbleWordView::Subscribe(bool on) {
     Guest* g = _guest.Get();
     if (!g || on == _subscribed) return;
     _subscribed = on;
-    auto bar = eng::Delegate<bool>::Method(this, &GuestBubbleWordView::OnProgressBar);
-    auto gone = eng::Delegate<Guest*>::Method(this, &GuestBubbleWordView::OnGuestRemove);
-    if (on) {
-        g->showProgressBarEvent.AddListener(bar);
-        g->guestRemoveEvent.AddListener(gone);
-    } else {
-        g->showProgressBarEvent.RemoveListener(bar);
-        g->guestRemoveEvent.RemoveListener(gone);
-    }
+    SetOverHeadListeners(*g, on, eng::Delegate<bool>::Method(this, &GuestBubbleWordView::OnProgressBar),
+                         eng::Delegate<Guest*>::Method(this, &GuestBubbleWordView::OnGuestRemove));
 }
 
 void GuestBubbleWordView::Remove() {
