@@ -1154,6 +1154,30 @@ def portraits():
              person(64, 184, 176, jacket, hat, trousers, tone))
 
 
+def reward_bubbles():
+    """The tappable bubble over a guest: an empty speech bubble and one pictogram per kind, drawn apart so the game
+    puts the pictogram of the bubble's kind over the background."""
+    save("Texture/GuestBubble/RewardBack.svg", 128, 112, bubble(128, 112))
+    pink = ZONE_ACCENT[10007]
+    icons_ = {
+        "Word": "".join(ellipse(28 + 36 * i, 64, 13, 13, ICE_DEEP, line=4) for i in range(3)),
+        "PraiseValue": (path("M64 112 C22 84 10 58 22 38 C34 18 56 24 64 42 C72 24 94 18 106 38 C118 58 106 84 64 112 Z",
+                             fill=pink, line=4) + star(64, 62, 26, GOLD, line=3)),
+        "AirPlane": (poly([(54, 64), (82, 64), (52, 116)], ICE_DEEP, line=4)
+                     + poly([(54, 64), (82, 64), (52, 12)], ICE_DEEP, line=4)
+                     + poly([(10, 64), (18, 36), (34, 64)], ROOF, line=4)
+                     + ellipse(66, 64, 56, 17, ZONE_ACCENT[10001], line=4)
+                     + rect(30, 54, 60, 6, WHITE, 3, line=0, opacity=0.35)
+                     + "".join(ellipse(94 - i * 18, 64, 5, 5, WHITE, line=2) for i in range(3))),
+        "Publicity": (poly([(22, 52), (62, 52), (104, 22), (104, 106), (62, 76), (22, 76)], ZONE_ACCENT[10000], line=4)
+                      + rect(30, 76, 20, 30, shade(ZONE_ACCENT[10000], 0.8), 6, line=4)
+                      + rect(30, 56, 28, 10, WHITE, 5, line=0, opacity=0.3)
+                      + seg(112, 40, 124, 32, INK, 4) + seg(114, 64, 126, 64, INK, 4) + seg(112, 88, 124, 96, INK, 4)),
+    }
+    for name, body in icons_.items():
+        save(f"Texture/GuestBubble/{name}.svg", ICON, ICON, body)
+
+
 def bubbles_and_awards():
     for name, inner in [("task_order", lambda: rect(34, 22, 60, 84, WHITE, 8, line=4) + "".join(
             rect(44, 40 + 16 * i, 40, 6, STONE, 3, line=0) for i in range(4))),
@@ -1161,6 +1185,7 @@ def bubbles_and_awards():
                          + poly([(34, 110), (94, 110), (64, 64)], GOLD, line=4)),
                         ("Coin", coin_icon), ("Happy", lambda: emoji("happy"))]:
         save(f"Texture/GuestBubble/{name}.svg", 128, 112, bubble(128, 112, inner))
+    reward_bubbles()
     names = set()
     for t in ("treasure_hunt_clearance_reward_config", "treasure_hunt_function_piece_config",
               "treasure_hunt_reward_piece_config"):

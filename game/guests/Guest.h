@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/events/EventTypes.h"
+#include "game/features/events/IBubbleGuest.h"
 #include "game/features/orders/orders/Direction.h"
 #include "game/guests/entity/WalkAnimState.h"
 #include "game/guests/ski/SkiAniData.h"
@@ -35,7 +36,7 @@ class SkeGridOptimizeItem;
 
 // One visitor: a pooled object with a front and a back skeleton and an overhead progress bar. Each life builds its
 // controllers in Init; everything else asks the guest to walk, wait, animate or turn. No per-frame callback.
-class Guest : public eng::Component, public IRidingGuest {
+class Guest : public eng::Component, public IRidingGuest, public IBubbleGuest {
 public:
     using Action = std::function<void()>;
     using AnimEvent = std::function<void()>;
@@ -89,6 +90,12 @@ public:
     eng::Vector3 pos() const { return GetPosition(); }
     eng::Vector3 GetOverHeadLocalPos() const { return {0, 0.7f, 0}; }
     bool IsInZone(int) const { return true; }
+
+    // What the guest bubbles read.
+    eng::Component* BubbleGuestComponent() override { return this; }
+    GuestBubbleEnum GetGuestBubble() const override { return guestData.guestBubble; }
+    eng::Vector3 GetGuestPosition() const override { return GetPosition(); }
+    GuestEvent& GuestRemoveEvent() override { return guestRemoveEvent; }
 
     // Animation and facing.
     void PlayAnim(const std::string& animName, bool isLoop, Action complete = {},

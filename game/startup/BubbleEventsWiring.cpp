@@ -2,9 +2,16 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/effects/BiddingWaiterLight.h"
 #include "game/effects/EffectMgr.h"
+#include "game/features/events/GuestBubbleMgr.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestBehaviourMgr.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/bubbles/GuestBubbleView.h"
+#include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/scene/GameSceneObjMgr.h"
 #include "game/services/AdBtnPosEnum.h"
@@ -27,6 +34,10 @@ static_assert(IBubbleEventServices::FocusLevel10 == static_cast<int>(FocusLevelE
 
 void BubbleEventsWiring::Install() {
     BubbleEventServices::Set(std::make_shared<BubbleEventsWiring>());
+    GuestBubbleMgr::bubbleGuestOf = [](Guest* guest) -> IBubbleGuest* { return guest; };
+    GuestBehaviourMgr::Instance().SetBubbleSeam(
+        [] { return GuestBubbleMgr::Instance().ShouldShowGuestBubbleWhenGenGuest(); },
+        [](Guest* guest) { GuestBubbleMgr::Instance().StartGuestBubble(guest, {}); });
 }
 
 void BubbleEventsWiring::SetBubbleOutView(int sideBubble, bool isAnimation, bool isHide) {
@@ -116,6 +127,26 @@ void BubbleEventsWiring::GenAirplane(ObjDone done) {
         GameSceneObjMgr::instance->GenAirplane(std::move(done), false);
     else if (done)
         done(nullptr);
+}
+
+void BubbleEventsWiring::GenOneCommonGuestBubble(ViewDone done) {
+    if (!GameSceneObjMgr::instance) {
+        if (done) done(nullptr);
+        return;
+    }
+    GameSceneObjMgr::instance->GenOneCommonGuestBubble([done = std::move(done)](eng::GameObject* obj) {
+        GuestBubbleView* view = obj ? obj->GetComponent<GuestBubbleView>() : nullptr;
+        if (obj && !view) {
+            eng::Log::Error("GuestBubble template has no GuestBubbleView");
+            eng::Object::Destroy(obj);
+        }
+        if (done) done(view);
+    });
+}
+
+void BubbleEventsWiring::ShowGuestWord(IBubbleGuest* guest, const std::string& text, float seconds) {
+    eng::Component* owner = guest ? guest->BubbleGuestComponent() : nullptr;
+    if (Guest* g = owner ? owner->gameObject().GetComponent<Guest>() : nullptr) GuestBubbleWordView::ShowOver(g, text, seconds);
 }
 
 bool BubbleEventsWiring::FirstSpawnPoint(eng::Vector3& pos) {

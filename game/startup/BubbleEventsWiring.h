@@ -4,7 +4,8 @@
 namespace game {
 
 // The bubble events' services over the main page, the effects, the ads, the analytics, the camera and the
-// scene-object factory.
+// scene-object factory. Installing them also hands the guests their bubbles: the guest builder asks the bubble
+// dispatcher which bubble a new guest carries, and the behaviour runner starts it.
 class BubbleEventsWiring : public IBubbleEventServices {
 public:
     static void Install();
@@ -27,6 +28,8 @@ public:
     void Analytics(BubbleEventsAnalyticsEnum event) override;
     void FocusByPos(eng::Vector3 pos, int focusLevel) override;
     void GenAirplane(ObjDone done) override;
+    void GenOneCommonGuestBubble(ViewDone done) override;
+    void ShowGuestWord(IBubbleGuest* guest, const std::string& text, float seconds) override;
     bool FirstSpawnPoint(eng::Vector3& pos) override;
     void GenGuestByPublicity(int num) override;
 };

@@ -5,10 +5,12 @@
 #include "game/core/config/MainTaskTypeEnum.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
+#include "game/features/events/GuestBubbleMgr.h"
 #include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/features/orders/orders/OrderSystemWindow.h"
 #include "game/guests/GuestBadBehaviourMgr.h"
 #include "game/guests/badbehaviour/BadBehaviourObj.h"
+#include "game/guests/bubbles/GuestBubbleView.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
@@ -88,6 +90,24 @@ bool HandleBadBehaviourGoTo(const MainTaskConfig&) {
     return true;
 }
 
+// A guest bubble on screen (airplane and publicity ones first): the camera onto it, then a finger on the bubble,
+// looked up again on arrival (its guest may have left by then).
+bool ClickGuestBubbleGoTo(const MainTaskConfig&) {
+    IBubbleView* active = GuestBubbleMgr::Instance().GetActiveBubbleGuest();
+    eng::Component* owner = active ? active->BubbleViewComponent() : nullptr;
+    GuestBubbleView* view = owner ? owner->gameObject().GetComponent<GuestBubbleView>() : nullptr;
+    if (!view) {
+        if (WindowMgr::instance) WindowMgr::instance->ShowToastByKey("showToast_NoTouristBubble");
+        return true;
+    }
+    if (!CameraFocusMgr::instance) return true;
+    const eng::Ref<GuestBubbleView> ref(view);
+    CameraFocusMgr::instance->FocusByPos(view->GetBubbleWorldPos(), FocusLevelEnum::DoNotChange, [ref] {
+        if (GuestBubbleView* bubble = ref.Get()) PointAt(bubble->BubbleTransform(), bubble->clickEvent);
+    }, FocusSpeedEnum::Normal);
+    return true;
+}
+
 }  // namespace
 
 void MainTaskGoTos::PointAtMisbehaviour(BadBehaviourObj& marker) { PointAt(marker.transform(), marker.onClick); }
@@ -96,6 +116,7 @@ void MainTaskGoTos::Install() {
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::ClickMascot), ClickMascotGoTo);
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::CollectPraiseValue), CollectPraiseGoTo);
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::HandleBadBehaviour), HandleBadBehaviourGoTo);
+    MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::ClickGuestBubble), ClickGuestBubbleGoTo);
     MainTaskGoTo::Install(static_cast<int>(MainTaskTypeEnum::FinishOrder), FinishOrderGoTo);
 }
 

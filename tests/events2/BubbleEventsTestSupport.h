@@ -100,14 +100,14 @@ public:
 class StandInGuest : public eng::Component, public game::IBubbleGuest {
 public:
     game::GuestBubbleEnum kind = game::GuestBubbleEnum::None;
-    game::PlainEvent removeEvent;
+    game::GuestEvent removeEvent;
     eng::Component* BubbleGuestComponent() override { return this; }
     game::GuestBubbleEnum GetGuestBubble() const override { return kind; }
     eng::Vector3 GetGuestPosition() const override { return transform().position(); }
-    game::PlainEvent& GuestRemoveEvent() override { return removeEvent; }
+    game::GuestEvent& GuestRemoveEvent() override { return removeEvent; }
     // The guest leaves the park: raises its removal event and drops its listeners.
     void Leave() {
-        removeEvent.Invoke();
+        removeEvent.Invoke(nullptr);
         removeEvent.RemoveAllListeners();
     }
 };

@@ -1,5 +1,8 @@
 #include "game/features/events/GuestBubbleMgr.h"
 
+#include <memory>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "game/core/events/EventMgr.h"
 #include "game/features/events/GuestBubbleEventDataHandler.h"
@@ -37,10 +40,19 @@ void GuestBubbleMgr::OnGenGuest(IBubbleGuest* guest) {
 }
 
 void GuestBubbleMgr::StartGuestBubble(IBubbleGuest* guest, ViewDone cb) {
+    if (!guest) return;
     BubbleGuestRef ref(guest);
-    BubbleEventServices::Get().GenOneCommonGuestBubble([ref, cb = std::move(cb)](IBubbleView* view) {
+    // Guests are pooled: the object outlives the visit, so its leaving is what tells a late bubble to go.
+    auto left = std::make_shared<bool>(false);
+    guest->GuestRemoveEvent().AddListener(
+        eng::Delegate<Guest*>::Static("GuestBubbleMgr.StartGuestBubble", [left](Guest*) { *left = true; }));
+    BubbleEventServices::Get().GenOneCommonGuestBubble([ref, left, cb = std::move(cb)](IBubbleView* view) {
+        if (!view) return;
         IBubbleGuest* carrier = ref.Get();
-        if (!view || !carrier) return;
+        if (!carrier || *left) {
+            if (eng::Component* owner = view->BubbleViewComponent()) eng::Object::Destroy(&owner->gameObject());
+            return;
+        }
         view->Init(carrier->GetGuestBubble(), carrier);
         if (cb) cb(view);
     });

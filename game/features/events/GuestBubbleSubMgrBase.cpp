@@ -10,7 +10,7 @@ void GuestBubbleSubMgrBase::FollowGuest(IBubbleGuest* guest, std::function<void(
     if (!guest) return;
     guestWithBubble.emplace_back(guest);
     const IBubbleGuest* key = guest;
-    guest->GuestRemoveEvent().AddListener(eng::Delegate<>::Static("guestBubble", [this, key, onLeave] {
+    guest->GuestRemoveEvent().AddListener(eng::Delegate<Guest*>::Static("guestBubble", [this, key, onLeave](Guest*) {
         const bool carried = HasGuest(key);
         RemoveGuest(key);
         if (carried && onLeave) onLeave(key);

@@ -18,8 +18,8 @@ public:
     // The kind the guest builder gave the guest (its data's guestBubble).
     virtual GuestBubbleEnum GetGuestBubble() const = 0;
     virtual eng::Vector3 GetGuestPosition() const = 0;
-    // Raised once when the guest leaves the park; the guest drops every listener after raising it.
-    virtual PlainEvent& GuestRemoveEvent() = 0;
+    // Raised once, with the guest, when the guest leaves the park; the guest drops every listener after raising it.
+    virtual GuestEvent& GuestRemoveEvent() = 0;
 };
 
 }  // namespace game

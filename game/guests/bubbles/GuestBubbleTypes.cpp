@@ -5,12 +5,16 @@
 #include "game/guests/badbehaviour/BadBehaviourObj.h"
 #include "game/guests/badbehaviour/Rubbish.h"
 #include "game/guests/bubbles/GuestBubbleForBadBehaviour.h"
+#include "game/guests/bubbles/GuestBubbleTipsForUnlock.h"
+#include "game/guests/bubbles/GuestBubbleView.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/emoji/GuestEmojiRenderer.h"
 
 namespace game {
 
 void RegisterGuestBubbleTypes() {
+    eng::TypeRegistry::Register<GuestBubbleView>("GuestBubbleView");
+    eng::TypeRegistry::Register<GuestBubbleTipsForUnlock>("GuestBubbleTipsForUnlock");
     eng::TypeRegistry::Register<GuestBubbleWordView>("GuestBubbleWordView");
     eng::TypeRegistry::Register<GuestBubbleForBadBehaviour>("GuestBubbleForBadBehaviour");
     eng::TypeRegistry::Register<BadBehaviourObj>("BadBehaviourObj");

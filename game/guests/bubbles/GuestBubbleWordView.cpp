@@ -1,8 +1,13 @@
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/guests/Guest.h"
+#include "game/guests/bubbles/OverHeadListeners.h"
 #include "game/park/scene/GameSceneObjMgr.h"
 
 namespace game {
@@ -31,6 +36,7 @@ void GuestBubbleWordView::Init(Guest* guest, const std::string& word, float dura
     transform().SetParent(&guest->transform(), false);
     transform().SetLocalPosition({0, kLocalHeight, 0});
     if (eng::TextMesh* t = text.Get()) t->text = word;
+    FitBack();
     Subscribe(true);
     if (TimeMgr::instance) {
         eng::Ref<GuestBubbleWordView> self(this);
@@ -40,19 +46,22 @@ void GuestBubbleWordView::Init(Guest* guest, const std::string& word, float dura
     }
 }
 
+void GuestBubbleWordView::FitBack() {
+    eng::SpriteRenderer* pill = back.Get();
+    eng::TextMesh* t = text.Get();
+    eng::RenderBackend* backend = eng::Graphics::Backend();
+    if (!pill || !t || !backend) return;
+    if (_backWidth == 0) _backWidth = pill->size.x;
+    const float textWidth = t->LocalSize(*backend).x * t->transform().localScale().x;
+    pill->size.x = std::max(_backWidth, textWidth + 2 * kSidePadding);
+}
+
 void GuestBubbleWordView::Subscribe(bool on) {
     Guest* g = _guest.Get();
     if (!g || on == _subscribed) return;
     _subscribed = on;
-    auto bar = eng::Delegate<bool>::Method(this, &GuestBubbleWordView::OnProgressBar);
-    auto gone = eng::Delegate<Guest*>::Method(this, &GuestBubbleWordView::OnGuestRemove);
-    if (on) {
-        g->showProgressBarEvent.AddListener(bar);
-        g->guestRemoveEvent.AddListener(gone);
-    } else {
-        g->showProgressBarEvent.RemoveListener(bar);
-        g->guestRemoveEvent.RemoveListener(gone);
-    }
+    SetOverHeadListeners(*g, on, eng::Delegate<bool>::Method(this, &GuestBubbleWordView::OnProgressBar),
+                         eng::Delegate<Guest*>::Method(this, &GuestBubbleWordView::OnGuestRemove));
 }
 
 void GuestBubbleWordView::Remove() {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -16,11 +17,15 @@ class Guest;
 class GuestBubbleWordView : public eng::Component {
 public:
     static constexpr float kLocalHeight = 1.0f;
+    static constexpr float kSidePadding = 0.6f;
     eng::Ref<eng::TextMesh> text;
+    // The pill behind the text; it grows with a long line, never below its template width.
+    eng::Ref<eng::SpriteRenderer> back;
 
     template <class V>
     void Reflect(V& v) {
         v("text", text);
+        v("back", back);
     }
 
     // Makes a word bubble over the guest; one arriving after the guest's life has ended is dropped.
@@ -36,6 +41,8 @@ private:
     eng::Ref<Guest> _guest;
     eng::RoutineHandle _hideDelay;
     bool _subscribed = false;
+    float _backWidth = 0;
+    void FitBack();
     void Subscribe(bool on);
     void OnProgressBar(bool shown) {
         if (shown) Remove();

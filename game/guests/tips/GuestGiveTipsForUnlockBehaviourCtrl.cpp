@@ -52,14 +52,16 @@ void GuestGiveTipsForUnlockBehaviourCtrl::StartWaitForClick() {
         factory->GenOneGuestBubbleTipsForUnlock([weak, this](eng::GameObject* obj) {
             auto self = weak.lock();
             if (!obj) return;
+            auto* tips = obj->GetComponent<GuestBubbleTipsForUnlock>();
             // A bubble arriving after the guest stopped waiting goes at once.
-            if (!self || !self->Alive() || !self->isActive || bubble) {
+            if (!tips || !self || !self->Alive() || !self->isActive || bubble) {
                 eng::Object::Destroy(obj);
                 return;
             }
+            tips->Init();
             obj->transform().SetParent(&_guest->transform(), false);
             obj->transform().SetLocalPosition(_guest->GetOverHeadLocalPos());
-            bubble = obj;
+            bubble = tips;
         });
     }
     _guest->FaceByDirection(Direction::Down);
@@ -81,7 +83,7 @@ void GuestGiveTipsForUnlockBehaviourCtrl::OnTap() {
 }
 
 void GuestGiveTipsForUnlockBehaviourCtrl::RemoveBubble() {
-    if (eng::GameObject* obj = bubble.Get()) eng::Object::Destroy(obj);
+    if (GuestBubbleTipsForUnlock* tips = bubble.Get()) tips->Remove();
     bubble = nullptr;
 }
 

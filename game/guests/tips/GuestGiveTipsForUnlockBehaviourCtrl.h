@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/guests/bubbles/GuestBubbleTipsForUnlock.h"
 #include "game/guests/leisure/GuestLeisureCtrlBase.h"
 #include "game/state/records/GameGuestGiveTipsUnlockData.h"
 
@@ -20,7 +20,7 @@ public:
     void OnTap();
 
 private:
-    eng::Ref<eng::GameObject> bubble;
+    eng::Ref<GuestBubbleTipsForUnlock> bubble;
     void MoveComplete();
     void StartWaitForClick();
     // The guest leaves without showing its wish: the wishes go on after a new count-down.
