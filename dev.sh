@@ -78,7 +78,7 @@ fuzz_run() {
   local log=build/fuzz/$target.log
   set +e
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$FUZZ_BIN/fuzz_$target" -rss_limit_mb=4096 -max_len=262144 -print_final_stats=1 \
+    "$FUZZ_BIN/fuzz_$target" -rss_limit_mb=4096 -max_len=262144 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/crashes/"$target"- "$@" "${dirs[@]}" >"$log" 2>&1
   local rc=$?
   set -e

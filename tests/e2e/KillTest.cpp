@@ -134,6 +134,13 @@ protected:
         ExpectWhole<game::RetainedStorageModel>("retained_data.json");
     }
 
+    // A temporary file written since `since` and left behind: the kill came while a save was being written.
+    bool KilledWhileSaving(fs::file_time_type since) const {
+        for (const auto& entry : fs::directory_iterator(Saves()))
+            if (entry.path().extension() == ".tmp" && entry.last_write_time() >= since) return true;
+        return false;
+    }
+
     double SavedCoins() const {
         auto text = eng::Files::ReadText(Saves() / "item_data.json");
         auto items = text ? game::JsonUtil::ToObject<game::ItemStorageModel>(*text) : std::nullopt;
@@ -150,12 +157,13 @@ TEST_F(KillTest, EveryRestartAfterAKillLoadsTheLastCompletedSave) {
     std::mt19937 random(41);
     double saved = SavedCoins();
     double bootSeconds = 0;
-    int loads = 0, coinChanges = 0;
+    int loads = 0, coinChanges = 0, duringSaves = 0;
     for (int r = 0; r < rounds && !HasFailure(); ++r) {
         // Even rounds die while playing, odd rounds at any moment of the start (its saves included).
         const bool whilePlaying = r % 2 == 0;
         const double killAt = whilePlaying ? std::uniform_real_distribution<double>(0, 1.5)(random)
                                            : std::uniform_real_distribution<double>(0, bootSeconds * 1.2)(random);
+        const fs::file_time_type started = fs::file_time_type::clock::now();
         const Round round = RunAndKill(killAt, whilePlaying, static_cast<uint32_t>(random()));
         if (whilePlaying) {
             EXPECT_TRUE(round.loadedCoins) << "round " << r << ": the restart did not load";
@@ -166,14 +174,15 @@ TEST_F(KillTest, EveryRestartAfterAKillLoadsTheLastCompletedSave) {
             if (whilePlaying) bootSeconds = round.secondsToLoad;
         }
         ExpectSavesWhole();
+        if (KilledWhileSaving(started)) ++duringSaves;
         const double now = SavedCoins();
         if (now != saved) ++coinChanges;
         saved = now;
     }
     // The player's purchases saved between the kills, so the coins moved.
     EXPECT_GT(coinChanges, 0);
-    std::printf("kill: %d rounds, %d restarts loaded, coins saved anew in %d, boot %.2f s\n", rounds, loads,
-                coinChanges, bootSeconds);
+    std::printf("kill: %d rounds, %d restarts loaded, %d kills while a save was written, coins saved anew in %d, "
+                "boot %.2f s\n", rounds, loads, duringSaves, coinChanges, bootSeconds);
 }
 
 }  // namespace

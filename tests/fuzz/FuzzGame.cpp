@@ -24,8 +24,11 @@ namespace fuzz {
 std::filesystem::path FuzzGame::AssetsDir() { return SNOWFIELD_SOURCE_ASSETS; }
 
 std::filesystem::path FuzzGame::DataDir() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("snowfield_fuzz_" + std::to_string(::getpid()));
+    // In memory where there is such a folder: every input writes saves, and each write is synced.
+    std::error_code ec;
+    static const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    static const std::filesystem::path folder = base / ("snowfield_fuzz_" + std::to_string(::getpid()));
     return folder;
 }
 
@@ -51,7 +54,11 @@ void FuzzGame::Init() {
     game::FileUtil::SetPersistentDataPath(DataDir());
     game::UrlConfig::SetBaseUrl("");
     eng::GameObject::Create("TimeMgr")->AddComponent<game::TimeMgr>();
-    std::atexit([] { std::filesystem::remove_all(DataDir()); });
+    // The engine goes down before the statics it was built on (libFuzzer ends with exit()).
+    std::atexit([] {
+        eng::Engine::Shutdown();
+        std::filesystem::remove_all(DataDir());
+    });
 }
 
 void FuzzGame::Fail(const std::string& what) {
