@@ -1,5 +1,5 @@
 // The game in a child process, killed with SIGKILL at random moments (while it boots and writes its start-up
-// saves, and while a player's taps buy and save) and started again on the same save, round after round: every
+// saves, and while it plays and saves every few frames) and started again on the same save, round after round: every
 // restart loads, no file is ever set aside as damaged, and the coins a restart loads are those of the last save
 // that completed before the kill.
 //
@@ -21,6 +21,7 @@
 #include "engine/data/Files.h"
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/handlers/MainDataHandler.h"
 #include "game/state/records/EveryDayStorageModel.h"
 #include "game/state/records/GamePlayStorageModel.h"
 #include "game/state/records/ItemStorageModel.h"
@@ -57,19 +58,27 @@ protected:
 
     fs::path Saves() const { return dataDir_ / "Storage" / "svr"; }
 
-    // The child: the game on the save folder, which says what coins it loaded once the park is up and then plays.
+    // The child: the game on the save folder, which says what coins it loaded once the park is up and then plays:
+    // random taps, and a coin earned and saved every third frame as a settled payment followed by a saved change
+    // would, so that kills often land in the middle of a save.
     [[noreturn]] void PlayInChild(int report, uint32_t seed) {
         Boot();
         e2e::RandomPlayer player(seed, 6);
         player.avoid = {"GameDataResetConfirmWindow"};
         bool reported = false;
-        for (;;) {
+        for (int frame = 0;; ++frame) {
             if (!reported && game::GameScene::instance) {
                 const double coins = game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue();
                 dprintf(report, "%.17g\n", coins);
                 reported = true;
             }
-            if (reported) player.Step();
+            if (reported) {
+                player.Step();
+                if (frame % 3 == 0) {
+                    game::ItemDataHandler::Instance().GainItem(game::BigNumItemData::COIN, game::BigNumber(1));
+                    game::MainDataHandler::SaveLocalData();
+                }
+            }
             RunFrames(1);
         }
     }
@@ -161,7 +170,7 @@ TEST_F(KillTest, EveryRestartAfterAKillLoadsTheLastCompletedSave) {
     for (int r = 0; r < rounds && !HasFailure(); ++r) {
         // Even rounds die while playing, odd rounds at any moment of the start (its saves included).
         const bool whilePlaying = r % 2 == 0;
-        const double killAt = whilePlaying ? std::uniform_real_distribution<double>(0, 1.5)(random)
+        const double killAt = whilePlaying ? std::uniform_real_distribution<double>(0, 1.0)(random)
                                            : std::uniform_real_distribution<double>(0, bootSeconds * 1.2)(random);
         const fs::file_time_type started = fs::file_time_type::clock::now();
         const Round round = RunAndKill(killAt, whilePlaying, static_cast<uint32_t>(random()));
@@ -179,8 +188,9 @@ TEST_F(KillTest, EveryRestartAfterAKillLoadsTheLastCompletedSave) {
         if (now != saved) ++coinChanges;
         saved = now;
     }
-    // The player's purchases saved between the kills, so the coins moved.
-    EXPECT_GT(coinChanges, 0);
+    // The coins moved from save to save, and some kills came in the middle of one.
+    EXPECT_GT(coinChanges, rounds / 4);
+    EXPECT_GT(duringSaves, 0);
     std::printf("kill: %d rounds, %d restarts loaded, %d kills while a save was written, coins saved anew in %d, "
                 "boot %.2f s\n", rounds, loads, duringSaves, coinChanges, bootSeconds);
 }
