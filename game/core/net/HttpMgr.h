@@ -29,7 +29,7 @@ public:
         HttpUtil::Post(url, paramsDict, result, HttpUtil::WEB_REQUEST_TIMEOUT);
     }
 
-private:
+    // A reply's text as Post hands it on: decoded, then to exactly one of the callback's actions.
     template <class T>
     static void OnReply(const std::string& text, const WebCallBack<T>& callback) {
         // An empty reply is no reply: no decoding, so no decoding error in the log.

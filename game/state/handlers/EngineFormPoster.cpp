@@ -5,7 +5,7 @@
 
 namespace game {
 
-void EngineFormPoster::Post(const std::string& url, const FormFields& fields, Callback callback) {
+WebCallBack<HttpNoResponseData> EngineFormPoster::Translate(Callback callback) {
     WebCallBack<HttpNoResponseData> web;
     web.sucess = [callback](const BaseResult<HttpNoResponseData>& reply) {
         if (callback) callback({true, reply.code, reply.msg});
@@ -13,7 +13,11 @@ void EngineFormPoster::Post(const std::string& url, const FormFields& fields, Ca
     web.fail = [callback](int code, const std::string& msg) {
         if (callback) callback({false, code, msg});
     };
-    HttpMgr::Instance().Post<HttpNoResponseData>(url, fields, web);
+    return web;
+}
+
+void EngineFormPoster::Post(const std::string& url, const FormFields& fields, Callback callback) {
+    HttpMgr::Instance().Post<HttpNoResponseData>(url, fields, Translate(std::move(callback)));
 }
 
 }  // namespace game

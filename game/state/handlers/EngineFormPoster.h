@@ -1,4 +1,6 @@
 #pragma once
+#include "game/core/net/HttpNoResponseData.h"
+#include "game/core/net/WebCallBack.h"
 #include "game/state/handlers/IFormPoster.h"
 
 namespace game {
@@ -8,6 +10,8 @@ namespace game {
 class EngineFormPoster : public IFormPoster {
 public:
     void Post(const std::string& url, const FormFields& fields, Callback callback) override;
+    // The reply's actions that tell the handler's callback the outcome.
+    static WebCallBack<HttpNoResponseData> Translate(Callback callback);
 };
 
 }  // namespace game
