@@ -16,6 +16,7 @@
 #include "game/park/input/InputHandlerMgr.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
 #include "game/state/handlers/MascotDataHandler.h"
+#include "game/ui/maintask/FlyTaskImg.h"
 #include "game/ui/maintask/MainTaskButton.h"
 #include "game/ui/maintask/MainTaskWindow.h"
 #include "game/ui/mascot/DeviceMascotHandFlushWindow.h"
@@ -82,13 +83,6 @@ protected:
         return RunUntil([&] { return Word() == text; }, seconds);
     }
 
-    void TapAt(eng::Vector2 screen) {
-        eng::Input::PressTouch(0, screen);
-        RunFrames(1);
-        eng::Input::ReleaseTouch(0, screen);
-        RunFrames(2);
-    }
-    void TapScreenCentre() { TapAt({375, 667}); }
     void TapMascot() {
         const eng::Vector3 at = Mascot().transform().position();
         const eng::Vector3 screen = eng::Camera::main()->WorldToScreenPoint({at.x, at.y + 0.7f, 0});
@@ -133,6 +127,10 @@ protected:
         Picture("word15");
         TapScreenCentre();
         EXPECT_EQ(Word(), Text("tutorialNewer_word16"));
+        auto* picture = game::FlyTaskImg::instance;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->gameObject().activeInHierarchy()) << "the task picture waits in the middle";
+        EXPECT_EQ(Overlay().LiftedCount(), 1u);
         Picture("word16");
         TapScreenCentre();
         // The picture flies into the button, which is lifted with the finger on it.
@@ -140,6 +138,7 @@ protected:
         auto* taskButton = game::MainTaskButton::instance;
         ASSERT_NE(taskButton, nullptr);
         EXPECT_TRUE(taskButton->gameObject().activeInHierarchy());
+        EXPECT_FALSE(picture->gameObject().activeInHierarchy()) << "the picture is in the button";
         EXPECT_EQ(Overlay().LiftedCount(), 1u);
         Picture("word17");
         TapScreenCentre();
