@@ -17,8 +17,6 @@
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/records/StoragePathConfig.h"
-#include "game/tutorial/Tutorial1.h"
-#include "game/tutorial/TutorialCatalog.h"
 #include "game/ui/Plot.h"
 #include "game/ui/maintask/MainTaskButton.h"
 #include "game/ui/windows/CongratulateUnlockZoneWindow.h"
@@ -40,9 +38,6 @@ class FirstStartChainTest : public tutorial_test::TutorialBootTest {
 protected:
     void BootFresh() {
         SavePassed({}, game::LanguageEnum::en);
-        // The shipped start-up does not offer "Newer1" yet; until it does, the test offers it.
-        game::TutorialCatalog::Instance().Add(game::TutorialKeyEnum::newer1,
-                                              game::TutorialCatalog::ComponentFactory<game::Tutorial1>());
         Boot();
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
         reports = std::make_shared<tutorial_test::RecordingReports>();
