@@ -12,6 +12,7 @@
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
 #include "game/park/zones/mailbox/MailBoxServices.h"
+#include "game/park/zones/mascot/DeviceMascot.h"
 #include "game/park/zones/mascot/MascotServices.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
@@ -34,6 +35,7 @@
 #include "game/ui/IMainPageQueries.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
+#include "game/ui/mascot/MascotWindowClock.h"
 
 namespace game {
 
@@ -77,6 +79,14 @@ void WireSeams() {
             if (GuestGenMgr::instance) GuestGenMgr::instance->ClickToGenOneGuest();
         },
         [] { AnalysisMgr::Instance().ManualUpdateGuestSuccess(); },
+    });
+    MascotWindowClock::Install({
+        [](eng::Text* text) {
+            if (DeviceMascot::instance) DeviceMascot::instance->AddWindowTimeTxt(text);
+        },
+        [] {
+            if (DeviceMascot::instance) DeviceMascot::instance->RemoveWindowTimeText();
+        },
     });
     GuestBurst::Install(std::make_shared<GameGuestBurst>());
     MailBoxServices::Install({

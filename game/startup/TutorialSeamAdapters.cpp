@@ -18,6 +18,8 @@
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/zones/lease/LeaseZoneMgr.h"
 #include "game/park/zones/ticket/TicketZoneMgr.h"
+#include "game/startup/TutorialMainTask.h"
+#include "game/startup/TutorialMascot.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
 #include "game/startup/tutorialguests/TutorialGuestCtrls.h"
@@ -119,6 +121,18 @@ public:
     }
     void ResumeCameraLocking() override {
         if (CameraFocusMgr::instance) CameraFocusMgr::instance->ResumeCameraLocking();
+    }
+    void FocusByParkObjId(int parkObjId, std::function<void()> arrived) override {
+        if (CameraFocusMgr* focus = CameraFocusMgr::instance)
+            focus->FocusByParkObjId(parkObjId, std::move(arrived), FocusLevelEnum::None);
+        else if (arrived)
+            arrived();
+    }
+    void FocusBigByPos(eng::Vector3 pos) override {
+        if (CameraFocusMgr* focus = CameraFocusMgr::instance) focus->FocusByPos(pos, FocusLevelEnum::Big, nullptr);
+    }
+    eng::Vector3 CameraPosition() override {
+        return CameraFocusMgr::instance ? CameraFocusMgr::instance->transform().position() : eng::Vector3{};
     }
 };
 
@@ -278,6 +292,8 @@ void WireTutorialSeams() {
     TutorialSeams::Install<ITutorialZones>(std::make_shared<TutorialZones>());
     TutorialSeams::Install<ITutorialGuests>(std::make_shared<TutorialGuests>());
     TutorialSeams::Install<ITutorialNewer1Guest>(std::make_shared<TutorialNewer1Guest>());
+    TutorialSeams::Install<ITutorialMascot>(std::make_shared<TutorialMascot>());
+    TutorialSeams::Install<ITutorialMainTask>(std::make_shared<TutorialMainTask>());
     RegisterTutorialGuestCtrls();
     GuestGenMgr::tutorial2StartPoint = Tutorial2StartPoint;
     OfferReadyTutorials();

@@ -4,6 +4,7 @@
 #include "game/tutorial/Tutorial1.h"
 #include "game/tutorial/Tutorial2.h"
 #include "game/tutorial/Tutorial3.h"
+#include "game/tutorial/Tutorial4.h"
 #include "game/tutorial/TutorialCatalog.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialOverlay.h"
@@ -26,6 +27,8 @@ void OfferReadyTutorials() {
         catalog.Add(TutorialKeyEnum::newer2, TutorialCatalog::ComponentFactory<Tutorial2>());
         catalog.Add(TutorialKeyEnum::newer3, TutorialCatalog::ComponentFactory<Tutorial3>());
     }
+    if (park && TutorialSeams::IsWired<ITutorialMascot>() && TutorialSeams::IsWired<ITutorialMainTask>())
+        catalog.Add(TutorialKeyEnum::newer4, TutorialCatalog::ComponentFactory<Tutorial4>());
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "game/ui/maintask/MainTaskButton.h"
 #include "game/ui/maintask/MainTaskFinger.h"
 #include "game/ui/maintask/MainTaskWindow.h"
+#include "game/ui/mascot/DeviceMascotHandFlushWindow.h"
+#include "game/ui/mascot/MascotRecoverWindow.h"
 #include "game/ui/settings/CustomerServiceWindow.h"
 #include "game/ui/settings/GameDataResetConfirmWindow.h"
 #include "game/ui/settings/LanguageSettingWindow.h"
@@ -49,6 +51,8 @@ void RegisterGeneralWindowTypes() {
     eng::TypeRegistry::Register<CongratulateGainPraiseWindowTalkItem>("CongratulateGainPraiseWindowTalkItem");
     eng::TypeRegistry::Register<CongratulateUnlockZoneWindow>("CongratulateUnlockZoneWindow");
     eng::TypeRegistry::Register<CongratulateUnlockZoneWindowSubItem>("CongratulateUnlockZoneWindowSubItem");
+    eng::TypeRegistry::Register<DeviceMascotHandFlushWindow>("DeviceMascotHandFlushWindow");
+    eng::TypeRegistry::Register<MascotRecoverWindow>("MascotRecoverWindow");
 }
 
 }  // namespace game

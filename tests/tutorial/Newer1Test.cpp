@@ -14,7 +14,6 @@
 #include "game/park/zones/skilow/SkiLowZoneMgr.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/tutorial/Tutorial1.h"
-#include "game/tutorial/TutorialCatalog.h"
 #include "tests/tutorial/RecordingNeighbours.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
@@ -40,9 +39,6 @@ protected:
 
     void BootFresh() {
         SavePassed({}, GetParam().language);
-        // Not offered by the shipped start-up yet (every fresh boot would then run it); the test offers it.
-        game::TutorialCatalog::Instance().Add(game::TutorialKeyEnum::newer1,
-                                              game::TutorialCatalog::ComponentFactory<game::Tutorial1>());
         Boot();
         eng::Screen::SetSize(750, 1334);
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));

@@ -160,13 +160,13 @@ TEST_P(Newer3Test, TheGiftBuysTheBeltThroughTheUpgradeWindowTappedLikeAPlayer) {
     EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3"}));
     EXPECT_EQ(reports->events, (Strings{"TutorialNewer10", "TutorialNewer11", "TutorialNewer12", "TutorialNewer13",
                                         "TutorialNewer14", "TutorialNewer15"}));
-    EXPECT_EQ(reports->sdk, (Strings{"complete 3 Newer3"}));
-    // "Newer4" is next in the chain; until it can run, start-up goes on.
-    EXPECT_TRUE(Logged("tutorial Newer4 is due but not available yet"));
-    EXPECT_TRUE(continued());
+    ASSERT_EQ(reports->sdk.size(), 2u);
+    EXPECT_EQ(reports->sdk.front(), "complete 3 Newer3");
+    // "Newer4" is next in the chain and starts at once; start-up waits for it.
+    EXPECT_EQ(reports->sdk.back(), "start");
+    EXPECT_FALSE(continued());
     EXPECT_FALSE(game::GuestGenMgr::instance->_canGenGuest);
-    EXPECT_FALSE(game::TutorialMgr::instance->isInHardTutorial);
-    EXPECT_FALSE(Overlay().IsMaskShown());
+    EXPECT_TRUE(game::TutorialMgr::instance->isInHardTutorial);
     EXPECT_EQ(Overlay().LiftedCount(), 0u);
 }
 

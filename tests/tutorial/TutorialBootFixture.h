@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/input/Input.h"
 #include "game/core/events/EventMgr.h"
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/TutorialDataHandler.h"
@@ -52,6 +53,15 @@ protected:
     }
 
     void Seconds(float seconds) { RunUntil([] { return false; }, seconds); }
+
+    // A player's tap at a screen point (pixels, origin bottom-left): down in one frame, up in the next.
+    void TapAt(eng::Vector2 screen) {
+        eng::Input::PressTouch(0, screen);
+        RunFrames(1);
+        eng::Input::ReleaseTouch(0, screen);
+        RunFrames(2);
+    }
+    void TapScreenCentre() { TapAt({375, 667}); }
 
     bool Logged(const std::string& line) const {
         for (const std::string& l : lines)

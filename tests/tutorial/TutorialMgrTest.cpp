@@ -3,6 +3,7 @@
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/core/records/BigNumItemData.h"
+#include "game/tutorial/TutorialCatalog.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
 namespace {
@@ -105,11 +106,15 @@ TEST_F(TutorialMgrTest, WithTheChainPassedTheContinuationRunsAtOnceAndNoTotalEnd
 }
 
 TEST_F(TutorialMgrTest, ATutorialThatCannotRunYetIsNamedAndItsContinuationRuns) {
-    SavePassed({"Newer1", "Newer2", "Newer3"});
+    SavePassed({"Newer1", "Newer2", "Newer3", "Newer4"});
     BootToPark();
-    // "Newer4" is due, but its neighbours are not wired in this build; start-up goes on.
+    // "Newer4" is due, but nothing offers it (as when its neighbours are not wired); the continuation runs.
+    game::TutorialDataHandler::Instance().storage.passedTutorialKeyList = {"Newer1", "Newer2", "Newer3"};
+    game::TutorialCatalog::Instance().Clear();
+    bool continued = false;
+    EXPECT_TRUE(Mgr().TryStartNewerTutorial([&] { continued = true; }));
     EXPECT_TRUE(Logged("tutorial Newer4 is due but not available yet"));
-    EXPECT_NE(Find("action queue: pending feature tutorial"), std::string::npos);
+    EXPECT_TRUE(continued);
     EXPECT_EQ(Passed(), (std::vector<std::string>{"Newer1", "Newer2", "Newer3"}));
     EXPECT_FALSE(Mgr().isInHardTutorial);
     bool ran = false;

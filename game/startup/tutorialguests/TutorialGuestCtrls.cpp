@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialBadBehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
 
@@ -14,6 +15,9 @@ void RegisterTutorialGuestCtrls() {
     });
     GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::Tutorial2, [](Guest* guest) {
         return std::make_shared<GuestTutorialNewer2BehaviourCtrl>(guest);
+    });
+    GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::TutorialBadBehaviour, [](Guest* guest) {
+        return std::make_shared<GuestTutorialBadBehaviourCtrl>(guest);
     });
 }
 

@@ -2,63 +2,29 @@
 #include <memory>
 
 #include "engine/core/Singleton.h"
-#include "game/tutorial/seams/TutorialMainPageStandIn.h"
-#include "game/tutorial/seams/TutorialNeighbourStandIns.h"
-#include "game/tutorial/seams/TutorialReportsStandIn.h"
+#include "game/tutorial/seams/TutorialUnwired.h"
 
 namespace game {
 
-template <class Interface>
-struct TutorialStandIn;
-template <>
-struct TutorialStandIn<ITutorialReports> {
-    using type = TutorialReportsStandIn;
-};
-template <>
-struct TutorialStandIn<ITutorialMainPage> {
-    using type = TutorialMainPageStandIn;
-};
-template <>
-struct TutorialStandIn<ITutorialUpgradeWindows> {
-    using type = TutorialUpgradeWindowsStandIn;
-};
-template <>
-struct TutorialStandIn<ITutorialCamera> {
-    using type = TutorialCameraStandIn;
-};
-template <>
-struct TutorialStandIn<ITutorialZones> {
-    using type = TutorialZonesStandIn;
-};
-template <>
-struct TutorialStandIn<ITutorialGuests> {
-    using type = TutorialGuestsStandIn;
-};
-
-template <>
-struct TutorialStandIn<ITutorialNewer1Guest> {
-    using type = TutorialNewer1GuestStandIn;
-};
-
 // The neighbours the tutorials reach through interfaces, one per neighbour; start-up installs the adapters over
-// the real classes, tests install recording fakes. Until then (and after a reset) the stand-in answers.
+// the real classes, tests install recording fakes. Until then (and after a reset) every call meets the unwired
+// default, which logs an error and does nothing.
 class TutorialSeams {
 public:
     template <class Interface>
     static Interface& Get() {
-        return *Slot<Interface>().current;
+        Holder<Interface>& slot = Slot<Interface>();
+        if (slot.current) return *slot.current;
+        return Unwired();
     }
-    // Null puts the stand-in back.
+    // Null puts the unwired default back.
     template <class Interface>
     static void Install(std::shared_ptr<Interface> implementation) {
-        Holder<Interface>& slot = Slot<Interface>();
-        slot.wired = implementation != nullptr;
-        slot.current = implementation ? std::move(implementation)
-                                      : std::make_shared<typename TutorialStandIn<Interface>::type>();
+        Slot<Interface>().current = std::move(implementation);
     }
     template <class Interface>
     static bool IsWired() {
-        return Slot<Interface>().wired;
+        return Slot<Interface>().current != nullptr;
     }
 
     static ITutorialReports& Reports() { return Get<ITutorialReports>(); }
@@ -67,13 +33,13 @@ public:
 private:
     template <class Interface>
     struct Holder {
-        std::shared_ptr<Interface> current = std::make_shared<typename TutorialStandIn<Interface>::type>();
-        bool wired = false;
+        std::shared_ptr<Interface> current;
     };
     template <class Interface>
     static Holder<Interface>& Slot() {
         return eng::SingletonInstance<Holder<Interface>>();
     }
+    static TutorialUnwired& Unwired() { return eng::SingletonInstance<TutorialUnwired>(); }
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 // The task picture that the last first-start tutorial flies from the middle of the screen into the main-task
-// button, while the button's body slides in.
+// button, while the button's body slides in. It is hidden except during that flight.
 class FlyTaskImg : public SceneInstance<FlyTaskImg> {
 public:
     static constexpr float kBodyDelay = 0.8f;
@@ -27,6 +27,8 @@ public:
         v("maxScale", maxScale);
     }
 
+    // Found by its instance, then hidden until the flight.
+    void Awake() override;
     void SetFlyTaskImgToCenter(eng::Vector3 worldPos);
     void SetFlyTaskToTargetPos(std::function<void()> complete);
 
