@@ -18,6 +18,7 @@
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/zones/lease/LeaseZoneMgr.h"
 #include "game/park/zones/ticket/TicketZoneMgr.h"
+#include "game/startup/TutorialFeatureSeamWiring.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
 #include "game/startup/tutorialguests/TutorialGuestCtrls.h"
@@ -280,6 +281,7 @@ void WireTutorialSeams() {
     TutorialSeams::Install<ITutorialNewer1Guest>(std::make_shared<TutorialNewer1Guest>());
     RegisterTutorialGuestCtrls();
     GuestGenMgr::tutorial2StartPoint = Tutorial2StartPoint;
+    WireFeatureTutorialSeams();
     OfferReadyTutorials();
 }
 

@@ -5,6 +5,7 @@
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialQuickUpdateBehaviourCtrl.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ void RegisterTutorialGuestCtrls() {
     });
     GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::Tutorial2, [](Guest* guest) {
         return std::make_shared<GuestTutorialNewer2BehaviourCtrl>(guest);
+    });
+    GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::TutorialUpgrade, [](Guest* guest) {
+        return std::make_shared<GuestTutorialQuickUpdateBehaviourCtrl>(guest);
     });
 }
 
