@@ -121,7 +121,8 @@ void TutorialSkiLowBeltLineUp::Step4() {
     TutorialTapTarget row = Quick().SkiLowBuildingRow();
     if (!row.object) return ErrorExit(kStep4Error);
     _convenientUpgradeItem = eng::Ref<eng::GameObject>(row.object);
-    eng::GameObject* copy = eng::TemplateInstantiator::Instantiate(*row.object, &transform());
+    // The copy lives on the overlay, in the interface's space like the row.
+    eng::GameObject* copy = eng::TemplateInstantiator::Instantiate(*row.object, &Overlay().transform());
     if (copy) copy->transform().SetPosition(row.object->transform().position());
     else copy = row.object;
     _newConvenientUpgradeItem = eng::Ref<eng::GameObject>(copy);

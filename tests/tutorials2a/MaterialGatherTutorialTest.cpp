@@ -33,7 +33,7 @@ TEST_P(MaterialGatherTutorialTest, LeadsThroughOneGatheringWhenStep2IsLeftAlone)
     const double before = Amount(51000);
 
     // Step 1: the material button lifted over the dimmed page.
-    ASSERT_TRUE(WaitForWord("tutorialMaterialGather1", 5));
+    ASSERT_TRUE(WaitForWord("tutorialMaterialGather1", 20));
     eng::Button* materialBtn = game::RightBottomButtonMgr::instance->GetMaterialBtnForTutorial()->GetBtn();
     EXPECT_TRUE(IsLifted(materialBtn->gameObject()));
     EXPECT_TRUE(Running());

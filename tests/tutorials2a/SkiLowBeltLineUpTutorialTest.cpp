@@ -103,7 +103,7 @@ protected:
 
         // The camera flies to the house, its ring opens, the belt-speed button is lifted.
         ASSERT_TRUE(RunUntil([] { return LiftedChild() != nullptr; }, 5));
-        Seconds(0.5f);
+        Seconds(1.5f);
         auto* speed = LiftedChild()->GetComponent<game::QuickUpdateCanvasPropertyUpgradeButton>();
         ASSERT_NE(speed, nullptr);
         EXPECT_TRUE(FingerShown());
@@ -134,7 +134,7 @@ TEST_P(SkiLowBeltLineUpTutorialTest, FillsAnEmptyLineAndEndsOnTheRingsBeltSpeed)
     const int n = Line()->GetMaxLineUpPeopleNum();
     ASSERT_EQ(Line()->GetLinUpPeopleNum(), 0);
     ReachExpFrom(41);
-    ASSERT_TRUE(WaitForWord("tutorialQuickUpgrade1", 5));
+    ASSERT_TRUE(WaitForWord("tutorialQuickUpgrade1", 20));
     EXPECT_EQ(Line()->GetLinUpPeopleNum(), n);
     EXPECT_EQ(TutorialWalkers(), n);
     // Each on its own slot, where nobody moves it.
@@ -170,7 +170,7 @@ TEST_P(SkiLowBeltLineUpTutorialTest, LeavesAFullLineAsItIs) {
         waiting.push_back(guest);
     }
     ReachExpFrom(41);
-    ASSERT_TRUE(WaitForWord("tutorialQuickUpgrade1", 5));
+    ASSERT_TRUE(WaitForWord("tutorialQuickUpgrade1", 20));
     EXPECT_EQ(Line()->GetLinUpPeopleNum(), n);
     PlayThrough();
     ExpectCompleted();

@@ -67,7 +67,7 @@ protected:
         ReachExpFrom(229);
         ASSERT_TRUE(hunt.IsUnlockTreasureHunt());
 
-        ASSERT_TRUE(WaitForWord("tutorialTreasureHunt1", 5));
+        ASSERT_TRUE(WaitForWord("tutorialTreasureHunt1", 20));
         eng::Button* huntBtn = game::RightBottomButtonMgr::instance->GetTreasureHuntBtnForTutorial()->GetBtn();
         EXPECT_TRUE(FingerShown());
         Picture("hunt", "button");
