@@ -172,9 +172,26 @@ void TutorialSkiLowBeltLineUp::DestroyCopy() {
 
 void TutorialSkiLowBeltLineUp::Step5() {
     TutorialTapTarget speed = Quick().BeltSpeedRingButton();
+    if (!speed.object || !speed.button) {
+        TutorialOverlay& overlay = Overlay();
+        overlay.HideFinger();
+        overlay.HideMask();
+        Complete();
+        LogUtil::LogErr("step5 error btn is null");
+        return;
+    }
+    Overlay().ShowMask(0, true);
+    // The ring's buttons are still popping out to their places: lifted now, one would land elsewhere.
+    eng::Ref<TutorialSkiLowBeltLineUp> self(this);
+    WhenSettled(*speed.object, [self] {
+        if (TutorialSkiLowBeltLineUp* me = self.Get()) me->LiftBeltSpeedButton();
+    });
+}
+
+void TutorialSkiLowBeltLineUp::LiftBeltSpeedButton() {
+    TutorialTapTarget speed = Quick().BeltSpeedRingButton();
     TutorialOverlay& overlay = Overlay();
     if (!speed.object || !speed.button) {
-        overlay.HideFinger();
         overlay.HideMask();
         Complete();
         LogUtil::LogErr("step5 error btn is null");
@@ -184,7 +201,6 @@ void TutorialSkiLowBeltLineUp::Step5() {
     overlay.HighLightUi(speed.object);
     overlay.ShowMask(0, true);
     overlay.ShowFinger(OverlayPosOfParkPos(overlay, at + eng::Vector3{0.7f, -0.3f, 0}), {});
-    speed.object->transform().SetPosition(at);
     eng::Ref<TutorialSkiLowBeltLineUp> self(this);
     eng::Ref<eng::GameObject> lifted(speed.object);
     AddOnceTapHandler(*speed.button, [self, lifted] {

@@ -31,6 +31,7 @@ private:
     void Step4();
     void OnCopyTapped();
     void Step5();
+    void LiftBeltSpeedButton();
     void DestroyCopy();
     void ErrorExit(const std::string& line);
 

@@ -109,6 +109,10 @@ protected:
         EXPECT_TRUE(FingerShown());
         EXPECT_FALSE(AnyoneOnTheBelts());
         Picture("belt", "ring");
+        // Lifted where the ring shows it: the finger, placed from the ring's own spot, stands right by it.
+        const eng::Vector2 button = testutil::ScreenCentre(speed->gameObject());
+        const eng::Vector3 finger = eng::Camera::main()->WorldToScreenPoint(Overlay().finger->transform().position());
+        EXPECT_LT((eng::Vector2{finger.x, finger.y} - button).Magnitude(), 60) << button.x << ", " << button.y;
         const double before = Coins();
         TapOn(speed->upgradeButton->gameObject());
         EXPECT_NEAR(Coins(), before - 220, 1e-6);
@@ -176,6 +180,33 @@ TEST_P(SkiLowBeltLineUpTutorialTest, LeavesAFullLineAsItIs) {
     ExpectCompleted();
     ASSERT_EQ(Line()->GetLinUpPeopleNum(), n);
     for (int s = 0; s < n; ++s) EXPECT_EQ(Line()->GetAllObj()[static_cast<size_t>(s)]->GetGuest(), waiting[static_cast<size_t>(s)]);
+}
+
+// A row that refuses the upgrade (the coins were spent meanwhile) moves no camera and opens no ring: the tutorial
+// ends there instead of blocking the screen, and still lets the line and the belts go.
+TEST_P(SkiLowBeltLineUpTutorialTest, ARefusedRowEndsItAndFreesTheBelt) {
+    BootWithTheSlopeOpen(false);
+    ReachExpFrom(41);
+    ASSERT_TRUE(WaitForWord("tutorialQuickUpgrade1", 20));
+    ASSERT_GT(TutorialWalkers(), 0);
+    TapScreenCentre();
+    ASSERT_TRUE(WaitForWord("tutorialQuickUpgrade2", 5));
+    TapScreenCentre();
+    TapOn(game::QuickUpgradeBtn::instance->btn->gameObject());
+    ASSERT_TRUE(WaitForWord("tutorialQuickUpgrade4", 2));
+    game::ItemDataHandler::Instance().GetOwnItemByItemId(game::BigNumItemData::COIN).num = game::BigNumber(0);
+    auto* row = LiftedChild()->GetComponent<game::ConvenientUpgradeItem>();
+    TapOn(row->upgradeButton->gameObject());
+    RunFrames(3);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(Logged("Tutorial ski low belt line up step 4 error"));
+    EXPECT_EQ(game::QuickUpdateCanvas::instance, nullptr);
+    EXPECT_EQ(reports->events, (Strings{"TutorialQuickUpgrade1", "TutorialQuickUpgrade2", "TutorialQuickUpgrade3"}));
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 6 skiLowBeltLineUp"}));
+    EXPECT_EQ(TutorialWalkers(), 0);
+    EXPECT_TRUE(game::SkiLowZoneMgr::instance->canBeltReceiveGuest);
+    EXPECT_FALSE(Overlay().IsMaskShown());
+    EXPECT_EQ(BeltSpeedLevel(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SkiLowBeltLineUpTutorialTest,

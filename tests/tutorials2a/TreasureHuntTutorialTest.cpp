@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/events/EventMgr.h"
+#include "game/state/handlers/GamePlayDataHandler.h"
+#include "game/state/handlers/MainDataHandler.h"
 #include "game/treasurehunt/GoTreasureHuntWindow.h"
 #include "game/treasurehunt/TreasureHuntChessItem.h"
 #include "game/treasurehunt/TreasureHuntDataHandler.h"
@@ -29,11 +31,11 @@ protected:
         return passed;
     }
     template <class W>
-    static W* Find() {
+    static W* FindWindow() {
         for (W* w : eng::GameObject::FindObjectsOfType<W>()) return w;
         return nullptr;
     }
-    static game::TreasureHuntWindow* Game() { return Find<game::TreasureHuntWindow>(); }
+    static game::TreasureHuntWindow* Game() { return FindWindow<game::TreasureHuntWindow>(); }
     static game::TreasureHuntPlate* Plate() { return Game() ? Game()->gamePlate.Get() : nullptr; }
     static game::TreasureHuntChessItem* TileWith(const std::function<bool(const game::TreasureHuntPieceDto&)>& wanted) {
         game::TreasureHuntPlate* plate = Plate();
@@ -54,9 +56,29 @@ protected:
         return static_cast<int>(std::count(Passed().begin(), Passed().end(), std::string("treasureHunt")));
     }
 
-    // From the unlock (experience 229 -> 230) to the guided run taking taps, by a player's taps.
-    void PlayToTheGuidedRun() {
-        BootWith(Before(), true);
+    // A save with the hunt unlocked and its tutorial not passed, as a run that ended before the free start leaves
+    // it; then the next start.
+    void BootResumed() {
+        BootWith(Before(), false);
+        game::GamePlayDataHandler::Instance().Storage().isUnlockTreasureHunt = true;
+        game::ItemDataHandler::Instance().GetOwnItemByItemId(game::BigNumItemData::EXP).num = game::BigNumber(230);
+        game::MainDataHandler::SaveLocalData();
+        eng::Engine::Shutdown();
+        eng::Registry::ResetAll();
+        RegisterTypes();
+        lines.clear();
+        trace.clear();
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+        reports = std::make_shared<tutorials2a_test::TimedReports>();
+        game::TutorialSeams::Install<game::ITutorialReports>(reports);
+    }
+
+    // From the unlock (experience 229 -> 230), or from the start-up resume, to the guided run taking taps, by a
+    // player's taps.
+    void PlayToTheGuidedRun(bool resumed = false, bool draw = false) {
+        if (resumed) BootResumed();
+        else BootWith(Before(), draw);
         auto& hunt = game::TreasureHuntDataHandler::Instance();
         int64_t recover = 0;
         const int free = hunt.GetFreeStartRemainTimesAndSecToRecover(recover);
@@ -64,7 +86,7 @@ protected:
         auto owner = std::make_shared<int>(0);
         eng::Delegate<> counter = eng::Delegate<>::Lambda(owner, "huntTutorialDone", [this] { ++earlyCompletes; });
         game::EventMgr::Instance().treasureHuntTutorialComplete.AddListener(counter);
-        ReachExpFrom(229);
+        if (!resumed) ReachExpFrom(229);
         ASSERT_TRUE(hunt.IsUnlockTreasureHunt());
 
         ASSERT_TRUE(WaitForWord("tutorialTreasureHunt1", 20));
@@ -73,7 +95,7 @@ protected:
         Picture("hunt", "button");
         TapOn(huntBtn->gameObject());
         ASSERT_TRUE(WaitForWord("tutorialTreasureHunt2", 3));
-        auto* start = Find<game::GoTreasureHuntWindow>();
+        auto* start = FindWindow<game::GoTreasureHuntWindow>();
         ASSERT_NE(start, nullptr);
         EXPECT_TRUE(start->freeBtn->gameObject().activeSelf());
         EXPECT_FALSE(start->goBtn->gameObject().activeSelf());
@@ -84,7 +106,7 @@ protected:
         EXPECT_EQ(PassedCount(), 1);
         EXPECT_EQ(earlyCompletes, 1);
         EXPECT_TRUE(Running());
-        ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntTipsPage>() != nullptr; }, 3));
+        ASSERT_TRUE(RunUntil([] { return FindWindow<game::TreasureHuntTipsPage>() != nullptr; }, 3));
         Seconds(1);
         Picture("hunt", "rules");
         TapScreenCentre();
@@ -105,21 +127,39 @@ protected:
     int earlyCompletes = 0;
 };
 
-// The guided run's first loss ends the tutorial at the free revive.
-TEST_P(TreasureHuntTutorialTest, EndsAtTheFirstLossWithAFreeRevive) {
-    PlayToTheGuidedRun();
+// Resumed at start-up: the tutorial runs with the start-up queue's continuation, whose offline-profit step comes
+// only after the completion.
+TEST_P(TreasureHuntTutorialTest, ResumedAtStartUpTheOfflineStepWaitsForIt) {
+    PlayToTheGuidedRun(true);
+    EXPECT_TRUE(Logged("继续寻宝新手引导"));
+    EXPECT_EQ(Find("action queue: offline profit"), std::string::npos);
     game::TreasureHuntChessItem* bomb = TileWith([](const game::TreasureHuntPieceDto& p) { return p.IsBomb(); });
     ASSERT_NE(bomb, nullptr);
     TapOn(bomb->notViewBtn->gameObject());
     ASSERT_TRUE(WaitForWord("tutorialTreasureHunt3", 5));
-    auto* lose = Find<game::TreasureHuntLoseWindow>();
+    EXPECT_EQ(Find("action queue: offline profit"), std::string::npos);
+    Seconds(1.2f);
+    TapOn(FindWindow<game::TreasureHuntLoseWindow>()->freeBtn->gameObject());
+    EXPECT_FALSE(Running());
+    EXPECT_NE(Find("action queue: offline profit"), std::string::npos);
+    EXPECT_EQ(PassedCount(), 1);
+}
+
+// The guided run's first loss ends the tutorial at the free revive.
+TEST_P(TreasureHuntTutorialTest, EndsAtTheFirstLossWithAFreeRevive) {
+    PlayToTheGuidedRun(false, true);
+    game::TreasureHuntChessItem* bomb = TileWith([](const game::TreasureHuntPieceDto& p) { return p.IsBomb(); });
+    ASSERT_NE(bomb, nullptr);
+    TapOn(bomb->notViewBtn->gameObject());
+    ASSERT_TRUE(WaitForWord("tutorialTreasureHunt3", 5));
+    auto* lose = FindWindow<game::TreasureHuntLoseWindow>();
     ASSERT_NE(lose, nullptr);
     EXPECT_TRUE(FingerShown());
     Seconds(1.2f);
     Picture("hunt", "revive");
     TapOn(lose->freeBtn->gameObject());
     Seconds(0.5f);
-    EXPECT_EQ(Find<game::TreasureHuntLoseWindow>(), nullptr);
+    EXPECT_EQ(FindWindow<game::TreasureHuntLoseWindow>(), nullptr);
     EXPECT_NE(Game(), nullptr) << "the run goes on revived";
     ExpectCompleted({"TutorialTreasureHunt1", "TutorialTreasureHunt2", "TutorialTreasureHunt3",
                      "TutorialTreasureHunt4"});
@@ -135,7 +175,7 @@ TEST_P(TreasureHuntTutorialTest, ACashOutEndsItWithoutTheRevive) {
     ASSERT_TRUE(RunUntil([] { return Game()->gainBtn->gameObject().activeSelf(); }, 3));
     Seconds(0.5f);
     TapOn(Game()->gainBtn->gameObject());
-    ASSERT_TRUE(RunUntil([] { return Find<game::TreasureHuntViewAllGetAwardWindow>() != nullptr; }, 5));
+    ASSERT_TRUE(RunUntil([] { return FindWindow<game::TreasureHuntViewAllGetAwardWindow>() != nullptr; }, 5));
     Seconds(1);
     ExpectCompleted({"TutorialTreasureHunt1", "TutorialTreasureHunt2", "TutorialTreasureHunt3"});
 }
