@@ -7,6 +7,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/tutorial/TutorialLiftedTapStep.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialFeatureSeams.h"
@@ -46,32 +47,23 @@ void TutorialMaterialGather::StartTutorial(Action obj) {
 
 void TutorialMaterialGather::Step1() {
     eng::Ref<TutorialMaterialGather> self(this);
-    ITutorialRightBottomButtons& buttons = TutorialSeams::Get<ITutorialRightBottomButtons>();
-    buttons.ShowBtnGroupForTutorial([self] {
+    TutorialSeams::Get<ITutorialRightBottomButtons>().ShowBtnGroupForTutorial([self] {
         TutorialMaterialGather* me = self.Get();
         if (!me) return;
         eng::Button* material =
             TutorialSeams::Get<ITutorialRightBottomButtons>().GetBtnForTutorial(TutorialRightBottomButton::Material);
         if (!material) return me->Abort("Tutorial material gather step 1 error: no material button");
-        TutorialOverlay& overlay = Overlay();
-        overlay.HighLightUi(&material->gameObject());
-        overlay.ShowMask(0.7f, true);
-        eng::Ref<eng::Button> lifted(material);
-        overlay.CommonShowWordAndClick(Word(1), {0, overlay.LocalPosOfUi(material->gameObject()).y + 200},
-                                       [self, lifted] {
+        eng::GameObject& button = material->gameObject();
+        Overlay().ShowMask(0.7f, true);
+        LiftedTapStep(*me, button, Word(1), {0, Overlay().LocalPosOfUi(button).y + 200}, [self](eng::GameObject*) {
             TutorialMaterialGather* m = self.Get();
-            if (!m) return;
             LogTutorialEvent("TutorialMaterialGather1");
-            TutorialOverlay& o = Overlay();
-            if (eng::Button* b = lifted.Get()) o.ResumeHighLightUi(&b->gameObject());
-            o.HideWord();
-            o.ShowMask(0, true);
+            Overlay().ShowMask(0, true);
             if (!Gather().Site()) return m->Abort("Tutorial material gather step 1 error: no gathering site");
             TutorialSeams::Get<ITutorialCameraFocus>().FocusByPos(SitePos(), TutorialFocusLevel::Normal, [self] {
                 if (TutorialMaterialGather* g = self.Get()) g->After(0.3f, [self] { self.Get()->Step2(); });
             });
-            o.ShowMask(0, true);
-        }, 0.7f, true);
+        });
     });
 }
 
@@ -136,17 +128,11 @@ void TutorialMaterialGather::Step3() {
     eng::GameObject* window = gatherMaterialWindow.Get();
     eng::GameObject* board = window ? Gather().MaterialBoard(*window) : nullptr;
     if (!board) return Abort("Tutorial material gather step 3 error: the window has no material board");
-    TutorialOverlay& overlay = Overlay();
-    overlay.HighLightUi(board);
     eng::Ref<TutorialMaterialGather> self(this);
-    eng::Ref<eng::GameObject> lifted(board);
-    overlay.CommonShowWordAndClick(Word(3), {0, -350}, [self, lifted] {
-        TutorialMaterialGather* me = self.Get();
-        if (!me) return;
+    LiftedTapStep(*this, *board, Word(3), {0, -350}, [self](eng::GameObject*) {
         LogTutorialEvent("TutorialMaterialGather3");
-        if (eng::GameObject* b = lifted.Get()) Overlay().ResumeHighLightUi(b);
-        me->Step4();
-    }, 0.7f, true);
+        self.Get()->Step4();
+    });
 }
 
 void TutorialMaterialGather::Step4() {

@@ -6,6 +6,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/tutorial/TutorialLiftedTapStep.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialFeatureSeams.h"
@@ -116,37 +117,23 @@ void TutorialOrder::Step4() {
     eng::GameObject* window = orderSystemWindow.Get();
     eng::GameObject* tile = window ? Orders().GetRandomOrderItem(*window) : nullptr;
     if (!tile) return Abort("Tutorial order step 4 error: the board has no order");
-    TutorialOverlay& overlay = Overlay();
-    overlay.HighLightUi(tile);
     eng::Ref<TutorialOrder> self(this);
-    eng::Ref<eng::GameObject> lifted(tile);
-    overlay.CommonShowWordAndClick(Word(4), {0, overlay.LocalPosOfUi(*tile).y - 200}, [self, lifted] {
-        TutorialOrder* me = self.Get();
-        if (!me) return;
+    LiftedTapStep(*this, *tile, Word(4), {0, Overlay().LocalPosOfUi(*tile).y - 200}, [self](eng::GameObject* t) {
         LogTutorialEvent("TutorialOrder4");
-        if (eng::GameObject* t = lifted.Get()) {
-            Overlay().ResumeHighLightUi(t);
-            Orders().SelectOrderItem(*t);
-        }
-        me->Step5();
-    }, 0.7f, true);
+        if (t) Orders().SelectOrderItem(*t);
+        self.Get()->Step5();
+    });
 }
 
 void TutorialOrder::Step5() {
     eng::GameObject* window = orderSystemWindow.Get();
     eng::GameObject* panel = window ? Orders().Particulars(*window) : nullptr;
     if (!panel) return Abort("Tutorial order step 5 error: the window has no details panel");
-    TutorialOverlay& overlay = Overlay();
-    overlay.HighLightUi(panel);
     eng::Ref<TutorialOrder> self(this);
-    eng::Ref<eng::GameObject> lifted(panel);
-    overlay.CommonShowWordAndClick(Word(5), {0, overlay.LocalPosOfUi(*panel).y + 200}, [self, lifted] {
-        TutorialOrder* me = self.Get();
-        if (!me) return;
+    LiftedTapStep(*this, *panel, Word(5), {0, Overlay().LocalPosOfUi(*panel).y + 200}, [self](eng::GameObject*) {
         LogTutorialEvent("TutorialOrder5");
-        if (eng::GameObject* p = lifted.Get()) Overlay().ResumeHighLightUi(p);
-        me->Step6();
-    }, 0.7f, true);
+        self.Get()->Step6();
+    });
 }
 
 void TutorialOrder::Step6() {
@@ -175,21 +162,14 @@ void TutorialOrder::Step6() {
 void TutorialOrder::Step7() {
     eng::Button* order = TutorialSeams::Get<ITutorialRightBottomButtons>().GetBtnForTutorial(TutorialRightBottomButton::Order);
     if (!order) return Abort("Tutorial order step 7 error: the main page has no order button");
-    TutorialOverlay& overlay = Overlay();
-    overlay.ShowMask(0.7f, true);
-    overlay.HighLightUi(&order->gameObject());
+    Overlay().ShowMask(0.7f, true);
     eng::Ref<TutorialOrder> self(this);
-    eng::Ref<eng::Button> button(order);
-    overlay.CommonShowWordAndClick(Word(7), {0, overlay.LocalPosOfUi(order->gameObject()).y + 200}, [self, button] {
-        TutorialOrder* me = self.Get();
-        if (!me) return;
+    eng::GameObject& button = order->gameObject();
+    LiftedTapStep(*this, button, Word(7), {0, Overlay().LocalPosOfUi(button).y + 200}, [self](eng::GameObject*) {
         LogTutorialEvent("TutorialOrder7");
-        TutorialOverlay& o = Overlay();
-        o.HideFinger();
-        o.HideWord();
-        if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
-        me->Complete();
-    }, 0.7f, true);
+        Overlay().HideFinger();
+        self.Get()->Complete();
+    });
 }
 
 void TutorialOrder::Abort(const std::string& why) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialAirPlaneBehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialQuickUpdateBehaviourCtrl.h"
@@ -15,6 +16,9 @@ void RegisterTutorialGuestCtrls() {
     });
     GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::Tutorial2, [](Guest* guest) {
         return std::make_shared<GuestTutorialNewer2BehaviourCtrl>(guest);
+    });
+    GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::TutorialAirPlane, [](Guest* guest) {
+        return std::make_shared<GuestTutorialAirPlaneBehaviourCtrl>(guest);
     });
     GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::TutorialUpgrade, [](Guest* guest) {
         return std::make_shared<GuestTutorialQuickUpdateBehaviourCtrl>(guest);
