@@ -34,8 +34,7 @@ TEST_P(AirPlaneTutorialGuestTest, StandsWithTheAirplaneKindThenLeavesWithout) {
     static_cast<game::GuestTutorialAirPlaneBehaviourCtrl*>(runner.GetCurCtrl())->Complete();
     EXPECT_EQ(guest->guestData.guestBubble, game::GuestBubbleEnum::None);
     EXPECT_EQ(runner.curBehaviour, game::GuestBehaviorEnum::LeavePark);
-    Seconds(3);
-    EXPECT_GT((guest->GetPosition() - at).Magnitude(), 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return (guest->GetPosition() - at).Magnitude() > 1; }, 15)) << "it walks away";
     EXPECT_EQ(guest->guestData.guestBubble, game::GuestBubbleEnum::None);
 }
 
