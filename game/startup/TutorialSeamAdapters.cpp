@@ -20,6 +20,7 @@
 #include "game/park/zones/ticket/TicketZoneMgr.h"
 #include "game/startup/TutorialMainTask.h"
 #include "game/startup/TutorialMascot.h"
+#include "game/startup/TutorialFeatureSeamWiring.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
 #include "game/startup/tutorialguests/TutorialGuestCtrls.h"
@@ -296,6 +297,7 @@ void WireTutorialSeams() {
     TutorialSeams::Install<ITutorialMainTask>(std::make_shared<TutorialMainTask>());
     RegisterTutorialGuestCtrls();
     GuestGenMgr::tutorial2StartPoint = Tutorial2StartPoint;
+    WireFeatureTutorialSeams();
     OfferReadyTutorials();
 }
 

@@ -6,8 +6,13 @@
 #include "game/tutorial/Tutorial3.h"
 #include "game/tutorial/Tutorial4.h"
 #include "game/tutorial/TutorialCatalog.h"
+#include "game/tutorial/TutorialMaterialGather.h"
+#include "game/tutorial/TutorialOrder.h"
+#include "game/tutorial/TutorialSkiLowBeltLineUp.h"
+#include "game/tutorial/TutorialTreasureHunt.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialOverlay.h"
+#include "game/tutorial/seams/TutorialFeatureSeams.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
 namespace game {
@@ -29,6 +34,17 @@ void OfferReadyTutorials() {
     }
     if (park && TutorialSeams::IsWired<ITutorialMascot>() && TutorialSeams::IsWired<ITutorialMainTask>())
         catalog.Add(TutorialKeyEnum::newer4, TutorialCatalog::ComponentFactory<Tutorial4>());
+    const bool featurePage = TutorialSeams::IsWired<ITutorialCamera>() &&
+                             TutorialSeams::IsWired<ITutorialCameraFocus>() &&
+                             TutorialSeams::IsWired<ITutorialRightBottomButtons>();
+    if (featurePage && TutorialSeams::IsWired<ITutorialMaterialGather>())
+        catalog.Add(TutorialKeyEnum::materialGather, TutorialCatalog::ComponentFactory<TutorialMaterialGather>());
+    if (park && featurePage && TutorialSeams::IsWired<ITutorialBeltLineUp>() && TutorialSeams::IsWired<ITutorialQuickUpgrade>())
+        catalog.Add(TutorialKeyEnum::skiLowBeltLineUp, TutorialCatalog::ComponentFactory<TutorialSkiLowBeltLineUp>());
+    if (featurePage && TutorialSeams::IsWired<ITutorialOrders>())
+        catalog.Add(TutorialKeyEnum::order, TutorialCatalog::ComponentFactory<TutorialOrder>());
+    if (featurePage && TutorialSeams::IsWired<ITutorialTreasureHunt>())
+        catalog.Add(TutorialKeyEnum::treasureHunt, TutorialCatalog::ComponentFactory<TutorialTreasureHunt>());
 }
 
 }  // namespace game

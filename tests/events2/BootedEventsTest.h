@@ -28,7 +28,7 @@ class BootedEventsTest : public startup_test::BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        SaveNewcomerTutorialsPassed();
+        SaveFreePlayTutorialsPassed();
         SaveExp(150);
         Boot();
         eng::Clock::SetSource([this] { return static_cast<double>(now); });

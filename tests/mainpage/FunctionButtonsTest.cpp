@@ -130,7 +130,7 @@ TEST_F(FunctionButtonsTest, TheMoreButtonSlidesTheGroupOutAndBack) {
     Tap(*Page("RightBottomButtons/UpperMask/UpperPartContent/MoreButtonPart/MoreButton"));
     Seconds(0.6f);
     EXPECT_FALSE(mgr->IsShowMoreButton());
-    EXPECT_NEAR(mgr->upperPartContent->localPosition().y, -3 * 100 + 10, 1e-3);
+    EXPECT_NEAR(mgr->upperPartContent->localPosition().y, -4 * 100 + 10, 1e-3);
     bool called = false;
     mgr->ShowBtnGroupForTutorial([&called] { called = true; });
     Seconds(0.9f);

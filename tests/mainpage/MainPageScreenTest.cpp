@@ -40,13 +40,13 @@ TEST_P(MainPageScreenTest, ReturningPlayerAndEverythingOut) {
     EXPECT_EQ(TextOf("TopBar/RatingBadge/RatingName"), c.ratingName);
     EXPECT_EQ(TextOf("PraiseBar/StateText"), c.state);
     EXPECT_FLOAT_EQ(Page("PraiseBar/ProgressBar")->GetComponent<eng::Image>()->fillAmount, 0.5f);
-    // Orders in the bottom slot; materials, the hunt and the settings in the closed upper group; the hunt's free
-    // starts light the more button.
+    // Orders in the bottom slot; materials, the hunt, the function cards (the hunt's tutorial is passed) and the
+    // settings in the closed upper group; the hunt's free starts light the more button.
     auto* buttons = game::RightBottomButtonMgr::instance;
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->GetBtnByType(game::RightBottomButtonType::Order)->transform().parent(),
               &buttons->bottomPart->transform());
-    EXPECT_EQ(buttons->UpperButtonCount(), 3);
+    EXPECT_EQ(buttons->UpperButtonCount(), 4);
     EXPECT_FALSE(buttons->IsShowMoreButton());
     EXPECT_TRUE(buttons->moreFunctionButtonPart->gameObject().activeSelf());
     auto* moreDot = buttons->moreFunctionButtonPart->gameObject().GetComponentInChildren<game::RedPoint>();

@@ -41,7 +41,7 @@ class BootedOrdersTest : public startup_test::BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        SaveNewcomerTutorialsPassed();
+        SaveFreePlayTutorialsPassed();
         Boot();
         eng::Clock::SetSource([this] { return static_cast<double>(now); });
         eng::Screen::SetSize(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);

@@ -118,9 +118,9 @@ TEST_F(TutorialMgrTest, ATutorialThatCannotRunYetIsNamedAndItsContinuationRuns) 
     EXPECT_EQ(Passed(), (std::vector<std::string>{"Newer1", "Newer2", "Newer3"}));
     EXPECT_FALSE(Mgr().isInHardTutorial);
     bool ran = false;
-    Mgr().StartTutorial("treasureHunt", [&] { ran = true; });
+    Mgr().StartTutorial("airPlane", [&] { ran = true; });
     EXPECT_TRUE(ran);
-    EXPECT_TRUE(Logged("tutorial treasureHunt is due but not available yet"));
+    EXPECT_TRUE(Logged("tutorial airPlane is due but not available yet"));
 }
 
 TEST_F(TutorialMgrTest, AStartWhileOneRunsWaitsAndIsDroppedWhenItsKeyPassedMeanwhile) {

@@ -171,6 +171,7 @@ TEST_F(QuickUpgradeTest, ThreePropertiesSitOnTheUpperHalfCircleInOrder) {
 TEST_F(QuickUpgradeTest, TheQuickButtonStaysHiddenUntilItsTutorialIsPassed) {
     game::QuickUpgradeBtn* quick = game::QuickUpgradeBtn::instance;
     ASSERT_NE(quick, nullptr);
+    std::erase(game::TutorialDataHandler::Instance().storage.passedTutorialKeyList, std::string("skiLowBeltLineUp"));
     quick->Init();
     EXPECT_FALSE(quick->gameObject().activeSelf());
     game::TutorialDataHandler::Instance().storage.passedTutorialKeyList.push_back("skiLowBeltLineUp");

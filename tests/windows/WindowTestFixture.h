@@ -18,7 +18,7 @@ class WindowTest : public startup_test::BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        SaveNewcomerTutorialsPassed();
+        SaveFreePlayTutorialsPassed();
         Boot();
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
         RunFrames(10);

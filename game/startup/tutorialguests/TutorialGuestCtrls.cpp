@@ -4,8 +4,10 @@
 
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialBadBehaviourCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialAirPlaneBehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
+#include "game/startup/tutorialguests/GuestTutorialQuickUpdateBehaviourCtrl.h"
 
 namespace game {
 
@@ -18,6 +20,12 @@ void RegisterTutorialGuestCtrls() {
     });
     GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::TutorialBadBehaviour, [](Guest* guest) {
         return std::make_shared<GuestTutorialBadBehaviourCtrl>(guest);
+    });
+    GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::TutorialAirPlane, [](Guest* guest) {
+        return std::make_shared<GuestTutorialAirPlaneBehaviourCtrl>(guest);
+    });
+    GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum::TutorialUpgrade, [](Guest* guest) {
+        return std::make_shared<GuestTutorialQuickUpdateBehaviourCtrl>(guest);
     });
 }
 

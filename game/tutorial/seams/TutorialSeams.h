@@ -6,6 +6,13 @@
 
 namespace game {
 
+// What a seam answers while nothing is installed: the shared unwired default, or (for the feature tutorials'
+// neighbours, see TutorialFeatureSeams.h) one of its own.
+template <class Interface>
+struct TutorialUnwiredDefault {
+    using type = TutorialUnwired;
+};
+
 // The neighbours the tutorials reach through interfaces, one per neighbour; start-up installs the adapters over
 // the real classes, tests install recording fakes. Until then (and after a reset) every call meets the unwired
 // default, which logs an error and does nothing.
@@ -15,7 +22,7 @@ public:
     static Interface& Get() {
         Holder<Interface>& slot = Slot<Interface>();
         if (slot.current) return *slot.current;
-        return Unwired();
+        return eng::SingletonInstance<typename TutorialUnwiredDefault<Interface>::type>();
     }
     // Null puts the unwired default back.
     template <class Interface>
@@ -39,7 +46,6 @@ private:
     static Holder<Interface>& Slot() {
         return eng::SingletonInstance<Holder<Interface>>();
     }
-    static TutorialUnwired& Unwired() { return eng::SingletonInstance<TutorialUnwired>(); }
 };
 
 }  // namespace game

@@ -61,10 +61,22 @@ protected:
     }
 
     // A returning player: every newcomer tutorial already passed in the save.
-    void SaveNewcomerTutorialsPassed() {
+    void SaveNewcomerTutorialsPassed() { SaveTutorialsPassed({"Newer1", "Newer2", "Newer3", "Newer4"}); }
+    // A returning player in free play: besides the newcomer chain, the feature tutorials that experience and the
+    // features' unlocks bring are passed, so none of them takes the screen during the test.
+    void SaveFreePlayTutorialsPassed() {
+        std::vector<std::string> keys = {"Newer1", "Newer2", "Newer3", "Newer4"};
+        keys.insert(keys.end(), FreePlayFeatureTutorials().begin(), FreePlayFeatureTutorials().end());
+        SaveTutorialsPassed(keys);
+    }
+    static const std::vector<std::string>& FreePlayFeatureTutorials() {
+        static const std::vector<std::string> keys = {"skiLowBeltLineUp", "materialGather", "Order", "treasureHunt"};
+        return keys;
+    }
+    void SaveTutorialsPassed(const std::vector<std::string>& keys) {
         game::FileUtil::SetPersistentDataPath(dataDir_);
         auto& tutorials = game::TutorialDataHandler::Instance();
-        tutorials.storage.passedTutorialKeyList = {"Newer1", "Newer2", "Newer3", "Newer4"};
+        tutorials.storage.passedTutorialKeyList = keys;
         tutorials.SaveLocalData();
         eng::Registry::ResetAll();
         RegisterTypes();

@@ -83,4 +83,29 @@ void SkiLowZoneMgr::AcceptGuestInFirstLineUpPointForTutorial(ISkiLowGuest* guest
     first->_queueObjMgr._lineUpMgr.AddObj(guest);
 }
 
+CommonObjLineUpMgr* SkiLowZoneMgr::GetFirstBeltLineUpForTutorial() const {
+    SkiLowZoneBelt* first = Belt(0);
+    return first ? &first->_queueObjMgr._lineUpMgr : nullptr;
+}
+
+void SkiLowZoneMgr::HighLightAllGuestInQueue() {
+    SkiLowZoneBelt* first = Belt(0);
+    if (!first) return;
+    SkiLowZoneQueue& queue = first->_queueObjMgr;
+    ResumeAllGuestInQueueHighLight();
+    for (ILineUp* walker : queue._lineUpMgr.GetAllObj()) {
+        Guest* guest = walker ? walker->GetGuest() : nullptr;
+        if (!guest) continue;
+        guest->SetSortingOrderLayer("UIEffect");
+        queue._highLightGuests.push_back(guest);
+    }
+}
+
+void SkiLowZoneMgr::ResumeAllGuestInQueueHighLight() {
+    SkiLowZoneBelt* first = Belt(0);
+    if (!first) return;
+    for (Guest* guest : first->_queueObjMgr._highLightGuests) guest->ResumeSortOrderLayer();
+    first->_queueObjMgr._highLightGuests.clear();
+}
+
 }  // namespace game

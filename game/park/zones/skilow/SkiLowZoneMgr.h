@@ -44,6 +44,11 @@ public:
     void PauseBeltForTutorial() { canBeltReceiveGuest = false; }
     void ResumeBeltForTutorial() { canBeltReceiveGuest = true; }
     void AcceptGuestInFirstLineUpPointForTutorial(ISkiLowGuest* guest);
+    // The first belt's line; null when the slope has no belt.
+    CommonObjLineUpMgr* GetFirstBeltLineUpForTutorial() const;
+    // Every guest of the first belt's line above the tutorial's mask ("UIEffect") and back.
+    void HighLightAllGuestInQueue();
+    void ResumeAllGuestInQueueHighLight();
     eng::Vector3 GetGuestFallPosForTutorial() const { return {8.24f, -9.26f, 0}; }
 
     template <class V>

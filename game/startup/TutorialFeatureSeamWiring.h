@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Installs the feature tutorials' adapters: camera focus, the right-bottom buttons, orders, materials, the belt line, the quick upgrade and the treasure hunt.
+void WireFeatureTutorialSeams();
+
+}  // namespace game

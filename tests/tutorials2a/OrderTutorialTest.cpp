@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/core/records/MaterialZoneIdEnum.h"
+#include "game/core/windows/WindowMgr.h"
+#include "game/features/orders/materials/MaterialDataHandler.h"
+#include "game/features/orders/orders/OrderSystemDataHandler.h"
+#include "game/features/orders/orders/OrderSystemItem.h"
+#include "game/features/orders/orders/OrderSystemWindow.h"
+#include "game/features/orders/orders/OrderSystemZone.h"
+#include "game/ui/RightBottomButtonMgr.h"
+#include "tests/tutorials2a/FeatureTutorialFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using tutorials2a_test::FeatureTutorialTest;
+
+class OrderTutorialTest : public FeatureTutorialTest {
+protected:
+    // Material gathering passed and its first site open, as the order board needs.
+    void BootBeforeTheBoard(bool draw) {
+        Strings passed = EarlierTutorials();
+        passed.push_back("materialGather");
+        BootWith(passed, draw);
+        auto& items = game::ItemDataHandler::Instance();
+        items.GetOwnItemByItemId(game::BigNumItemData::EXP).num = game::BigNumber(149);
+        auto& materials = game::MaterialDataHandler::Instance();
+        ASSERT_TRUE(materials.TryUnlockMaterialSystem().result);
+        ASSERT_TRUE(materials.TryUnlockMaterialZone(game::MaterialZoneIdEnum::GlacierForest).result);
+        Seconds(1);
+    }
+    static game::OrderSystemWindow* Window() {
+        for (auto* w : eng::GameObject::FindObjectsOfType<game::OrderSystemWindow>()) return w;
+        return nullptr;
+    }
+    static bool IsLifted(const eng::GameObject& go) {
+        return go.transform().parent() == &Overlay().fixSortingOrderUIContainer.Get()->transform();
+    }
+    static eng::Vector2 Size(const eng::Ref<eng::RectTransform>& strip) { return strip.Get()->sizeDelta(); }
+};
+
+// Experience 149 -> 150 opens the order board; the tutorial runs on the shipped office and window, tapped like a
+// player, the office through the hole of the mask.
+TEST_P(OrderTutorialTest, ShowsTheOfficeOneTileAndTheOrderButton) {
+    BootBeforeTheBoard(true);
+    ReachExpFrom(149);
+    ASSERT_TRUE(game::OrderSystemDataHandler::Instance().IsUnlockOrderSystem());
+    const int finished = game::OrderSystemDataHandler::Instance().GetOrderFinishedTimes();
+
+    ASSERT_TRUE(WaitForWord("tutorialOrder1", 20));
+    Picture("order", "word1");
+    TapScreenCentre();
+    ASSERT_TRUE(WaitForWord("tutorialOrder2", 5));
+    EXPECT_TRUE(FingerShown());
+    Picture("order", "office");
+    TapScreenCentre();
+    const double tapped = reports->TimeOf("TutorialOrder2");
+
+    // Step 3 after the office's 5 s unlock: a dimming mask that lets taps through a 350 x 350 hole at the office.
+    ASSERT_TRUE(WaitForWord("tutorialOrder3", 6));
+    EXPECT_NEAR(eng::Time::time - tapped, 5, 0.05);
+    game::OrderSystemZone* office = game::OrderSystemZone::instance;
+    const eng::Vector2 at = game::TutorialSeams::MainPage().WorldToLocalPos(office->transform().position());
+    const float half = game::TutorialSeams::MainPage().ScreenHeight() / 2;
+    game::TutorialOverlay& o = Overlay();
+    EXPECT_NEAR(Size(o.leftClickMask).x, 375 + at.x - 175, 0.5);
+    EXPECT_NEAR(Size(o.rightClickMask).x, 375 - at.x - 175, 0.5);
+    EXPECT_NEAR(Size(o.upClickMask).y, half - at.y - 175, 0.5);
+    EXPECT_NEAR(Size(o.downClickMask).y, half + at.y - 175, 0.5);
+    EXPECT_TRUE(o.IsMaskShown());
+    Picture("order", "hole");
+    // Outside the hole the strips take the tap; on the office it opens the board.
+    TapScreen({20, 20});
+    Seconds(1);
+    EXPECT_EQ(Window(), nullptr);
+    TapInPark(office->transform().position());
+    ASSERT_TRUE(WaitForWord("tutorialOrder4", 3));
+    game::OrderSystemWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(FingerShown());
+
+    // Step 4: one tile lifted; the tap anywhere selects it for the player.
+    eng::Transform& lifted = o.fixSortingOrderUIContainer.Get()->transform();
+    ASSERT_EQ(lifted.childCount(), 1u);
+    auto* tile = lifted.GetChild(0)->gameObject().GetComponent<game::OrderSystemItem>();
+    ASSERT_NE(tile, nullptr);
+    Picture("order", "tile");
+    TapScreenCentre();
+    EXPECT_EQ(window->particularsMgr->data.id, tile->data.id);
+    EXPECT_FALSE(IsLifted(tile->gameObject()));
+
+    ASSERT_EQ(Word(), Text("tutorialOrder5"));
+    EXPECT_TRUE(IsLifted(window->particularsMgr->gameObject()));
+    Picture("order", "details");
+    TapScreenCentre();
+
+    // Step 6: only the exit button closes the window.
+    ASSERT_EQ(Word(), Text("tutorialOrder6"));
+    EXPECT_TRUE(IsLifted(window->exitBtn->gameObject()));
+    TapScreenCentre();
+    EXPECT_EQ(Word(), Text("tutorialOrder6"));
+    Picture("order", "exit");
+    TapOn(window->exitBtn->gameObject());
+    RunFrames(2);
+
+    ASSERT_EQ(Word(), Text("tutorialOrder7"));
+    eng::Button* orderBtn = game::RightBottomButtonMgr::instance->GetOrderBtnForTutorial()->GetBtn();
+    EXPECT_TRUE(IsLifted(orderBtn->gameObject()));
+    Picture("order", "button");
+    TapScreenCentre();
+    EXPECT_FALSE(IsLifted(orderBtn->gameObject()));
+    Seconds(1);
+
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(reports->events, (Strings{"TutorialOrder0", "TutorialOrder1", "TutorialOrder2", "TutorialOrder3",
+                                        "TutorialOrder4", "TutorialOrder5", "TutorialOrder6", "TutorialOrder7"}));
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 9 Order"}));
+    EXPECT_EQ(Passed().back(), "Order");
+    EXPECT_EQ(game::OrderSystemDataHandler::Instance().GetOrderFinishedTimes(), finished);
+    EXPECT_FALSE(o.IsMaskShown());
+    EXPECT_EQ(o.LiftedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OrderTutorialTest,
+                         ::testing::Values(tutorials2a_test::Language{game::LanguageEnum::en, "en"},
+                                           tutorials2a_test::Language{game::LanguageEnum::cn, "cn"}),
+                         tutorials2a_test::LanguageName);
+
+}  // namespace
