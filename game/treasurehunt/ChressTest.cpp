@@ -2,12 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/config/DevTools.h"
+#include "game/core/config/GameConfig.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
 
 namespace game {
 
+// Like the window's other developer aids it never shows in a production build of the tables.
+bool ChressTest::IsAvailable() {
+    return !GameConfig::IsProd() && DevTools::Enabled();
+}
+
 void ChressTest::Start() {
-    if (!DevTools::Enabled()) {
+    if (!IsAvailable()) {
         gameObject().SetActive(false);
         return;
     }
@@ -15,7 +21,7 @@ void ChressTest::Start() {
 }
 
 void ChressTest::OnClick() {
-    if (DevTools::Enabled()) TreasureHuntServices::Get().ResetSnowSculptures();
+    if (IsAvailable()) TreasureHuntServices::Get().ResetSnowSculptures();
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 // A developer's button in the hunt window: resets the sculpture collection (every sculpture locked at level 1,
-// the chest back to level 1, the book recounted). Hidden without the developer tools.
+// the chest back to level 1, the book recounted). Hidden and inert in a production build and without the
+// developer tools.
 class ChressTest : public eng::Component {
 public:
     eng::Ref<eng::Button> btn;
@@ -16,6 +17,7 @@ public:
         v("btn", btn);
     }
 
+    static bool IsAvailable();
     void Start() override;
 
 private:

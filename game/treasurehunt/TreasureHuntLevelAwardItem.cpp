@@ -8,10 +8,14 @@ namespace game {
 
 const char* TreasureHuntLevelAwardItem::RewardTypeName(TreasureHuntClearanceRewardTypeEnum type) {
     switch (type) {
-        case TreasureHuntClearanceRewardTypeEnum::Coin: return "Coin";
-        case TreasureHuntClearanceRewardTypeEnum::HighStarSnowSculpture: return "HighStarSnowSculpture";
-        case TreasureHuntClearanceRewardTypeEnum::FunctionCard: return "FunctionCard";
-        case TreasureHuntClearanceRewardTypeEnum::None: break;
+        case TreasureHuntClearanceRewardTypeEnum::Coin:
+            return "Coin";
+        case TreasureHuntClearanceRewardTypeEnum::HighStarSnowSculpture:
+            return "HighStarSnowSculpture";
+        case TreasureHuntClearanceRewardTypeEnum::FunctionCard:
+            return "FunctionCard";
+        case TreasureHuntClearanceRewardTypeEnum::None:
+            break;
     }
     return "None";
 }

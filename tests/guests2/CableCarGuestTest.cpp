@@ -36,11 +36,7 @@ protected:
     }
     game::Guest* Spawn(std::vector<K> itinerary, eng::Vector3 at) {
         game::Guest* guest = ParkGuestTest::Spawn(std::move(itinerary), at);
-        if (!guest) return nullptr;
-        guest->guestMomentEvent.AddListener(eng::Delegate<M>::Static("moments", [this, guest](M m) {
-            moments.push_back(m);
-            entryAtMoment.push_back(guest->guestBehaviourMainCtrl->curBehaviour);
-        }));
+        if (guest) RecordMoments(guest);
         return guest;
     }
     static eng::Vector3 At(const eng::Ref<eng::GameObject>& point) { return point->transform().position(); }
@@ -50,8 +46,6 @@ protected:
     }
 
     game::SkiHighZoneMgr* high = nullptr;
-    std::vector<M> moments;
-    std::vector<K> entryAtMoment;
 };
 
 TEST_F(CableCarGuestTest, AGuestRidesUpOnASeatAndSkisFromTheSlopesTwoEntryPoints) {
@@ -122,8 +116,7 @@ TEST_F(CableCarGuestTest, AFullCableCarLineSendsTheGuestDownTheBeginnerSlopeWhic
     game::Guest* guest = Spawn({K::SkiHigh, K::FinalLeaveAndComplete}, high->GetQueueEnterPoint());
     ASSERT_NE(guest, nullptr);
     ASSERT_TRUE(RunUntil([&] { return log.Contains("没位置，切换成低级滑雪"); }, 30));
-    EXPECT_EQ(guest->guestData.guestEventList,
-              (std::vector<K>{K::SkiHigh, K::DoSkiingLow, K::FinalLeaveAndComplete}));
+    EXPECT_EQ(guest->guestData.guestEventList, (std::vector<K>{K::SkiHigh, K::DoSkiingLow, K::FinalLeaveAndComplete}));
     // It walks the link from the advanced slope to the beginner slope, then the inserted run is the next entry.
     ASSERT_NE(high->ToSkiLowEndNode.Get(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return guest->guestBehaviourMainCtrl->curBehaviour == K::DoSkiingLow; }, 60));

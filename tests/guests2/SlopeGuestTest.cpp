@@ -31,11 +31,7 @@ protected:
     game::Guest* Spawn(std::vector<K> itinerary) {
         game::Guest* guest =
             ParkGuestTest::Spawn(std::move(itinerary), zone->conveyorBelt[0]->GetEnterPoint()->transform().position());
-        if (!guest) return nullptr;
-        guest->guestMomentEvent.AddListener(eng::Delegate<M>::Static("moments", [this, guest](M m) {
-            moments.push_back(m);
-            entryAtMoment.push_back(guest->guestBehaviourMainCtrl->curBehaviour);
-        }));
+        if (guest) RecordMoments(guest);
         return guest;
     }
     static double Stored() {
@@ -49,8 +45,6 @@ protected:
     }
 
     game::SkiLowZoneMgr* zone = nullptr;
-    std::vector<M> moments;
-    std::vector<K> entryAtMoment;
 };
 
 TEST_F(SlopeGuestTest, AGuestRidesTheBeltSkisARunPaysTwiceAndGivesTheRunBack) {

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/Assets.h"
-#include "engine/data/Template.h"
-#include "engine/data/TemplateInstantiator.h"
 #include "game/core/config/DevTools.h"
 #include "game/core/records/BigNumItemData.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/ui/dev/AutoClickBubble.h"
 #include "game/ui/dev/AutoUpgradeBuilding.h"
 #include "game/ui/dev/GameDataUpgradeTest.h"
+#include "tests/windows/DevPanelSupport.h"
 #include "tests/windows/WindowTestFixture.h"
 
 namespace {
@@ -23,10 +21,8 @@ TEST_F(ReleaseGateTest, AReleaseBuildRefusesTheSwitchAndEveryDeveloperToolStaysO
     EXPECT_FALSE(DevTools::Enabled());
 
     // The main page's developer panel: every button and the counter hide themselves.
-    auto source = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow("MainPage/DevPanel.prefab"));
-    ASSERT_NE(source, nullptr);
-    eng::GameObject* panel =
-        eng::TemplateInstantiator::Instantiate(*source, &eng::GameObject::Find("MainPageCanvas")->transform());
+    eng::GameObject* panel = windows_test::AddDevPanel();
+    ASSERT_NE(panel, nullptr);
     RunFrames(2);
     ASSERT_GT(panel->transform().childCount(), 0u);
     for (size_t i = 0; i < panel->transform().childCount(); ++i) {

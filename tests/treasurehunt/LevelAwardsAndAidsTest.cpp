@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/core/config/DevTools.h"
+#include "game/core/config/GameConfig.h"
 #include "game/treasurehunt/ChressTest.h"
 #include "game/treasurehunt/TreasureHuntPassLevelAwardWindowItem.h"
 #include "treasurehunt/HuntRunFixture.h"
@@ -51,8 +52,8 @@ TEST_F(LevelAwardsAndAidsTest, TheLevelAwardListShowsEachLevelsRewardKindForThre
     list->Init(rewards, [&completions] { ++completions; });
     EXPECT_TRUE(list->gameObject().activeInHierarchy());
     ASSERT_EQ(list->Lines().size(), 4u);
-    const char* want[][2] = {{"第1关", "Coin"}, {"第2关", "HighStarSnowSculpture"}, {"第3关", "FunctionCard"},
-                             {"第4关", "None"}};
+    const char* want[][2] = {
+        {"第1关", "Coin"}, {"第2关", "HighStarSnowSculpture"}, {"第3关", "FunctionCard"}, {"第4关", "None"}};
     for (size_t i = 0; i < 4; ++i) {
         game::TreasureHuntLevelAwardItem* line = list->Lines()[i].Get();
         ASSERT_NE(line, nullptr);
@@ -93,19 +94,22 @@ TEST_F(LevelAwardsAndAidsTest, TheCurrentLevelsResultIsALossOrACashOutOnLevelsOn
     }
 }
 
-// Without the developer tools the button is hidden and a tap at its place does nothing; with them a tap resets once.
+// The sculpture reset shows only in a developer build of the tables with the developer tools on; anywhere else
+// it is hidden and a tap at its place resets nothing.
 class SculptureResetButtonTest : public LevelAwardsAndAidsTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(SculptureResetButtonTest, WorksOnlyWithTheDeveloperTools) {
+TEST_P(SculptureResetButtonTest, ShowsOnlyInADeveloperBuildWithTheDeveloperTools) {
     const bool tools = GetParam();
     ASSERT_TRUE(game::DevTools::SetEnabled(tools));
+    const bool available = tools && !game::GameConfig::IsProd();
+    EXPECT_EQ(game::ChressTest::IsAvailable(), available);
     Open();
     StartFreeRun();
     game::ChressTest* reset = ResetButton();
     ASSERT_NE(reset, nullptr);
-    EXPECT_EQ(reset->gameObject().activeInHierarchy(), tools);
+    EXPECT_EQ(reset->gameObject().activeInHierarchy(), available);
     TouchAt(*reset);
-    EXPECT_EQ(services->sculptureResets, tools ? 1 : 0);
+    EXPECT_EQ(services->sculptureResets, available ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeveloperTools, SculptureResetButtonTest, ::testing::Bool());

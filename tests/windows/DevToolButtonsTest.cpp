@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
-#include "engine/data/Template.h"
-#include "engine/data/TemplateInstantiator.h"
 #include "engine/device/AppControl.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -19,6 +16,7 @@
 #include "game/ui/dev/AutoClickBubble.h"
 #include "game/ui/dev/EvaluationUpTest.h"
 #include "game/ui/dev/IDevToolServices.h"
+#include "tests/windows/DevPanelSupport.h"
 #include "tests/windows/WindowTestFixture.h"
 
 namespace {
@@ -56,9 +54,7 @@ protected:
         WindowTest::TearDown();
     }
     eng::GameObject* AddPanel() {
-        auto source = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow("MainPage/DevPanel.prefab"));
-        eng::GameObject* panel =
-            eng::TemplateInstantiator::Instantiate(*source, &eng::GameObject::Find("MainPageCanvas")->transform());
+        eng::GameObject* panel = windows_test::AddDevPanel();
         RunFrames(2);
         return panel;
     }

@@ -51,7 +51,8 @@ TEST_F(GameDevToolServicesTest, TheEventTotalsTheCameraAndTheGuestsAreTheParksOw
     services.ScaleCamera(1);
     EXPECT_FLOAT_EQ(camera->GetOrzSize(), size);
 
-    ASSERT_TRUE(RunUntil([] { return game::GuestGenMgr::instance && !game::GuestGenMgr::instance->GetAllGuestInScene().empty(); }, 30));
+    ASSERT_TRUE(RunUntil(
+        [] { return game::GuestGenMgr::instance && !game::GuestGenMgr::instance->GetAllGuestInScene().empty(); }, 30));
     const auto count = services.CountActiveGuests();
     EXPECT_EQ(count.total, static_cast<int>(game::GuestGenMgr::instance->GetAllGuestInScene().size()));
     int seen = 0;
@@ -75,7 +76,8 @@ TEST_F(GameDevToolServicesTest, TheCardWindowOpensAndTheAirplaneCountsItsStart) 
     services.OpenFunctionalCardWindow();
     Seconds(0.6f);
     ASSERT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), 1);
-    EXPECT_NE(game::WindowMgr::instance->showingWindowList.front()->GetComponent<game::FunctionalCardWindow>(), nullptr);
+    EXPECT_NE(game::WindowMgr::instance->showingWindowList.front()->GetComponent<game::FunctionalCardWindow>(),
+              nullptr);
 
     const int airplanes = game::AirplaneBubbleDataHandler::Instance().GetAirplaneTotalSuccStartTimes();
     services.StartMoneyAirplane();

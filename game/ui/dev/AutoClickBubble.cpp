@@ -1,7 +1,6 @@
 #include "game/ui/dev/AutoClickBubble.h"
 
 #include "game/core/config/DevTools.h"
-#include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/ui/dev/IDevToolServices.h"
 
@@ -17,17 +16,11 @@ void AutoClickBubble::Init(eng::GameObject& host) {
 
 void AutoClickBubble::Awake() {
     instance = this;
-    if (!TimeMgr::instance) return;
-    _timer = TimeMgr::instance->IntervalByTimer(kInterval, [] { IDevToolServices::Get().TapActiveGuestBubble(); });
-}
-
-void AutoClickBubble::Stop() {
-    if (_timer && TimeMgr::instance) TimeMgr::instance->RemoveCountDownTimer(_timer.get());
-    _timer.reset();
+    StartTimer(kInterval, [] { IDevToolServices::Get().TapActiveGuestBubble(); });
 }
 
 void AutoClickBubble::OnDestroy() {
-    Stop();
+    DevAutoPlayer::OnDestroy();
     if (instance == this) instance = nullptr;
 }
 

@@ -1,14 +1,11 @@
 #pragma once
-#include <memory>
-
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/core/time/IntervalTimer.h"
+#include "game/ui/dev/DevAutoPlayer.h"
 
 namespace game {
 
 // A developer's automatic player: taps the guest bubble on show once a second.
-class AutoClickBubble : public eng::Component {
+class AutoClickBubble : public DevAutoPlayer {
 public:
     static constexpr float kInterval = 1;
     static inline AutoClickBubble* instance = nullptr;
@@ -18,10 +15,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Stop();
-
-private:
-    std::shared_ptr<IntervalTimer> _timer;
 };
 
 }  // namespace game

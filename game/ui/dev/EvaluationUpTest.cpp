@@ -24,7 +24,9 @@ void EvaluationUpTest::FinishAllCondition() {
         services.AddOneToEventTotals();
     }
     MainDataHandler::SaveLocalData();
-    if (TimeMgr::instance) TimeMgr::instance->DelayDoByTimer(kQuitDelay, [] { eng::AppControl::RequestQuit(); }, nullptr);
+    if (TimeMgr::instance)
+        TimeMgr::instance->DelayDoByTimer(
+            kQuitDelay, [] { eng::AppControl::RequestQuit(); }, nullptr);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void FuncTest::Act() { IDevToolServices::Get().OpenFunctionalCardWindow(); }
+void FuncTest::Act() {
+    IDevToolServices::Get().OpenFunctionalCardWindow();
+}
 
 }  // namespace game

@@ -24,7 +24,8 @@ void GuestNumDetector::Start() {
 void GuestNumDetector::Refresh() {
     const IDevToolServices::GuestCount count = IDevToolServices::Get().CountActiveGuests();
     if (eng::Text* t = text.Get())
-        t->SetText(StrUtil::ReplacePlaceHolders(originText, {std::to_string(count.inView), std::to_string(count.total)}));
+        t->SetText(
+            StrUtil::ReplacePlaceHolders(originText, {std::to_string(count.inView), std::to_string(count.total)}));
 }
 
 void GuestNumDetector::OnDestroy() {

@@ -7,7 +7,11 @@ namespace game {
 
 using Seam = InstalledSeam<IDevToolServices, NoDevToolServices>;
 
-IDevToolServices& IDevToolServices::Get() { return Seam::Get(); }
-void IDevToolServices::Install(std::shared_ptr<IDevToolServices> services) { Seam::Install(std::move(services)); }
+IDevToolServices& IDevToolServices::Get() {
+    return Seam::Get();
+}
+void IDevToolServices::Install(std::shared_ptr<IDevToolServices> services) {
+    Seam::Install(std::move(services));
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void Test_AriseAirplane::Act() { IDevToolServices::Get().StartMoneyAirplane(); }
+void Test_AriseAirplane::Act() {
+    IDevToolServices::Get().StartMoneyAirplane();
+}
 
 }  // namespace game

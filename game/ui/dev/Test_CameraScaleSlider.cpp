@@ -17,7 +17,11 @@ void Test_CameraScaleSlider::Start() {
         b->onClick.AddListener(eng::Delegate<>::Method(this, &Test_CameraScaleSlider::ZoomIn));
 }
 
-void Test_CameraScaleSlider::ZoomOut() { IDevToolServices::Get().ScaleCamera(1); }
-void Test_CameraScaleSlider::ZoomIn() { IDevToolServices::Get().ScaleCamera(-1); }
+void Test_CameraScaleSlider::ZoomOut() {
+    IDevToolServices::Get().ScaleCamera(1);
+}
+void Test_CameraScaleSlider::ZoomIn() {
+    IDevToolServices::Get().ScaleCamera(-1);
+}
 
 }  // namespace game
