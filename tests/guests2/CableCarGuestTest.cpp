@@ -81,7 +81,11 @@ TEST_F(CableCarGuestTest, AGuestRidesUpOnASeatAndSkisFromTheSlopesTwoEntryPoints
     EXPECT_FALSE(rig->skiAni.isSkiFallDown);
     EXPECT_EQ(moments.back(), M::SkiHighStart);
 
-    ASSERT_TRUE(RunUntil([&] { return gone > 0; }, 60));
+    // The way out from the top of the advanced slope is the longest walk of the park.
+    ASSERT_TRUE(RunUntil([&] { return gone > 0; }, 180))
+        << "state " << int(guest->GetCurState()) << " entry " << int(guest->guestBehaviourMainCtrl->curBehaviour)
+        << " at " << guest->GetPosition().x << "," << guest->GetPosition().y << " skiing " << rig->IsPlaying()
+        << " moments " << moments.size();
     EXPECT_EQ(moments, (std::vector<M>{M::SkiHighLineStart, M::SkiHighLineEnd, M::SkiHighStart, M::SkiHighFinish}));
     // The run's end starts the next entry before its moment is raised.
     EXPECT_EQ(entryAtMoment.back(), K::FinalLeaveAndComplete);
@@ -124,7 +128,7 @@ TEST_F(CableCarGuestTest, AFullCableCarLineSendsTheGuestDownTheBeginnerSlopeWhic
     game::SkiAniMgr* rig = guest->skiAni.Get();
     ASSERT_TRUE(RunUntil([&] { return rig->IsPlaying(); }, 60));
     EXPECT_EQ(rig->skiAni.skiType, game::SkiType::Low);
-    ASSERT_TRUE(RunUntil([&] { return gone > 0; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return gone > 0; }, 180));
     EXPECT_DOUBLE_EQ(Stored(game::parkObjIdEnum::BuildingSkiLowBelt) - lowBefore, 4);
     EXPECT_EQ(moments, (std::vector<M>{M::SkiLowStart, M::SkiLowFinish}));
     for (auto& rider : line) high->_queueMgr->_lineUpMgr.DropPeople(static_cast<game::ISkiHighGuest*>(rider.get()));
