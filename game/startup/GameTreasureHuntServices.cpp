@@ -4,6 +4,9 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/effects/EffectMgr.h"
 #include "game/effects/EffectSeams.h"
+#include "game/features/orders/collections/IllustratedBookDataHandler.h"
+#include "game/features/orders/collections/SnowSculptureDataHandler.h"
+#include "game/features/orders/collections/TreasureChestDataHandler.h"
 #include "game/services/AdMgr.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/ui/RightBottomButtonMgr.h"
@@ -44,6 +47,12 @@ void GameTreasureHuntServices::HuntReviveButtonClicked() { AnalysisMgr::Instance
 std::string GameTreasureHuntServices::GetSnowSculptureImg(int sculptureId) {
     const auto* config = SnowSculptureConfigMgr::Instance().GetSnowSculptureConfigById(sculptureId);
     return config ? config->img : std::string();
+}
+
+void GameTreasureHuntServices::ResetSnowSculptures() {
+    SnowSculptureDataHandler::Instance().DefaultSnowSculpture();
+    TreasureChestDataHandler::Instance().DefaultChest();
+    IllustratedBookDataHandler::Instance().UpdateSnowSculptureStatisticalDTO();
 }
 
 void GameTreasureHuntServices::PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto& reward,

@@ -20,6 +20,7 @@ public:
     void HuntReviveButtonShow() override;
     void HuntReviveButtonClicked() override;
     std::string GetSnowSculptureImg(int sculptureId) override;
+    void ResetSnowSculptures() override;
     void PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto& reward, ViewAwardType mode,
                                   eng::Transform* target, Action complete) override;
     void PlayFlyGainEffect(std::shared_ptr<eng::Sprite> sprite, eng::Vector3 from, eng::Vector3 to, int num,

@@ -16,6 +16,7 @@
 #include "game/park/zones/mascot/MascotServices.h"
 #include "game/services/AnalysisMgr.h"
 #include "game/services/SdkMgr.h"
+#include "game/startup/GameDevToolServices.h"
 #include "game/startup/GameTreasureHuntServices.h"
 #include "game/startup/GameGuestBurst.h"
 #include "game/startup/GameMainPageQueries.h"
@@ -30,12 +31,16 @@
 #include "game/park/zones/ParkHotSell.h"
 #include "game/state/handlers/SdkReports.h"
 #include "game/treasurehunt/TreasureHuntServices.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/IMainPageEffects.h"
 #include "game/ui/IMainPageQueries.h"
 #include "game/ui/MainPageAnalytics.h"
 #include "game/ui/PraiseAndProfitStateMgr.h"
 #include "game/ui/mascot/MascotWindowClock.h"
+#include "game/ui/dev/IDevToolServices.h"
+#include "game/ui/maintask/MainTaskFinger.h"
+#include "game/ui/upgrade/UpgradeOpeners.h"
 
 namespace game {
 
@@ -52,6 +57,10 @@ void WireSeams() {
     });
     TreasureHuntServices::Install(std::make_shared<GameTreasureHuntServices>());
     IMainPageQueries::Install(std::make_shared<GameMainPageQueries>());
+    IDevToolServices::Install(std::make_shared<GameDevToolServices>());
+    UpgradeOpeners::SetFingerMaker([]() -> MainTaskFinger* {
+        return TutorialMgr::instance ? TutorialMgr::instance->ShowMainTaskFinger<MainTaskFinger>() : nullptr;
+    });
     MainPageAnalytics::Install({
         [] { AnalysisMgr::Instance().OpenOrderSystemWindow(); },
         [] { AnalysisMgr::Instance().MainPageResidentAdButtonClicked(); },

@@ -38,6 +38,9 @@ public:
     virtual void HuntReviveButtonClicked() = 0;
     // The picture name of a sculpture in the illustrated book; empty when it is unknown.
     virtual std::string GetSnowSculptureImg(int sculptureId) = 0;
+    // Developer reset of the collection: every sculpture locked at level 1, the sculpture chest back to level 1,
+    // the illustrated book's statistics recounted.
+    virtual void ResetSnowSculptures() = 0;
 
     // The level-reward effect towards `target`; `complete` when it ends.
     virtual void PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto& reward, ViewAwardType mode,

@@ -1,7 +1,5 @@
 #include "game/treasurehunt/TreasureHuntRunExit.h"
 
-#include <string>
-
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/TutorialDataHandler.h"
@@ -12,11 +10,11 @@
 namespace game {
 
 void TreasureHuntRunExit::Forfeit(TreasureHuntWindow* facade) {
-    int level = facade ? facade->curLevel : 0;
+    const int result = facade ? facade->GetCurLevelEnum(AdSpotType::GameLose) : 11;
     if (facade) facade->Close();
     OpenStartWindow();
     if (!TutorialDataHandler::Instance().HasTreasureHuntTutorialPass()) return;
-    TreasureHuntServices::Get().HuntResult(level >= 1 && level <= 5 ? level - 1 : 11);
+    TreasureHuntServices::Get().HuntResult(result);
 }
 
 void TreasureHuntRunExit::OpenStartWindow() {

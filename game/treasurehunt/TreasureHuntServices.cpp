@@ -22,6 +22,7 @@ public:
     void HuntReviveButtonShow() override {}
     void HuntReviveButtonClicked() override {}
     std::string GetSnowSculptureImg(int) override { return {}; }
+    void ResetSnowSculptures() override {}
     void PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto&, ViewAwardType, eng::Transform*,
                                   Action complete) override {
         Later(std::move(complete));

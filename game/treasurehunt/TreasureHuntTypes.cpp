@@ -1,13 +1,16 @@
 #include "game/treasurehunt/TreasureHuntTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/treasurehunt/ChressTest.h"
 #include "game/treasurehunt/GetCheckerboardComponent.h"
 #include "game/treasurehunt/GoTreasureHuntWindow.h"
 #include "game/treasurehunt/TreasureHuntAwardItem.h"
 #include "game/treasurehunt/TreasureHuntAwardList.h"
 #include "game/treasurehunt/TreasureHuntChessItem.h"
 #include "game/treasurehunt/TreasureHuntGameOverWindow.h"
+#include "game/treasurehunt/TreasureHuntLevelAwardItem.h"
 #include "game/treasurehunt/TreasureHuntLoseWindow.h"
+#include "game/treasurehunt/TreasureHuntPassLevelAwardWindowItem.h"
 #include "game/treasurehunt/TreasureHuntPlate.h"
 #include "game/treasurehunt/TreasureHuntSnowSculptureResolveWindow.h"
 #include "game/treasurehunt/TreasureHuntTipsPage.h"
@@ -29,6 +32,9 @@ void RegisterTreasureHuntTypes() {
     eng::TypeRegistry::Register<TreasureHuntViewAllGetAwardWindow>("TreasureHuntViewAllGetAwardWindow");
     eng::TypeRegistry::Register<TreasureHuntSnowSculptureResolveWindow>("TreasureHuntSnowSculptureResolveWindow");
     eng::TypeRegistry::Register<TreasureHuntTipsPage>("TreasureHuntTipsPage");
+    eng::TypeRegistry::Register<TreasureHuntLevelAwardItem>("TreasureHuntLevelAwardItem");
+    eng::TypeRegistry::Register<TreasureHuntPassLevelAwardWindowItem>("TreasureHuntPassLevelAwardWindowItem");
+    eng::TypeRegistry::Register<ChressTest>("ChressTest");
 }
 
 }  // namespace game

@@ -254,8 +254,17 @@ void TreasureHuntWindow::OnGainAward() {
     SetShown(topObj, false);
     SetShown(belowObj, false);
     if (TreasureHuntPlate* plate = gamePlate.Get()) plate->gameObject().SetActive(false);
-    ReportResult(curLevel >= 1 && curLevel <= 5 ? curLevel + 4 : HuntResultNone);
+    ReportResult(GetCurLevelEnum(AdSpotType::GainAwardLeave));
     EndRun(false);
+}
+
+int TreasureHuntWindow::GetCurLevelEnum(AdSpotType type) const {
+    if (curLevel < 1 || curLevel > 5) return HuntResultNone;
+    switch (type) {
+        case AdSpotType::GameLose: return curLevel - 1;
+        case AdSpotType::GainAwardLeave: return curLevel + 4;
+    }
+    return HuntResultNone;
 }
 
 void TreasureHuntWindow::EndAsCashOut() {

@@ -12,6 +12,7 @@
 #include "game/core/config/TreasureHuntRewardPieceTypeEnum.h"
 #include "game/core/windows/PageBase.h"
 #include "game/core/records/TreasureHuntClearanceRewardDto.h"
+#include "game/treasurehunt/AdSpotType.h"
 #include "game/treasurehunt/TreasureHuntPieceDto.h"
 #include "game/treasurehunt/TreasureHuntQueuedText.h"
 
@@ -96,6 +97,8 @@ public:
     void SetTopView(bool isView);
     void SetGainBtnView(bool isView);
     void SetPassAwardIconView(bool isView);
+    // The analytics result of leaving the current level that way: a loss or a cash-out on levels 1 to 5, else none.
+    int GetCurLevelEnum(AdSpotType type) const;
     // Developer aids; inert in the production build.
     void StepAdd();
     void SetGameOver();

@@ -2,9 +2,14 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/ui/dev/BookTest.h"
+#include "game/ui/dev/EvaluationUpTest.h"
+#include "game/ui/dev/FuncTest.h"
+#include "game/ui/dev/GuestNumDetector.h"
 #include "game/ui/dev/OpenDebugWindowBtn.h"
 #include "game/ui/dev/ResetMaterialAdTimes.h"
 #include "game/ui/dev/TestTimeScaleBtn.h"
+#include "game/ui/dev/Test_AriseAirplane.h"
+#include "game/ui/dev/Test_CameraScaleSlider.h"
 #include "game/ui/dev/TestWindow.h"
 #include "game/ui/help/RuleExplainWindow.h"
 #include "game/ui/maintask/FlyTaskImg.h"
@@ -42,6 +47,11 @@ void RegisterGeneralWindowTypes() {
     eng::TypeRegistry::Register<TestTimeScaleBtn>("TestTimeScaleBtn");
     eng::TypeRegistry::Register<ResetMaterialAdTimes>("ResetMaterialAdTimes");
     eng::TypeRegistry::Register<BookTest>("BookTest");
+    eng::TypeRegistry::Register<FuncTest>("FuncTest");
+    eng::TypeRegistry::Register<EvaluationUpTest>("EvaluationUpTest");
+    eng::TypeRegistry::Register<Test_AriseAirplane>("Test_AriseAirplane");
+    eng::TypeRegistry::Register<Test_CameraScaleSlider>("Test_CameraScaleSlider");
+    eng::TypeRegistry::Register<GuestNumDetector>("GuestNumDetector");
     eng::TypeRegistry::Register<MainTaskButton>("MainTaskButton");
     eng::TypeRegistry::Register<FlyTaskImg>("FlyTaskImg");
     eng::TypeRegistry::Register<MainTaskWindow>("MainTaskWindow");

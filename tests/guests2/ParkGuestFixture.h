@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/guests/Guest.h"
+#include "game/guests/GuestEmojiMoment.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "tests/zones2/ParkBootFixture.h"
 
@@ -35,8 +37,19 @@ protected:
         return guest;
     }
 
+    // Records the guest's emoji moments, each with the itinerary entry running when it was raised.
+    void RecordMoments(game::Guest* guest) {
+        guest->guestMomentEvent.AddListener(
+            eng::Delegate<game::GuestEmojiMoment>::Static("moments", [this, guest](game::GuestEmojiMoment m) {
+                moments.push_back(m);
+                entryAtMoment.push_back(guest->guestBehaviourMainCtrl->curBehaviour);
+            }));
+    }
+
     game::GuestGenMgr* gen = nullptr;
     int gone = 0;
+    std::vector<game::GuestEmojiMoment> moments;
+    std::vector<game::GuestBehaviorEnum> entryAtMoment;
 };
 
 }  // namespace guests2test

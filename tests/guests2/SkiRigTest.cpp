@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "game/core/assets/GameAssetsMgr.h"
+#include "game/core/assets/ObjPoolMgr.h"
+#include "game/effects/EffectMgr.h"
 #include "game/guests/ski/SkiAniMgr.h"
 #include "tests/guests/GuestFixture.h"
 
@@ -149,6 +153,72 @@ TEST_F(SkiRigTest, LifeEndingMidRunStopsTheRigWithoutItsCompletion) {
     EXPECT_FALSE(clips->enabled());
     RunFrames(45 * 8);
     EXPECT_EQ(calls, 0);
+}
+
+// The same rig with the effect service and the shipped trail and snow-puff templates.
+class SkiRigEffectsTest : public SkiRigTest {
+protected:
+    void SetUp() override {
+        SkiRigTest::SetUp();
+        eng::GameObject* main = eng::GameObject::Create("MainMgr");
+        main->AddComponent<game::GameAssetsMgr>();
+        main->AddComponent<game::ObjPoolMgr>();
+        eng::GameObject::Create("EffectMgr")->AddComponent<game::EffectMgr>();
+        RunFrames(1);
+    }
+    // Starts the run and waits for its trail to arrive.
+    game::SkiTrailEffect* SkiWithTrail(SkiAniEnum run, bool fall) {
+        SkiAniData data(run, fall);
+        data.guest = guest;
+        rig->PlaySkiAni(data);
+        FramesUntil([this] { return rig->trail.Get() != nullptr; }, 10);
+        return rig->trail.Get();
+    }
+    static bool Emitting(game::SkiTrailEffect* trail) {
+        auto* particles = trail ? trail->GetComponent<eng::ParticleSystem>() : nullptr;
+        return particles && particles->isEmitting();
+    }
+};
+
+TEST_F(SkiRigEffectsTest, AJumpStopsTheTrailAtTakeOffAndStartsItAgainOnLanding) {
+    game::SkiTrailEffect* trail = SkiWithTrail(SkiAniEnum::ski_LowJump2, false);
+    ASSERT_NE(trail, nullptr);
+    ASSERT_TRUE(Emitting(trail));
+    rig->SkiJump();
+    EXPECT_EQ(TrackName(*guest), "boarding2");
+    // "boarding2" lasts 0.8 s: take-off at 0.2 s, landing at 0.6 s.
+    const int takeOff = FramesUntil([&] { return !Emitting(trail); }, 45);
+    EXPECT_NEAR(takeOff * kFrame, 0.2f, 3 * kFrame);
+    const int landing = FramesUntil([&] { return Emitting(trail); }, 45);
+    EXPECT_NEAR(landing * kFrame, 0.4f, 3 * kFrame);
+    EXPECT_EQ(rig->trail.Get(), trail);
+    FramesUntil([&] { return TrackName(*guest) == "boarding1"; }, 45);
+    EXPECT_EQ(TrackName(*guest), "boarding1");
+}
+
+TEST_F(SkiRigEffectsTest, TheSpeedCutOfAFallRunSwapsTheTrailForFallingSnowWhichTheRunsEndRemoves) {
+    struct Case {
+        SkiAniEnum run;
+        bool fall;
+        const char* anim;
+    };
+    for (const Case& c : {Case{SkiAniEnum::ski_Low8, true, "skiing3"}, Case{SkiAniEnum::ski_Low9, false, "skiing_stop1"}}) {
+        SCOPED_TRACE(c.anim);
+        game::SkiTrailEffect* trail = SkiWithTrail(c.run, c.fall);
+        ASSERT_NE(trail, nullptr);
+        rig->OnSpeedCut();
+        EXPECT_EQ(TrackName(*guest), c.anim);
+        EXPECT_EQ(rig->trail.Get() == nullptr, c.fall) << "a fall ends the trail";
+        FramesUntil([this] { return rig->fall.Get() != nullptr; }, 10);
+        ASSERT_EQ(rig->fall.Get() != nullptr, c.fall) << "only a fall asks for the falling snow";
+        game::SkiFallSnowEffect* snow = rig->fall.Get();
+        rig->OnPlayEnd();
+        EXPECT_EQ(rig->fall.Get(), nullptr);
+        EXPECT_EQ(rig->trail.Get(), nullptr);
+        if (snow) {
+            EXPECT_FALSE(snow->isPlaying()) << "given back at the run's end";
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/park/zones/skilow/SkiLowZoneMgr.h"
 #include "game/state/rules/GamePlaySettlement.h"
 #include "tests/guests2/ParkGuestFixture.h"
+#include "tests/zones2/StandInRiders.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ protected:
     game::Guest* Spawn(std::vector<K> itinerary) {
         game::Guest* guest =
             ParkGuestTest::Spawn(std::move(itinerary), zone->conveyorBelt[0]->GetEnterPoint()->transform().position());
-        if (!guest) return nullptr;
-        guest->guestMomentEvent.AddListener(eng::Delegate<M>::Static("moments", [this, guest](M m) {
-            moments.push_back(m);
-            entryAtMoment.push_back(guest->guestBehaviourMainCtrl->curBehaviour);
-        }));
+        if (guest) RecordMoments(guest);
         return guest;
     }
     static double Stored() {
@@ -48,8 +45,6 @@ protected:
     }
 
     game::SkiLowZoneMgr* zone = nullptr;
-    std::vector<M> moments;
-    std::vector<K> entryAtMoment;
 };
 
 TEST_F(SlopeGuestTest, AGuestRidesTheBeltSkisARunPaysTwiceAndGivesTheRunBack) {
@@ -87,6 +82,35 @@ TEST_F(SlopeGuestTest, AGuestRemovedMidRunGivesItsRunBackOnce) {
     EXPECT_EQ(HeldRuns(), 0);
     EXPECT_FALSE(guest->skiAni->IsPlaying());
     EXPECT_EQ(std::count(moments.begin(), moments.end(), M::SkiLowFinish), 0);
+}
+
+TEST_F(SlopeGuestTest, FullBeltsAtASecondRideKeepTheEntriesDoneAndDropTheSkiingAndTheFallAhead) {
+    game::Guest* guest = Spawn({K::SkiLow, K::DoSkiingLow, K::SkiLow, K::DoSkiingLow, K::Fall, K::DressingLeave,
+                                K::FinalLeaveAndComplete});
+    ASSERT_NE(guest, nullptr);
+    guest->guestData.hasBadBehaviour = true;
+    // Once the first run is under way, the line of every open belt fills with riders still walking.
+    ASSERT_TRUE(RunUntil([&] { return guest->GetCurState() == game::GuestStateEnum::SkiLow; }, 90));
+    std::vector<std::unique_ptr<zones2test::BeltRider>> line;
+    for (auto& belt : zone->conveyorBelt) {
+        if (!belt.Get()) continue;
+        while (!belt->IsQueueFull()) {
+            line.push_back(std::make_unique<zones2test::BeltRider>(900 + static_cast<int>(line.size())));
+            line.back()->state = game::GuestStateEnum::Walk;
+            ASSERT_TRUE(belt->TryEnterSkiLowZoneQueue(line.back().get()));
+        }
+    }
+    ASSERT_FALSE(line.empty());
+    ASSERT_TRUE(RunUntil([&] { return guest->guestBehaviourMainCtrl->curBehaviour == K::DressingLeave || gone > 0; },
+                         90));
+    EXPECT_EQ(guest->guestBehaviourMainCtrl->curBehaviour, K::DressingLeave);
+    EXPECT_EQ(guest->guestData.guestEventList,
+              (std::vector<K>{K::SkiLow, K::DoSkiingLow, K::SkiLow, K::DressingLeave, K::FinalLeaveAndComplete}));
+    // One ride and one run, both moments of the refused second ride missing.
+    EXPECT_EQ(moments, (std::vector<M>{M::SkiLowLineStart, M::SkiLowLineEnd, M::SkiLowStart, M::SkiLowFinish}));
+    EXPECT_EQ(HeldRuns(), 0);
+    for (auto& belt : zone->conveyorBelt)
+        for (auto& rider : line) belt->_queueObjMgr._lineUpMgr.DropPeople(static_cast<game::ISkiLowGuest*>(rider.get()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/guests/Guest.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/guests/ski/SkiAniMgr.h"
 #include "game/park/zones/playsnow/PlaySnowZoneMgr.h"
 #include "game/park/zones/playsnow/SkiRing.h"
 #include "tests/guests2/ParkGuestFixture.h"
@@ -55,15 +56,27 @@ TEST_F(SnowTubeGuestTest, TheRideWaitsThreeScaledSecondsAndTheAreaCountComesBack
     // Paused, the guest sits in its tube and the ride never starts.
     eng::Time::timeScale = 0;
     RunFrames(45 * 5);
-    ASSERT_NE(tube->skiAniMgr.Get(), nullptr);
-    EXPECT_FALSE(tube->skiAniMgr->isPlaying());
+    game::SkiAniMgr* rig = tube->skiAniMgr.Get();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FALSE(rig->IsPlaying());
     eng::Time::timeScale = 1;
-    ASSERT_TRUE(RunUntil([&] { return tube->skiAniMgr->isPlaying(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return rig->IsPlaying(); }, 4));
+    // The ride runs on the tube's own rig, the rider given to it, and its clip carries tube and rider down.
+    EXPECT_EQ(rig->skiAni.skiType, game::SkiType::Ring);
+    EXPECT_EQ(rig->skiAni.skiAniEnum, game::SkiRing::RunOf(tube->skiRingId));
+    EXPECT_EQ(rig->_guest, guest);
+    EXPECT_TRUE(rig->animator->enabled());
+    const float topY = guest->GetPosition().y;
+    RunFrames(45);
+    EXPECT_LT(guest->GetPosition().y, topY - 0.3f);
     // The ride's end hands the guest back and its itinerary goes on.
     ASSERT_TRUE(RunUntil(
         [&] { return guest->guestBehaviourMainCtrl->curBehaviour == K::FinalLeaveAndComplete || gone > 0; }, 10));
     EXPECT_EQ(TubeOf(*guest), nullptr);
     EXPECT_EQ(zone->GetCurSkiRingGuestNum(), before);
+    EXPECT_FALSE(rig->IsPlaying());
+    EXPECT_EQ(rig->_guest, nullptr);
+    EXPECT_FALSE(rig->animator->enabled());
 }
 
 TEST_F(SnowTubeGuestTest, NoFreeTubeOrARemovalInsideCountsTheGuestOut) {
@@ -91,7 +104,7 @@ TEST_F(SnowTubeGuestTest, NoFreeTubeOrARemovalInsideCountsTheGuestOut) {
     EXPECT_EQ(zone->GetCurSkiRingGuestNum(), before);
     EXPECT_FALSE(tube->IsUsing());
     RunFrames(45 * 5);
-    EXPECT_FALSE(tube->skiAniMgr->isPlaying());
+    EXPECT_FALSE(tube->skiAniMgr->IsPlaying());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/treasurehunt/TreasureHuntGameOverWindow.h"
 #include "game/treasurehunt/TreasureHuntLoseWindow.h"
+#include "game/treasurehunt/TreasureHuntPassLevelAwardWindowItem.h"
 #include "game/treasurehunt/TreasureHuntSnowSculptureResolveWindow.h"
 #include "game/treasurehunt/TreasureHuntTipsPage.h"
 #include "game/treasurehunt/TreasureHuntViewAllGetAwardWindow.h"
@@ -144,6 +145,17 @@ TEST_P(RunScreenshotsTest, TheRunAtItsMoments) {
         if (line.level >= eng::LogLevel::Error && line.text.find("过关奖励奖品池为空") == std::string::npos &&
             line.text.find("评级") == std::string::npos && line.text.find("GetCurSituationString") == std::string::npos)
             ADD_FAILURE() << line.text;
+}
+
+TEST_P(RunScreenshotsTest, TheLevelAwardList) {
+    Open(true, GetParam());
+    Draw();
+    StartFreeRun();
+    auto* list = Game()->gameObject().GetComponentInChildren<game::TreasureHuntPassLevelAwardWindowItem>(true);
+    ASSERT_NE(list, nullptr);
+    list->Init(Game()->awardData, nullptr);
+    RunSeconds(0.2f);
+    Shot("level-awards");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunScreenshotsTest, ::testing::Values(game::LanguageEnum::cn, game::LanguageEnum::en));

@@ -13,6 +13,7 @@ public:
     static constexpr float FirstArrivalSeconds = 0.5f;
     static constexpr float ArrivalGapSeconds = 0.05f;
     static constexpr float AddMovesSeconds = 0.5f;
+    int sculptureResets = 0;
 
     void WatchRewardAd(int adBtnPos, Action success, Action fail) override;
     void OpenHuntWindow() override {}
@@ -24,6 +25,7 @@ public:
     void HuntReviveButtonShow() override {}
     void HuntReviveButtonClicked() override {}
     std::string GetSnowSculptureImg(int sculptureId) override;
+    void ResetSnowSculptures() override { ++sculptureResets; }
     void PlayPassLevelAwardEffect(const TreasureHuntClearanceRewardDto& reward, ViewAwardType mode,
                                   eng::Transform* target, Action complete) override;
     void PlayFlyGainEffect(std::shared_ptr<eng::Sprite> sprite, eng::Vector3 from, eng::Vector3 to, int num,

@@ -6,7 +6,10 @@
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/EveryDayStorageKey.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/ui/maintask/MainTaskFinger.h"
 #include "game/ui/maintask/UpgradeGoTo.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/upgrade/DeviceDetailWindow.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "tests/upgrade/UpgradeTestFixture.h"
@@ -164,7 +167,15 @@ TEST_F(DeviceDetailTest, TheDeviceGoToPointsAtTheUpgradeButton) {
     ASSERT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), 1);
     auto* w = game::WindowMgr::instance->showingWindowList.front()->GetComponent<DeviceDetailWindow>();
     ASSERT_NE(w, nullptr);
-    EXPECT_NE(testutil::Child(w->upgradeButton->gameObject(), "MainTaskFinger"), nullptr);
+    auto* finger = w->upgradeButton->gameObject().GetComponentInChildren<game::MainTaskFinger>();
+    ASSERT_NE(finger, nullptr);
+    // The tutorial overlay's own finger, shown and drawn with the window.
+    ASSERT_NE(game::TutorialMgr::instance, nullptr);
+    eng::GameObject* overlayFinger = game::TutorialMgr::instance->Overlay().finger.Get();
+    ASSERT_NE(overlayFinger, nullptr);
+    EXPECT_EQ(finger->gameObject().name(), overlayFinger->name());
+    EXPECT_TRUE(finger->gameObject().activeInHierarchy());
+    EXPECT_EQ(finger->GetComponent<eng::Canvas>(), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
+#include "game/ui/maintask/UpgradeGoTo.h"
 #include "tests/upgrade/UpgradeTestFixture.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST_F(UpgradeScreenshotTest, EveryUpgradeWindowWithItsContent) {
     Shoot("rating-max", [] { game::WindowMgr::instance->ShowAsync<game::EvaluationSystemMaxLevelWindow>(game::WindowPrefabKeyEnum::evaluationSystemMaxLevelWindow, nullptr); });
     SetCoins(150);
     Shoot("zone-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow(nullptr); });
+    Shoot("zone-go-to", [] { game::UpgradeGoTo::ZonePage(game::parkObjIdEnum(10001)); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/GamePropertyMgr.h"
+#include "game/ui/maintask/MainTaskFinger.h"
 #include "game/ui/maintask/UpgradeGoTo.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
@@ -133,7 +134,7 @@ TEST_F(ZoneTabTest, TheZoneGoToOpensTheZoneTabWithAFingerOnTheUnlockButton) {
     EXPECT_EQ(w->CurrentTag(), 2);
     UpgradeWindowAreaPageScrollerItem* row = Zone(*w, 10001);
     ASSERT_NE(row, nullptr);
-    EXPECT_NE(testutil::Child(row->unlockButton->gameObject(), "MainTaskFinger"), nullptr);
+    EXPECT_NE(row->unlockButton->gameObject().GetComponentInChildren<game::MainTaskFinger>(), nullptr);
 }
 
 TEST_F(ZoneTabTest, TheScrollOffsetOfTheUnlockableZone) {

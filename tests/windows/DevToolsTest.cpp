@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/Assets.h"
-#include "engine/data/Template.h"
-#include "engine/data/TemplateInstantiator.h"
 #include "engine/input/Input.h"
 #include "game/core/config/DevTools.h"
 #include "game/core/records/BigNumItemData.h"
@@ -13,6 +10,7 @@
 #include "game/state/rules/PraiseDataHandler.h"
 #include "game/ui/dev/OpenDebugWindowBtn.h"
 #include "game/ui/dev/TestWindow.h"
+#include "tests/windows/DevPanelSupport.h"
 #include "tests/windows/WindowTestFixture.h"
 
 namespace {
@@ -27,9 +25,7 @@ protected:
         WindowTest::TearDown();
     }
     eng::GameObject* AddPanel() {
-        auto source = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow("MainPage/DevPanel.prefab"));
-        eng::GameObject* panel =
-            eng::TemplateInstantiator::Instantiate(*source, &eng::GameObject::Find("MainPageCanvas")->transform());
+        eng::GameObject* panel = windows_test::AddDevPanel();
         RunFrames(2);
         return panel;
     }

@@ -45,7 +45,7 @@ public:
 
     // The culling update of the current run's skier, every fifth call.
     void EachFrameUpdateGridItem();
-    // Ends the run without its completion (the skier's life ended mid-run).
+    // Ends the run without its completion: the skier's life ended mid-run, or a tube's ride is over.
     void Abort();
     bool IsPlaying() const { return _running; }
 

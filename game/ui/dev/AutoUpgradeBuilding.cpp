@@ -1,8 +1,8 @@
 #include "game/ui/dev/AutoUpgradeBuilding.h"
 
+#include "engine/core/Ref.h"
 #include "game/core/config/DevTools.h"
 #include "game/core/records/BigNumItemData.h"
-#include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/RandomUtil.h"
 #include "game/core/util/StrUtil.h"
@@ -32,9 +32,8 @@ void AutoUpgradeBuilding::Awake() {
     for (int i = 0; i < 100; ++i) items.GainItem(BigNumItemData::GetCoin(BigNumber(99999999)));
     items.GainItem(BigNumItemData::GetExp(BigNumber(9999)));
     LogUtil::Log("UpBdTest:自动升级建筑开始升级");
-    if (!TimeMgr::instance) return;
     eng::Ref<AutoUpgradeBuilding> self(this);
-    _timer = TimeMgr::instance->IntervalByTimer(kInterval, [self] {
+    StartTimer(kInterval, [self] {
         if (AutoUpgradeBuilding* player = self.Get()) player->Tick();
     });
 }
@@ -47,13 +46,8 @@ void AutoUpgradeBuilding::Tick() {
                                               {std::to_string(int(building)), std::to_string(int(property))}));
 }
 
-void AutoUpgradeBuilding::Stop() {
-    if (_timer && TimeMgr::instance) TimeMgr::instance->RemoveCountDownTimer(_timer.get());
-    _timer.reset();
-}
-
 void AutoUpgradeBuilding::OnDestroy() {
-    Stop();
+    DevAutoPlayer::OnDestroy();
     if (instance == this) instance = nullptr;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
-#include <memory>
-
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/core/time/IntervalTimer.h"
+#include "game/ui/dev/DevAutoPlayer.h"
 
 namespace game {
 
 // A developer's automatic player: fills the purse, then every 0.2 s upgrades a random building's cheapest
 // property it can afford, logging each try.
-class AutoUpgradeBuilding : public eng::Component {
+class AutoUpgradeBuilding : public DevAutoPlayer {
 public:
     static constexpr float kInterval = 0.2f;
     static inline AutoUpgradeBuilding* instance = nullptr;
@@ -19,12 +16,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Stop();
 
 private:
     void Tick();
-
-    std::shared_ptr<IntervalTimer> _timer;
 };
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/config/BuildingConfigMgr.h"
 #include "game/core/config/DeviceConfigMgr.h"
 #include "game/core/time/TimeMgr.h"
@@ -21,6 +21,12 @@
 
 namespace game {
 namespace {
+
+constexpr eng::Vector3 kFingerOffset{30, -30, 0};
+
+struct FingerSource {
+    UpgradeOpeners::FingerMaker make;
+};
 
 // The window keys whose template is loading: a second tap meanwhile opens nothing.
 std::set<std::string>& Loading() {
@@ -114,16 +120,21 @@ void UpgradeOpeners::InstallGoTos() {
     UpgradeGoTo::Install({FingerOnDevice, FingerOnBuildingRow, FingerOnZone});
 }
 
+void UpgradeOpeners::SetFingerMaker(FingerMaker maker) {
+    eng::SingletonInstance<FingerSource>().make = std::move(maker);
+}
+
 void UpgradeOpeners::PointFingerAt(eng::Button* target, float seconds) {
     if (!target) return;
-    eng::GameObject* object = eng::GameObject::CreateWith<eng::RectTransform>("MainTaskFinger", &target->transform());
-    auto& rect = static_cast<eng::RectTransform&>(object->transform());
-    rect.SetSizeDelta({56, 56});
-    rect.SetAnchoredPosition({30, -30});
-    auto* image = object->AddComponent<eng::Image>();
-    image->color = {1, 0.86f, 0.45f, 0.95f};
-    image->raycastTarget = false;
-    auto* finger = object->AddComponent<MainTaskFinger>();
+    const FingerMaker& make = eng::SingletonInstance<FingerSource>().make;
+    MainTaskFinger* finger = make ? make() : nullptr;
+    if (!finger) {
+        LogUtil::LogWarn("no finger to point at " + target->gameObject().name());
+        return;
+    }
+    // Inside the window, drawn with it, pointing at the lower right of the button.
+    finger->SetPrent(&target->transform(), kFingerOffset);
+    finger->DestroyCanvasAndFollowParentSortingLayer();
     if (seconds > 0) finger->SetAutoDestroy(seconds);
     const eng::Ref<MainTaskFinger> ref(finger);
     target->onClick.AddListener(eng::Delegate<>::Lambda(finger, "fingerTap", [ref] {

@@ -14,6 +14,7 @@ namespace game {
 class BuildingDetailWindow;
 class DeviceConfig;
 class DeviceDetailWindow;
+class MainTaskFinger;
 class UpgradeWindow;
 
 // Opens the upgrade windows (first layer, not queued behind the main page, counted as open) and calls their
@@ -32,6 +33,10 @@ public:
     static void InstallGoTos();
     // A pointing finger on the button, gone at its first tap or after `seconds` (0: kept until tapped).
     static void PointFingerAt(eng::Button* target, float seconds);
+    // Where the fingers come from: a shown copy of the tutorial overlay's finger, wired at start-up; without it
+    // a go-to points at nothing.
+    using FingerMaker = std::function<MainTaskFinger*()>;
+    static void SetFingerMaker(FingerMaker maker);
 };
 
 }  // namespace game

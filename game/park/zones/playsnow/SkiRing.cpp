@@ -1,31 +1,32 @@
 #include "game/park/zones/playsnow/SkiRing.h"
 
 #include "engine/core/Transform.h"
+#include "game/guests/ski/SkiAniMgr.h"
 #include "game/park/framework/ParkEffects.h"
-#include "game/park/zones/RidingGuest.h"
 #include "game/park/zones/playsnow/ISkiRingGuest.h"
 #include "game/park/zones/playsnow/SkiRingDevice.h"
 
 namespace game {
 
-std::string SkiRing::RunName(int ringId) {
-    return "ski_ring" + std::to_string(ringId == 3 || ringId == 2 ? ringId : 1);
+SkiAniEnum SkiRing::RunOf(int ringId) {
+    if (ringId == 3) return SkiAniEnum::ski_ring3;
+    if (ringId == 2) return SkiAniEnum::ski_ring2;
+    return SkiAniEnum::ski_ring1;
 }
 
 eng::Vector3 SkiRing::GetSkiRingPosition() const { return transform().position(); }
 
 void SkiRing::PlaceAtStart() {
-    if (auto* animator = skiAniMgr.Get()) animator->SetEnabled(false);
+    if (SkiAniMgr* rig = skiAniMgr.Get()) rig->Abort();
     if (startSkiPosition.Get()) transform().SetPosition(startSkiPosition->transform().position());
 }
 
 void SkiRing::Ski(ISkiRingGuest* guest) {
     _guest = guest;
     if (guest) guest->StartSki(this);
-    if (auto* animator = skiAniMgr.Get()) {
-        animator->SetEnabled(true);
-        animator->speed = 1;
-        animator->Play(RunName(skiRingId));
+    if (SkiAniMgr* rig = skiAniMgr.Get()) {
+        rig->_guest = guest ? guest->GetGuest() : nullptr;
+        rig->PlaySkiAni(SkiAniData(RunOf(skiRingId), false));
     }
 }
 
@@ -33,7 +34,10 @@ void SkiRing::OnSkiEnd() {
     ISkiRingGuest* rider = _guest;
     _guest = nullptr;
     if (rider) rider->EndSki();
-    if (auto* animator = skiAniMgr.Get()) animator->SetEnabled(false);
+    if (SkiAniMgr* rig = skiAniMgr.Get()) {
+        rig->_guest = nullptr;
+        rig->Abort();
+    }
     if (_device) _device->InteractAndSettleComplete(rider ? rider->GetGuest() : nullptr, &transform());
     if (auto* sprite = spriteRenderer.Get()) sprite->SetEnabled(false);
     const eng::Vector3 smoke = startSkiPosition.Get() ? startSkiPosition->transform().position() : transform().position();

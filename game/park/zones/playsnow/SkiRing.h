@@ -1,17 +1,17 @@
 #pragma once
-#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/guests/ski/SkiAniMgr.h"
 
 namespace game {
 
 class ISkiRingGuest;
 class SkiRingDevice;
 
-// One snow tube: taken by a guest from its choice until it is back at its start after the run; the run is its
-// clip ("ski_ring" + its number), whose end event ends the ride.
+// One snow tube: taken by a guest from its choice until it is back at its start after the run; the run plays on
+// the tube's own ski rig ("ski_ring" + its number), and the clip's end event ends the ride.
 class SkiRing : public eng::Component {
 public:
 
@@ -19,7 +19,7 @@ public:
     bool _isUsing = false;
     eng::Ref<eng::GameObject> startSkiPosition;
     eng::Ref<eng::GameObject> endSkiPosition;
-    eng::Ref<eng::Animator> skiAniMgr;
+    eng::Ref<SkiAniMgr> skiAniMgr;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     ISkiRingGuest* _guest = nullptr;
     SkiRingDevice* _device = nullptr;
@@ -28,13 +28,13 @@ public:
     void ReleaseSkiRing() { _isUsing = false; }
     bool IsUsing() const { return _isUsing; }
     eng::Vector3 GetSkiRingPosition() const;
-    // Back at its start, its animator off.
+    // Back at its start, its rig off.
     void PlaceAtStart();
     void Ski(ISkiRingGuest* guest);
     void OnSkiEnd();
     void InitAppearance(std::shared_ptr<eng::Sprite> sprite);
-    // The clip state a tube number plays.
-    static std::string RunName(int ringId);
+    // The run a tube number plays.
+    static SkiAniEnum RunOf(int ringId);
     void DropGuest(ISkiRingGuest* guest);
 
     template <class V>

@@ -10,7 +10,6 @@
 #include "game/park/framework/Guest.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/park/zones/ParkHotSell.h"
-#include "game/park/zones/RidingGuest.h"
 #include "game/park/zones/skihigh/ISkiHighGuest.h"
 #include "game/park/zones/skihigh/SkiHighZoneCableCar.h"
 #include "game/park/zones/skihigh/SkiHighZoneMgr.h"
@@ -122,9 +121,9 @@ void SkiHighCableCarSeat::TryReceiveOneGuest() {
         const eng::Vector3 before = guest ? guest->GetPosition() : transform().position();
         sittingGuest[static_cast<size_t>(i)] = rider;
         rider->DoSitOnCableCarSeat(this);
-        if (IRidingGuest* riding = RidingSide(guest)) {
-            if (level >= 5) riding->HideGuest();
-            riding->SetLocalPosition(RiderPosition(level, i));
+        if (guest) {
+            if (level >= 5) guest->HideGuest();
+            guest->SetLocalPosition(RiderPosition(level, i));
         }
         const int guestId = guest ? guest->guestData.guestId : 0;
         const BigNumber fare = GamePlaySettlement::UseCableCarCompleteAndSettle(guestId);
@@ -138,7 +137,7 @@ void SkiHighCableCarSeat::TryReleaseGuestAtTop() {
     sittingGuest = {nullptr, nullptr};
     for (ISkiHighGuest* rider : riders) {
         if (!rider) continue;
-        if (IRidingGuest* riding = RidingSide(rider->GetGuest())) riding->ShowGuest();
+        if (Guest* guest = rider->GetGuest()) guest->ShowGuest();
         rider->ArriveSkiHighZone();
     }
 }

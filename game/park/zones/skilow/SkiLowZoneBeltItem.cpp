@@ -8,8 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/events/EventMgr.h"
+#include "game/park/framework/Guest.h"
 #include "game/park/zones/ParkHotSell.h"
-#include "game/park/zones/RidingGuest.h"
 #include "game/park/zones/skilow/ISkiLowGuest.h"
 #include "game/park/zones/skilow/SkiLowZoneBelt.h"
 
@@ -63,7 +63,7 @@ void SkiLowZoneBeltItem::MoveComplete() {
         ISkiLowGuest* rider = guest;
         guest = nullptr;
         rider->OnArriveConveyorBeltTop();
-        if (IRidingGuest* riding = RidingSide(rider->GetGuest())) riding->SetParentToOrigin();
+        if (Guest* g = rider->GetGuest()) g->SetParentToOrigin();
         if (_belt) _belt->ChangeRiders(-1);
     }
     _tweener = nullptr;
@@ -79,7 +79,7 @@ void SkiLowZoneBeltItem::TryReceiveGuest() {
     _belt->InteractAndSettleComplete(rider->GetGuest(), nullptr);
     guest = rider;
     rider->EnterConveyorBelt(this);
-    if (IRidingGuest* riding = RidingSide(rider->GetGuest())) riding->SetParent(&transform());
+    if (Guest* g = rider->GetGuest()) g->SetParent(&transform());
     _belt->ChangeRiders(1);
 }
 
