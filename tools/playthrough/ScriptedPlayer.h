@@ -68,13 +68,18 @@ public:
 private:
     static constexpr float kShoppingGap = 5;   // seconds between looks into the upgrade window with nothing bought
     static constexpr int kSettle = 23;         // frames for a window's opening or a page to build
+    static constexpr double kZoneWorth = 4;    // a zone is worth saving for over an upgrade a quarter of its price
 
     // The intro story: tap its full-screen button whenever it waits for one (its scratch page moves on by itself).
     bool FollowStory() {
         for (game::Plot* plot : eng::GameObject::FindObjectsOfType<game::Plot>()) {
             if (!screen::Shown(&plot->gameObject())) continue;
-            if (screen::Usable(plot->fullScreenBtn)) hands_.Tap(PlayerHands::ScreenCentre());
-            else hands_.Wait(kSettle);
+            if (screen::Usable(plot->fullScreenBtn)) {
+                Noted("story: a tap");
+                hands_.Tap(PlayerHands::ScreenCentre());
+            } else {
+                hands_.Wait(kSettle);
+            }
             return true;
         }
         return false;
@@ -85,16 +90,20 @@ private:
         for (game::TutorialOverlay* overlay : eng::GameObject::FindObjectsOfType<game::TutorialOverlay>()) {
             if (screen::Shown(overlay->finger)) {
                 const eng::Vector2 at = PlayerHands::WorldToScreen(overlay->finger->transform().position());
+                Noted("tutorial: the finger at " + Text(at.x) + "," + Text(at.y));
                 hands_.Tap(at);
                 hands_.Wait(kSettle);
                 return true;
             }
             if (screen::Usable(overlay->fullScreenClickMask)) {
+                Noted("tutorial: " + (screen::Shown(overlay->wordText) ? overlay->wordText->text : std::string("a tap anywhere")));
                 hands_.Tap(PlayerHands::ScreenCentre());
                 return true;
             }
             if (screen::Shown(overlay->clickMaskParent)) {
-                hands_.Tap(HoleCentre(*overlay));
+                const eng::Vector2 at = HoleCentre(*overlay);
+                Noted("tutorial: the hole at " + Text(at.x) + "," + Text(at.y));
+                hands_.Tap(at);
                 hands_.Wait(kSettle);
                 return true;
             }
@@ -231,17 +240,24 @@ private:
         if (shoppingTab_ >= 0) return LeaveShop(w);
         const double coins = Coins();
         ShowTab(w, game::UpgradeWindow::kZoneTab);
-        for (auto* row : Rows<game::UpgradeWindowAreaPageScrollerItem>(w, game::UpgradeWindow::kZoneTab))
+        double nextZone = kNever;  // the price of a zone the experience already allows
+        for (auto* row : Rows<game::UpgradeWindowAreaPageScrollerItem>(w, game::UpgradeWindow::kZoneTab)) {
             if (const double before = Coins(); screen::Usable(row->unlockButton)) {
                 const std::string name = screen::Read(row->areaNameText);
                 if (TapButton(row->unlockButton)) return Bought("zone " + name, before);
             }
+            if (screen::Shown(row->canNotUnlockByCoinButton))
+                nextZone = std::min(nextZone, screen::Amount(row->canNotUnlockByCoinButtonText));
+        }
         ShowTab(w, 1);
         const auto building = CheapestBuilding(w, coins);
         ShowTab(w, 0);
         const auto cell = CheapestDevice(w, coins);
-        Noted("upgrade window: coins " + Text(coins) + ", cheapest device level " + Text(cell.second) +
-              ", building " + (building.first.empty() ? std::string("none") : building.first + " " + Text(building.second)));
+        Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest device level " +
+              Text(cell.second) + ", building " +
+              (building.first.empty() ? std::string("none") : building.first + " " + Text(building.second)));
+        // Saving up for the next zone beats an upgrade that costs more than a share of it.
+        if (nextZone / kZoneWorth < std::min(cell.second, building.second) && building.second > 0) return LeaveShop(w);
         if (cell.second <= coins && cell.second <= building.second) {
             auto cells = Rows<game::UpgradeWindowDevicePageScrollerItemSubItem>(w, 0);
             if (cell.first < cells.size() && TapButton(cells[cell.first]->showDetailButton)) return true;
