@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <execinfo.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -6,7 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -32,12 +36,32 @@
 #include "game/tutorial/TutorialKeyEnum.h"
 
 // Every allocation of the program is counted; the frames under measurement read the count before and after.
+// With SNOWFIELD_ALLOC_SITES set, one allocation in 16 of the measured frames also keeps its call stack, and the
+// most frequent callers are printed at the end.
 namespace {
 std::atomic<long long> allocations{0};
+
+constexpr int kStackDepth = 10;
+constexpr int kMaxSamples = 8192;
+bool sampling = false;
+thread_local bool inSample = false;
+void* samples[kMaxSamples][kStackDepth];
+int sampleDepth[kMaxSamples];
+int sampleCount = 0;
+
+void Sample() {
+    if (!sampling || inSample || sampleCount >= kMaxSamples) return;
+    if (allocations.load(std::memory_order_relaxed) % 16 != 0) return;
+    inSample = true;
+    sampleDepth[sampleCount] = backtrace(samples[sampleCount], kStackDepth);
+    ++sampleCount;
+    inSample = false;
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Sample();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -106,21 +130,64 @@ void TopUp() {
         if (!gen->CommonGenOneGuest()) break;
 }
 
+// The game's own function names in a sampled stack, innermost first, past the allocator and the standard library.
+std::string Callers(void* const* stack, int depth) {
+    char** names = backtrace_symbols(stack, depth);
+    std::string out;
+    int kept = 0;
+    for (int i = 1; i < depth && kept < 3; ++i) {
+        std::string line = names ? names[i] : "?";
+        const size_t open = line.find('('), plus = line.find('+', open);
+        if (open == std::string::npos || plus == std::string::npos) continue;
+        const std::string mangled = line.substr(open + 1, plus - open - 1);
+        int status = 0;
+        char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+        std::string name = status == 0 && plain ? plain : mangled;
+        std::free(plain);
+        if (name.empty() || name.rfind("std::", 0) == 0 || name.rfind("operator new", 0) == 0 ||
+            name.find("__gnu_cxx") != std::string::npos)
+            continue;
+        if (name.size() > 90) name = name.substr(0, 90);
+        out += (kept++ ? " < " : "") + name;
+    }
+    std::free(names);
+    return out;
+}
+
+void PrintAllocationSites() {
+    std::map<std::string, int> sites;
+    for (int i = 0; i < sampleCount; ++i) ++sites[Callers(samples[i], sampleDepth[i])];
+    std::vector<std::pair<int, std::string>> ranked;
+    for (auto& [site, n] : sites) ranked.emplace_back(n, site);
+    std::sort(ranked.rbegin(), ranked.rend());
+    std::fprintf(stderr, "allocation sites (%d samples):\n", sampleCount);
+    for (size_t i = 0; i < ranked.size() && i < 25; ++i)
+        std::fprintf(stderr, "%6d  %s\n", ranked[i].first, ranked[i].second.c_str());
+}
+
 FrameFigures Measure() {
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
     long long total = 0, framesAllocating = 0;
+    const bool sites = std::getenv("SNOWFIELD_ALLOC_SITES") != nullptr;
+    if (sites) {
+        void* warm[2];
+        backtrace(warm, 2);  // loads the unwinder before sampling starts
+    }
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const long long before = allocations.load(std::memory_order_relaxed);
+        sampling = sites;
         const auto start = std::chrono::steady_clock::now();
         eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
         const auto end = std::chrono::steady_clock::now();
+        sampling = false;
         const long long made = allocations.load(std::memory_order_relaxed) - before;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         total += made;
         if (made) ++framesAllocating;
         TopUp();
     }
+    if (sites) PrintAllocationSites();
     std::sort(micros.begin(), micros.end());
     return {micros[micros.size() / 2], micros[micros.size() * 99 / 100],
             static_cast<double>(total) / kMeasuredFrames, static_cast<double>(framesAllocating) / kMeasuredFrames};

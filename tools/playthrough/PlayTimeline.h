@@ -28,6 +28,7 @@ public:
     struct Sample {
         double time;
         double coins;
+        double experience;
         double coinsPerMinute;
         int guests;
         int rating;
@@ -76,8 +77,11 @@ public:
         for (const Sample& s : samples_) {
             for (; e < events_.size() && events_[e].time <= s.time; ++e)
                 std::fprintf(out, "%s  %s\n", Clock(events_[e].time).c_str(), events_[e].what.c_str());
-            std::fprintf(out, "%s  coins %.0f, %.1f coins/min, %d guests in the park, rating %d, %d zones, %d purchases\n",
-                         Clock(s.time).c_str(), s.coins, s.coinsPerMinute, s.guests, s.rating, s.zones, s.purchases);
+            std::fprintf(out,
+                         "%s  coins %.0f, experience %.0f, %.1f coins/min, %d guests in the park, rating %d, %d zones, %d "
+                         "purchases\n",
+                         Clock(s.time).c_str(), s.coins, s.experience, s.coinsPerMinute, s.guests, s.rating, s.zones,
+                         s.purchases);
         }
         for (; e < events_.size(); ++e)
             std::fprintf(out, "%s  %s\n", Clock(events_[e].time).c_str(), events_[e].what.c_str());
@@ -86,11 +90,11 @@ public:
     bool WriteCsv(const std::string& path) const {
         std::FILE* f = std::fopen(path.c_str(), "w");
         if (!f) return false;
-        std::fprintf(f, "seconds,event,coins,coins_per_minute,guests,rating,zones,purchases\n");
-        for (const Event& ev : events_) std::fprintf(f, "%.0f,%s,,,,,,\n", ev.time, ev.what.c_str());
+        std::fprintf(f, "seconds,event,coins,experience,coins_per_minute,guests,rating,zones,purchases\n");
+        for (const Event& ev : events_) std::fprintf(f, "%.0f,%s,,,,,,,\n", ev.time, ev.what.c_str());
         for (const Sample& s : samples_)
-            std::fprintf(f, "%.0f,sample,%.0f,%.2f,%d,%d,%d,%d\n", s.time, s.coins, s.coinsPerMinute, s.guests, s.rating,
-                         s.zones, s.purchases);
+            std::fprintf(f, "%.0f,sample,%.0f,%.0f,%.2f,%d,%d,%d,%d\n", s.time, s.coins, s.experience, s.coinsPerMinute,
+                         s.guests, s.rating, s.zones, s.purchases);
         return std::fclose(f) == 0;
     }
 
@@ -117,8 +121,9 @@ private:
         nextSample_ = now + kSamplePeriod;
         const double minutes = std::max(1e-9, (now - lastSampleAt_) / 60);
         const game::MainZoneMgr* park = game::MainZoneMgr::instance;
-        samples_.push_back({now, coins_, (earned_ - earnedAtSample_) / minutes, park ? park->GetNumInPark() : 0, rating_,
-                            ZonesOpen(), purchases_});
+        const double experience = game::ItemDataHandler::Instance().GetExpNum().GetDoubleValue();
+        samples_.push_back({now, coins_, experience, (earned_ - earnedAtSample_) / minutes,
+                            park ? park->GetNumInPark() : 0, rating_, ZonesOpen(), purchases_});
         earnedAtSample_ = earned_;
         lastSampleAt_ = now;
     }

@@ -16,6 +16,10 @@
 #include "game/core/windows/WindowMgr.h"
 #include "engine/input/BoxCollider2D.h"
 #include "game/features/events/hotsell/HotSellAirBall.h"
+#include "game/features/events/hotsell/HotSellConfirmWindow.h"
+#include "game/features/events/hotsell/HotSellFinishWindow.h"
+#include "game/features/events/hotsell/HotSellPage.h"
+#include "game/features/events/hotsell/HotSellPage1.h"
 #include "game/features/events/schoolbus/SchoolBus.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
@@ -150,6 +154,9 @@ private:
         if (auto* w = window.GetComponent<game::OfflineProfitWindow>()) return TakeOfflineProfit(*w);
         if (auto* w = window.GetComponent<game::MainTaskWindow>()) return TakeTaskReward(*w);
         if (auto* w = window.GetComponent<game::EvaluationSystemWindow>()) return JoinRating(*w);
+        if (auto* w = window.GetComponent<game::HotSellPage>()) return StartHotSell(*w);
+        if (auto* w = window.GetComponent<game::HotSellFinishWindow>()) return TakeOffer(w->acceptBtn, w->adAcceptBtn, window);
+        if (auto* w = window.GetComponent<game::HotSellConfirmWindow>()) return TakeOffer(w->acceptBtn, {}, window);
         return CloseWindow(window);
     }
 
@@ -175,6 +182,8 @@ private:
             hands_.Wait(45);
             return true;
         }
+        if (window.name() != lastClosed_) Noted("closing " + window.name() + " by " + best->gameObject().name());
+        lastClosed_ = window.name();
         hands_.TapUi(best->gameObject());
         hands_.Wait(kSettle);
         return true;
@@ -379,6 +388,20 @@ private:
         return TapButton(w.receiveButton) || TapButton(w.receiveOnlyButton) || CloseWindow(w.gameObject());
     }
 
+    // The hot sell's first page offers a free start or one by ad; its second page runs on by itself.
+    bool StartHotSell(game::HotSellPage& w) {
+        game::HotSellPage1* first = w.hotSellPage1.Get();
+        if (first && screen::Shown(&first->gameObject())) return TakeOffer(first->freeAcceptBtn, first->adAcceptBtn, w.gameObject());
+        hands_.Wait(kSettle);
+        return true;
+    }
+
+    // The ad button when ads are taken and it shows, else the free one, else out.
+    bool TakeOffer(const eng::Ref<eng::Button>& free, const eng::Ref<eng::Button>& byAd, eng::GameObject& window) {
+        if (takeAds_ && TapButton(byAd)) return true;
+        return TapButton(free) || CloseWindow(window);
+    }
+
     bool TakeTaskReward(game::MainTaskWindow& w) {
         if (TapButton(w.rewardButton)) {
             Noted("main task reward");
@@ -487,6 +510,7 @@ private:
     double nextParkLook_ = 0;
     int shoppingTab_ = -1;  // set when a detail window was left without buying: the trip ends
     std::map<std::string, SeenPrice> buildingPrices_;
+    std::string lastClosed_;
 };
 
 }  // namespace playthrough
