@@ -1,6 +1,6 @@
 // Plays the shipped game headless from a fresh save with a scripted player that only taps and drags what is on
 // screen, and prints the timeline of the park it builds.
-//   playthrough [--hours H] [--seed S] [--no-ads] [--csv FILE] [--verbose] [--data-dir D]
+//   playthrough [--hours H] [--seed S] [--no-ads] [--csv FILE] [--verbose] [--data-dir D] [--assets DIR]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +11,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: playthrough [--hours H] [--seed S] [--no-ads] [--csv FILE] [--verbose] [--data-dir D]\n");
+    std::fprintf(stderr, "usage: playthrough [--hours H] [--seed S] [--no-ads] [--csv FILE] [--verbose] [--data-dir D]\n                   [--assets DIR]\n");
     return 2;
 }
 
@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
             csv = argv[++i];
         } else if (arg == "--data-dir") {
             dataDir = argv[++i];
+        } else if (arg == "--assets") {
+            options.assetsDir = argv[++i];
         } else {
             return Usage();
         }
