@@ -160,31 +160,36 @@ private:
         return CloseWindow(window);
     }
 
-    // Any other window: its close button, else the mask behind it.
+    // Any other window: its close button, else a mask behind it; when a tap leaves the window open, the next
+    // candidate on the next look.
     bool CloseWindow(eng::GameObject& window) {
-        eng::Button* best = nullptr;
+        std::vector<eng::Button*> closers, masks;
         for (eng::Button* b : window.GetComponentsInChildren<eng::Button>()) {
             if (!screen::Usable(b)) continue;
             std::string name = b->gameObject().name();
             std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (name.find("close") != std::string::npos || name.find("lose") != std::string::npos) {
-                best = b;
-                break;
-            }
-            if (!best && name.find("mask") != std::string::npos) best = b;
+            const bool mask = name.find("mask") != std::string::npos;
+            if (!mask && (name.find("close") != std::string::npos || name.find("lose") != std::string::npos))
+                closers.push_back(b);
+            else if (mask)
+                masks.push_back(b);
         }
-        if (!best) {
-            auto* base = window.GetComponent<game::WindowBase>();
-            if (base && screen::Usable(base->closeMaskBtn)) best = base->closeMaskBtn.Get();
-        }
-        if (!best) {
+        closers.insert(closers.end(), masks.begin(), masks.end());
+        auto* base = window.GetComponent<game::WindowBase>();
+        if (base && screen::Usable(base->closeMaskBtn) &&
+            std::find(closers.begin(), closers.end(), base->closeMaskBtn.Get()) == closers.end())
+            closers.push_back(base->closeMaskBtn.Get());
+        if (closers.empty()) {
             Noted("no way out of window " + window.name());
             hands_.Wait(45);
             return true;
         }
-        if (window.name() != lastClosed_) Noted("closing " + window.name() + " by " + best->gameObject().name());
-        lastClosed_ = window.name();
-        hands_.TapUi(best->gameObject());
+        closeAttempts_ = &window == lastClosed_.Get() ? closeAttempts_ + 1 : 0;
+        lastClosed_ = eng::Ref<eng::GameObject>(&window);
+        eng::Button* chosen = closers[static_cast<size_t>(closeAttempts_) % closers.size()];
+        if (closeAttempts_ < static_cast<int>(closers.size()))
+            Noted("closing " + window.name() + " by " + chosen->gameObject().name());
+        hands_.TapUi(chosen->gameObject());
         hands_.Wait(kSettle);
         return true;
     }
@@ -510,7 +515,8 @@ private:
     double nextParkLook_ = 0;
     int shoppingTab_ = -1;  // set when a detail window was left without buying: the trip ends
     std::map<std::string, SeenPrice> buildingPrices_;
-    std::string lastClosed_;
+    eng::Ref<eng::GameObject> lastClosed_;
+    int closeAttempts_ = 0;
 };
 
 }  // namespace playthrough
