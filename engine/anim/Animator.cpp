@@ -49,7 +49,7 @@ void Animator::ApplyPose() {
     for (const auto& curve : clip->curves) {
         Transform* target = FindTarget(curve.path);
         if (!target) continue;
-        const auto values = curve.SampleNumbers(time);
+        const ClipCurve::Numbers values = curve.Sample(time);
         switch (*ClipCurve::PropertyOf(curve.property)) {
             case ClipProperty::Position:
                 if (values.size() >= 3) target->SetLocalPosition({values[0], values[1], values[2]});

@@ -19,16 +19,22 @@ size_t ClipCurve::KeyBefore(float time) const {
     return index;
 }
 
-std::vector<float> ClipCurve::SampleNumbers(float time) const {
-    if (keys.empty()) return {};
+ClipCurve::Numbers ClipCurve::Sample(float time) const {
+    Numbers out;
+    if (keys.empty()) return out;
     const size_t i = KeyBefore(time);
     const ClipKeyframe& a = keys[i];
-    if (i + 1 >= keys.size() || time <= a.time || PropertyOf(property) == ClipProperty::Active) return a.value;
-    const ClipKeyframe& b = keys[i + 1];
-    const float t = (time - a.time) / (b.time - a.time);
-    std::vector<float> out(std::min(a.value.size(), b.value.size()));
-    for (size_t k = 0; k < out.size(); ++k) out[k] = a.value[k] + (b.value[k] - a.value[k]) * t;
+    const bool hold = i + 1 >= keys.size() || time <= a.time || PropertyOf(property) == ClipProperty::Active;
+    const ClipKeyframe& b = hold ? a : keys[i + 1];
+    const float t = hold ? 0 : (time - a.time) / (b.time - a.time);
+    out.count = std::min({a.value.size(), b.value.size(), out.values.size()});
+    for (size_t k = 0; k < out.count; ++k) out.values[k] = a.value[k] + (b.value[k] - a.value[k]) * t;
     return out;
+}
+
+std::vector<float> ClipCurve::SampleNumbers(float time) const {
+    const Numbers n = Sample(time);
+    return {n.values.begin(), n.values.begin() + static_cast<std::ptrdiff_t>(n.count)};
 }
 
 std::string ClipCurve::SampleSprite(float time) const {

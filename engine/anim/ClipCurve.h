@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +27,16 @@ struct ClipCurve {
 
     // nullopt for a name that is not an animated property.
     static std::optional<ClipProperty> PropertyOf(const std::string& name);
+    // At most four numbers (every animated property has no more), kept without allocating.
+    struct Numbers {
+        std::array<float, 4> values{};
+        size_t count = 0;
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        float operator[](size_t i) const { return values[i]; }
+    };
     // Values at a time (the first or last key's outside the keys); empty without keys.
+    Numbers Sample(float time) const;
     std::vector<float> SampleNumbers(float time) const;
     // The sprite address at a time; empty without keys.
     std::string SampleSprite(float time) const;

@@ -17,6 +17,11 @@ void CompletionQueue::Post(std::function<void()> completion) {
 }
 
 void CompletionQueue::Deliver() {
+    {
+        // A frame with nothing queued makes no batch (even an empty deque allocates).
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (g_queue.empty()) return;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(g_mutex);

@@ -17,6 +17,11 @@ void MainThreadQueue::Post(std::function<void()> action) {
 }
 
 void MainThreadQueue::Drain() {
+    {
+        // A frame with nothing queued makes no batch (even an empty deque allocates).
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (g_queue.empty()) return;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(g_mutex);

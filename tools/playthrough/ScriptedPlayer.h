@@ -1,0 +1,522 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/windows/WindowBase.h"
+#include "game/core/windows/WindowMgr.h"
+#include "engine/input/BoxCollider2D.h"
+#include "game/features/events/hotsell/HotSellAirBall.h"
+#include "game/features/events/hotsell/HotSellConfirmWindow.h"
+#include "game/features/events/hotsell/HotSellFinishWindow.h"
+#include "game/features/events/hotsell/HotSellPage.h"
+#include "game/features/events/hotsell/HotSellPage1.h"
+#include "game/features/events/schoolbus/SchoolBus.h"
+#include "game/park/zones/mailbox/DeviceMailBox.h"
+#include "game/park/zones/mascot/DeviceMascot.h"
+#include "game/park/zones/storecoin/DeviceStoreCoinPropertyHandler.h"
+#include "game/park/zones/storecoin/SceneProgressBubble.h"
+#include "game/tutorial/TutorialOverlay.h"
+#include "game/ui/OfflineProfitWindow.h"
+#include "game/ui/Plot.h"
+#include "game/ui/TopBar.h"
+#include "game/ui/maintask/MainTaskButton.h"
+#include "game/ui/maintask/MainTaskWindow.h"
+#include "game/ui/upgrade/BottomButtonBar.h"
+#include "game/ui/upgrade/BuildingDetailWindow.h"
+#include "game/ui/upgrade/BuildingDetailWindowCanUpgradePropertyItem.h"
+#include "game/ui/upgrade/DeviceDetailWindow.h"
+#include "game/ui/upgrade/EvaluationSystemWindow.h"
+#include "game/ui/upgrade/UpgradeWindow.h"
+#include "game/ui/upgrade/UpgradeWindowAreaPageScrollerItem.h"
+#include "game/ui/upgrade/UpgradeWindowBuildingPageScrollerItem.h"
+#include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItemSubItem.h"
+#include "tools/playthrough/PlayerHands.h"
+#include "tools/playthrough/ScreenReading.h"
+
+namespace playthrough {
+
+// A careful player with only a finger: follows the story and the tutorials where they point, answers every window
+// (declining ads when told to), taps what the park offers (stored coins, the snowman, the mailbox, the hot-sell
+// balloon, the school bus), claims finished main tasks, raises the park rating when the top bar offers it, and goes
+// shopping in the upgrade window for the cheapest thing it can pay for, a zone first. It reads only what is drawn
+// (which parts show, their texts) and acts only by taps and drags.
+class ScriptedPlayer {
+public:
+    using Note = std::function<void(const std::string&)>;
+
+    ScriptedPlayer(PlayerHands& hands, bool takeAds, Note note) : hands_(hands), takeAds_(takeAds), note_(std::move(note)) {}
+
+    // One look at the screen and whatever it calls for; false when there was nothing to do.
+    bool Act() {
+        if (FollowStory() || FollowTutorial()) return true;
+        if (eng::GameObject* window = TopWindow()) return AnswerWindow(*window);
+        if (TapParkOffers() || ClaimMainTask() || RaiseRating()) return true;
+        if (eng::Time::unscaledTime >= nextShopping_) return GoShopping();
+        return false;
+    }
+
+    int purchases() const { return purchases_; }
+    int collections() const { return collections_; }
+    double lastPurchaseTime() const { return lastPurchase_; }
+
+private:
+    static constexpr float kShoppingGap = 5;   // seconds between looks into the upgrade window with nothing bought
+    static constexpr int kSettle = 23;         // frames for a window's opening or a page to build
+    static constexpr double kZoneWorth = 4;    // a zone is worth saving for over an upgrade a quarter of its price
+
+    // The intro story: tap its full-screen button whenever it waits for one (its scratch page moves on by itself).
+    bool FollowStory() {
+        for (game::Plot* plot : eng::GameObject::FindObjectsOfType<game::Plot>()) {
+            if (!screen::Shown(&plot->gameObject())) continue;
+            if (screen::Usable(plot->fullScreenBtn)) {
+                Noted("story: a tap");
+                hands_.Tap(PlayerHands::ScreenCentre());
+            } else {
+                hands_.Wait(kSettle);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // A tutorial shows a finger on its target, a hole to tap through or a word to tap away.
+    bool FollowTutorial() {
+        for (game::TutorialOverlay* overlay : eng::GameObject::FindObjectsOfType<game::TutorialOverlay>()) {
+            if (screen::Shown(overlay->finger)) {
+                const eng::Vector2 at = PlayerHands::WorldToScreen(overlay->finger->transform().position());
+                Noted("tutorial: the finger at " + Text(at.x) + "," + Text(at.y));
+                hands_.Tap(at);
+                hands_.Wait(kSettle);
+                return true;
+            }
+            if (screen::Usable(overlay->fullScreenClickMask)) {
+                Noted("tutorial: " + (screen::Shown(overlay->wordText) ? overlay->wordText->text : std::string("a tap anywhere")));
+                hands_.Tap(PlayerHands::ScreenCentre());
+                return true;
+            }
+            if (screen::Shown(overlay->clickMaskParent)) {
+                const eng::Vector2 at = HoleCentre(*overlay);
+                Noted("tutorial: the hole at " + Text(at.x) + "," + Text(at.y));
+                hands_.Tap(at);
+                hands_.Wait(kSettle);
+                return true;
+            }
+            if (overlay->IsMaskShown()) {
+                hands_.Wait(kSettle);  // a blocking mask with nothing to tap: the tutorial is showing something
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The hole lies between the four strips around it.
+    static eng::Vector2 HoleCentre(const game::TutorialOverlay& overlay) {
+        auto edge = [](const eng::Ref<eng::RectTransform>& strip, int corner, bool x) {
+            eng::Vector3 c[4];
+            strip->GetWorldCorners(c);
+            const eng::Vector2 s = PlayerHands::WorldToScreen(c[corner]);
+            return x ? s.x : s.y;
+        };
+        const float left = edge(overlay.leftClickMask, 2, true), right = edge(overlay.rightClickMask, 0, true);
+        const float bottom = edge(overlay.downClickMask, 2, false), top = edge(overlay.upClickMask, 0, false);
+        return {(left + right) / 2, (bottom + top) / 2};
+    }
+
+    static eng::GameObject* TopWindow() {
+        game::WindowMgr* windows = game::WindowMgr::instance;
+        if (!windows) return nullptr;
+        for (auto it = windows->showingWindowList.rbegin(); it != windows->showingWindowList.rend(); ++it)
+            if (eng::GameObject* go = it->Get(); screen::Shown(go)) return go;
+        return nullptr;
+    }
+
+    bool AnswerWindow(eng::GameObject& window) {
+        auto* base = window.GetComponent<game::WindowBase>();
+        if (base && base->IsClosing()) {
+            hands_.Wait(kSettle / 2);
+            return true;
+        }
+        hands_.Wait(kSettle);  // let it open before reading it
+        if (!screen::Shown(&window)) return true;
+        if (auto* w = window.GetComponent<game::UpgradeWindow>()) return Shop(*w);
+        if (auto* w = window.GetComponent<game::DeviceDetailWindow>()) return BuyDevice(*w);
+        if (auto* w = window.GetComponent<game::BuildingDetailWindow>()) return UpgradeBuilding(*w);
+        if (auto* w = window.GetComponent<game::OfflineProfitWindow>()) return TakeOfflineProfit(*w);
+        if (auto* w = window.GetComponent<game::MainTaskWindow>()) return TakeTaskReward(*w);
+        if (auto* w = window.GetComponent<game::EvaluationSystemWindow>()) return JoinRating(*w);
+        if (auto* w = window.GetComponent<game::HotSellPage>()) return StartHotSell(*w);
+        if (auto* w = window.GetComponent<game::HotSellFinishWindow>()) return TakeOffer(w->acceptBtn, w->adAcceptBtn, window);
+        if (auto* w = window.GetComponent<game::HotSellConfirmWindow>()) return TakeOffer(w->acceptBtn, {}, window);
+        return CloseWindow(window);
+    }
+
+    // Any other window: its close button, else a mask behind it; when a tap leaves the window open, the next
+    // candidate on the next look.
+    bool CloseWindow(eng::GameObject& window) {
+        std::vector<eng::Button*> closers, masks;
+        for (eng::Button* b : window.GetComponentsInChildren<eng::Button>()) {
+            if (!screen::Usable(b)) continue;
+            std::string name = b->gameObject().name();
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            const bool mask = name.find("mask") != std::string::npos;
+            if (!mask && (name.find("close") != std::string::npos || name.find("lose") != std::string::npos))
+                closers.push_back(b);
+            else if (mask)
+                masks.push_back(b);
+        }
+        closers.insert(closers.end(), masks.begin(), masks.end());
+        auto* base = window.GetComponent<game::WindowBase>();
+        if (base && screen::Usable(base->closeMaskBtn) &&
+            std::find(closers.begin(), closers.end(), base->closeMaskBtn.Get()) == closers.end())
+            closers.push_back(base->closeMaskBtn.Get());
+        if (closers.empty()) {
+            Noted("no way out of window " + window.name());
+            hands_.Wait(45);
+            return true;
+        }
+        closeAttempts_ = &window == lastClosed_.Get() ? closeAttempts_ + 1 : 0;
+        lastClosed_ = eng::Ref<eng::GameObject>(&window);
+        eng::Button* chosen = closers[static_cast<size_t>(closeAttempts_) % closers.size()];
+        if (closeAttempts_ < static_cast<int>(closers.size()))
+            Noted("closing " + window.name() + " by " + chosen->gameObject().name());
+        hands_.TapUi(chosen->gameObject());
+        hands_.Wait(kSettle);
+        return true;
+    }
+
+    bool TapButton(const eng::Ref<eng::Button>& button) {
+        if (!screen::Usable(button)) return false;
+        if (!BringIntoView(button->gameObject())) {
+            Noted("cannot bring " + button->gameObject().name() + " into view");
+            return false;
+        }
+        hands_.TapUi(button->gameObject());
+        hands_.Wait(kSettle);
+        return true;
+    }
+
+    // Scrolls the list an element sits in until the element is inside the list's view; false when it cannot.
+    bool BringIntoView(eng::GameObject& element) {
+        eng::ScrollRect* list = nullptr;
+        for (eng::Transform* at = element.transform().parent(); at && !list; at = at->parent())
+            list = at->gameObject().GetComponent<eng::ScrollRect>();
+        if (!list) return PlayerHands::OnScreen(PlayerHands::UiCentre(element));
+        eng::RectTransform* view = list->viewport ? list->viewport.Get() : static_cast<eng::RectTransform*>(&list->transform());
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            eng::Vector3 c[4];
+            view->GetWorldCorners(c);
+            const eng::Vector2 low = PlayerHands::WorldToScreen(c[0]), high = PlayerHands::WorldToScreen(c[2]);
+            const eng::Vector2 at = PlayerHands::UiCentre(element);
+            const float marginY = std::min(40.0f, (high.y - low.y) / 4), marginX = std::min(40.0f, (high.x - low.x) / 4);
+            const bool insideY = at.y > low.y + marginY && at.y < high.y - marginY;
+            const bool insideX = at.x > low.x + marginX && at.x < high.x - marginX;
+            if (insideX && insideY) return true;
+            const eng::Vector2 middle = (low + high) * 0.5f;
+            eng::Vector2 move = middle - at;
+            move.x = list->horizontal && !insideX ? std::clamp(move.x, -(high.x - low.x) * 0.4f, (high.x - low.x) * 0.4f) : 0;
+            move.y = list->vertical && !insideY ? std::clamp(move.y, -(high.y - low.y) * 0.4f, (high.y - low.y) * 0.4f) : 0;
+            if (move.x == 0 && move.y == 0) return false;
+            hands_.Drag(middle - move * 0.5f, middle + move * 0.5f);
+            hands_.Wait(10);
+        }
+        return false;
+    }
+
+    double Coins() const {
+        game::TopBar* bar = game::TopBar::instance;
+        return bar ? screen::Amount(bar->coinValueText) : 0;
+    }
+
+    // ---- shopping in the upgrade window ----
+
+    bool GoShopping() {
+        game::BottomButtonBar* bar = game::BottomButtonBar::instance;
+        if (!bar || !screen::Usable(bar->upgradeButton)) return false;
+        shoppingTab_ = -1;
+        hands_.TapUi(bar->upgradeButton->gameObject());
+        hands_.Wait(kSettle);
+        return true;
+    }
+
+    // One look through the three tabs (each page is built when its tab shows): a zone to open is bought at once;
+    // otherwise the cheapest device level or building upgrade the coins pay for.
+    bool Shop(game::UpgradeWindow& w) {
+        if (shoppingTab_ >= 0) return LeaveShop(w);
+        const double coins = Coins();
+        ShowTab(w, game::UpgradeWindow::kZoneTab);
+        double nextZone = kNever;  // the price of a zone the experience already allows
+        for (auto* row : Rows<game::UpgradeWindowAreaPageScrollerItem>(w, game::UpgradeWindow::kZoneTab)) {
+            if (const double before = Coins(); screen::Usable(row->unlockButton)) {
+                const std::string name = screen::Read(row->areaNameText);
+                if (TapButton(row->unlockButton)) return Bought("zone " + name, before);
+            }
+            if (screen::Shown(row->canNotUnlockByCoinButton))
+                nextZone = std::min(nextZone, screen::Amount(row->canNotUnlockByCoinButtonText));
+        }
+        ShowTab(w, 1);
+        const auto building = CheapestBuilding(w, coins);
+        ShowTab(w, 0);
+        const auto cell = CheapestDevice(w, coins);
+        Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest device level " +
+              Text(cell.second) + ", building " +
+              (building.first.empty() ? std::string("none") : building.first + " " + Text(building.second)));
+        // Saving up for the next zone beats an upgrade that costs more than a share of it.
+        if (nextZone / kZoneWorth < std::min(cell.second, building.second) && building.second > 0) return LeaveShop(w);
+        if (cell.second <= coins && cell.second <= building.second) {
+            auto cells = Rows<game::UpgradeWindowDevicePageScrollerItemSubItem>(w, 0);
+            if (cell.first < cells.size() && TapButton(cells[cell.first]->showDetailButton)) return true;
+        } else if (!building.first.empty() && building.second <= coins) {
+            ShowTab(w, 1);
+            for (auto* row : Rows<game::UpgradeWindowBuildingPageScrollerItem>(w, 1))
+                if (screen::Read(row->buildingItemNameText) == building.first && TapButton(row->buildingDetailButton))
+                    return true;
+        }
+        return LeaveShop(w);
+    }
+
+    bool LeaveShop(game::UpgradeWindow& w) {
+        nextShopping_ = eng::Time::unscaledTime + kShoppingGap;
+        return TapButton(w.closeBtn) || CloseWindow(w.gameObject());
+    }
+
+    void ShowTab(game::UpgradeWindow& w, int tab) {
+        if (w.CurrentTag() == tab) return;
+        if (tab < static_cast<int>(w.unSelectedTagButtons.size())) TapButton(w.unSelectedTagButtons[tab]);
+        hands_.Wait(kSettle);  // the page builds on the next frame, its rows a little later
+    }
+
+    template <class Row>
+    static std::vector<Row*> Rows(game::UpgradeWindow& w, int tab) {
+        if (tab >= static_cast<int>(w.upgradePages.size()) || !w.upgradePages[tab]) return {};
+        eng::GameObject* page = w.upgradePages[tab].Get();
+        return page->GetComponentsInChildren<Row>();
+    }
+
+    // The cheapest device level with a coin price (the list draws every level's price, shown or scrolled away), by
+    // its place in the list.
+    std::pair<size_t, double> CheapestDevice(game::UpgradeWindow& w, double) {
+        std::pair<size_t, double> best{0, kNever};
+        const auto cells = Rows<game::UpgradeWindowDevicePageScrollerItemSubItem>(w, 0);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const auto* c = cells[i];
+            if (!c->coinImage || !c->coinImage->gameObject().activeSelf() || !c->valueText ||
+                !c->valueText->gameObject().activeSelf())
+                continue;
+            const double price = screen::Amount(c->valueText->text);
+            if (price < best.second) best = {i, price};
+        }
+        return best;
+    }
+
+    // The building this player remembers as cheapest, or one it has not looked at yet, by its name.
+    std::pair<std::string, double> CheapestBuilding(game::UpgradeWindow& w, double coins) {
+        std::pair<std::string, double> best{"", kNever};
+        for (auto* row : Rows<game::UpgradeWindowBuildingPageScrollerItem>(w, 1)) {
+            if (!row->unlockPart || !row->unlockPart->activeSelf() || !row->buildingItemNameText) continue;
+            const std::string& name = row->buildingItemNameText->text;
+            auto known = buildingPrices_.find(name);
+            double price = 0;  // not looked at yet: worth a look
+            if (known != buildingPrices_.end()) {
+                price = known->second.price;
+                if (price > coins && eng::Time::unscaledTime >= known->second.lookAgainAt) price = 0;
+            }
+            if (price < best.second) best = {name, price};
+        }
+        return best;
+    }
+
+    bool BuyDevice(game::DeviceDetailWindow& w) {
+        const bool byAd = screen::Shown(w.upgradeButtonAdImg);
+        const std::string name = screen::Read(w.nameText);
+        if (const double before = Coins(); (!byAd || takeAds_) && TapButton(w.upgradeButton))
+            return Bought("device " + name, byAd ? kNever : before);
+        shoppingTab_ = 0;
+        return TapButton(w.closeButton) || CloseWindow(w.gameObject());
+    }
+
+    bool UpgradeBuilding(game::BuildingDetailWindow& w) {
+        const double coins = Coins();
+        game::BuildingDetailWindowCanUpgradePropertyItem* cheapest = nullptr;
+        double cheapestPrice = kNever, lowestSeen = kNever;
+        for (auto* item : w.gameObject().GetComponentsInChildren<game::BuildingDetailWindowCanUpgradePropertyItem>()) {
+            if (screen::Usable(item->upgradeButton)) {
+                const double price = screen::Amount(item->upgradeButtonValueText);
+                lowestSeen = std::min(lowestSeen, price);
+                if (price <= coins && price < cheapestPrice) {
+                    cheapest = item;
+                    cheapestPrice = price;
+                }
+            } else if (screen::Shown(item->canNotUpgradeButton)) {
+                lowestSeen = std::min(lowestSeen, screen::Amount(item->canNotUpgradeButtonValueText));
+            }
+        }
+        const std::string name = screen::Read(w.buildingNameText);
+        if (cheapest && TapButton(cheapest->upgradeButton)) {
+            buildingPrices_.erase(name);
+            return Bought("building " + name, coins);
+        }
+        // Remembered until the coins reach it, looked at again now and then (experience may be what is short).
+        buildingPrices_[name] = {lowestSeen, eng::Time::unscaledTime + 120};
+        shoppingTab_ = 1;
+        return TapButton(w.CloseButton) || CloseWindow(w.gameObject());
+    }
+
+    // A purchase shows as coins gone from the top bar; a tap that bought nothing ends the trip.
+    bool Bought(const std::string& what, double coinsBefore) {
+        hands_.Wait(kSettle);
+        if (!(Coins() < coinsBefore)) {
+            Noted("tapped to buy " + what + " but the coins did not change");
+            nextShopping_ = eng::Time::unscaledTime + kShoppingGap;
+            return true;
+        }
+        ++purchases_;
+        lastPurchase_ = eng::Time::unscaledTime;
+        nextShopping_ = 0;  // something else may be affordable too
+        Noted("bought " + what);
+        return true;
+    }
+
+    // ---- the other windows ----
+
+    bool TakeOfflineProfit(game::OfflineProfitWindow& w) {
+        if (takeAds_ && TapButton(w.adButton)) return true;
+        return TapButton(w.receiveButton) || TapButton(w.receiveOnlyButton) || CloseWindow(w.gameObject());
+    }
+
+    // The hot sell's first page offers a free start or one by ad; its second page runs on by itself.
+    bool StartHotSell(game::HotSellPage& w) {
+        game::HotSellPage1* first = w.hotSellPage1.Get();
+        if (first && screen::Shown(&first->gameObject())) return TakeOffer(first->freeAcceptBtn, first->adAcceptBtn, w.gameObject());
+        hands_.Wait(kSettle);
+        return true;
+    }
+
+    // The ad button when ads are taken and it shows, else the free one, else out.
+    bool TakeOffer(const eng::Ref<eng::Button>& free, const eng::Ref<eng::Button>& byAd, eng::GameObject& window) {
+        if (takeAds_ && TapButton(byAd)) return true;
+        return TapButton(free) || CloseWindow(window);
+    }
+
+    bool TakeTaskReward(game::MainTaskWindow& w) {
+        if (TapButton(w.rewardButton)) {
+            Noted("main task reward");
+            return true;
+        }
+        return TapButton(w.closeButton) || CloseWindow(w.gameObject());
+    }
+
+    bool JoinRating(game::EvaluationSystemWindow& w) {
+        if (TapButton(w.canJoinBtn)) {
+            Noted("park rating raised");
+            return true;
+        }
+        return TapButton(w.notJoinBtn) || CloseWindow(w.gameObject());
+    }
+
+    // ---- the main page ----
+
+    bool ClaimMainTask() {
+        game::MainTaskButton* task = game::MainTaskButton::instance;
+        if (!task || !screen::Shown(task->completeImage)) return false;
+        return TapButton(task->showMainTaskPageButton);
+    }
+
+    bool RaiseRating() {
+        game::TopBar* bar = game::TopBar::instance;
+        if (!bar || !screen::Shown(bar->canUpgradeBubbleObj)) return false;
+        if (eng::Time::unscaledTime < nextRatingLook_) return false;
+        nextRatingLook_ = eng::Time::unscaledTime + 30;
+        return TapButton(bar->evaluationMessageBarBtn);
+    }
+
+    // What the park itself offers to a tap: a coin bubble over a building or device, the snowman while it has
+    // guests to send, the mailbox with its bubble, the hot-sell balloon and the school bus when they come.
+    bool TapParkOffers() {
+        if (eng::Time::unscaledTime < nextParkLook_) return false;
+        nextParkLook_ = eng::Time::unscaledTime + 5;
+        for (auto* store : eng::GameObject::FindObjectsOfType<game::DeviceStoreCoinPropertyHandler>())
+            if (screen::Shown(store->progressBubble) && TapInPark(store->gameObject())) return Collected();
+        for (auto* mascot : eng::GameObject::FindObjectsOfType<game::DeviceMascot>())
+            if (screen::Shown(mascot->guestNumText) && mascot->guestNumText->text.rfind('0', 0) != 0 &&
+                TapInPark(mascot->gameObject()))
+                return true;
+        for (auto* mail : eng::GameObject::FindObjectsOfType<game::DeviceMailBox>())
+            if (screen::Shown(mail->tipsContainer) && TapInPark(mail->gameObject())) return Collected();
+        for (auto* balloon : eng::GameObject::FindObjectsOfType<game::HotSellAirBall>())
+            if (screen::Shown(&balloon->gameObject()) && TapInPark(balloon->gameObject())) return true;
+        for (auto* bus : eng::GameObject::FindObjectsOfType<game::SchoolBus>())
+            if (screen::Shown(&bus->gameObject()) && TapInPark(bus->gameObject())) return true;
+        return false;
+    }
+
+    bool Collected() {
+        ++collections_;
+        return true;
+    }
+
+    // Drags the park until the object's tappable box is near the middle of the screen, then taps the box.
+    bool TapInPark(eng::GameObject& target) {
+        eng::BoxCollider2D* box = target.GetComponentInChildren<eng::BoxCollider2D>();
+        if (!box) return false;
+        auto where = [box] {
+            return PlayerHands::WorldToScreen(box->transform().TransformPoint({box->offset.x, box->offset.y, 0}));
+        };
+        eng::Vector2 at = where();
+        const eng::Vector2 middle = PlayerHands::ScreenCentre();
+        for (int attempt = 0; attempt < 4 && !NearMiddle(at); ++attempt) {
+            eng::Vector2 move = middle - at;
+            move.x = std::clamp(move.x, -middle.x * 0.8f, middle.x * 0.8f);
+            move.y = std::clamp(move.y, -middle.y * 0.6f, middle.y * 0.6f);
+            hands_.Drag(middle - move * 0.5f, middle + move * 0.5f);
+            hands_.Wait(10);
+            at = where();
+        }
+        if (!PlayerHands::OnScreen(at)) return false;
+        hands_.Tap(at);
+        hands_.Wait(kSettle);
+        return true;
+    }
+
+    static bool NearMiddle(eng::Vector2 at) {
+        const eng::Vector2 m = PlayerHands::ScreenCentre();
+        return std::fabs(at.x - m.x) < m.x * 0.5f && std::fabs(at.y - m.y) < m.y * 0.5f;
+    }
+
+    static std::string Text(double amount) { return std::isinf(amount) ? "none" : std::to_string(std::lround(amount)); }
+
+    void Noted(const std::string& line) {
+        if (note_) note_(line);
+    }
+
+    struct SeenPrice {
+        double price = 0;
+        double lookAgainAt = 0;
+    };
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    PlayerHands& hands_;
+    bool takeAds_;
+    Note note_;
+    int purchases_ = 0;
+    int collections_ = 0;
+    double lastPurchase_ = 0;
+    double nextShopping_ = 0;
+    double nextRatingLook_ = 0;
+    double nextParkLook_ = 0;
+    int shoppingTab_ = -1;  // set when a detail window was left without buying: the trip ends
+    std::map<std::string, SeenPrice> buildingPrices_;
+    eng::Ref<eng::GameObject> lastClosed_;
+    int closeAttempts_ = 0;
+};
+
+}  // namespace playthrough
