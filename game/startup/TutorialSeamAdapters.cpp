@@ -18,6 +18,10 @@
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/zones/lease/LeaseZoneMgr.h"
 #include "game/park/zones/ticket/TicketZoneMgr.h"
+#include "game/startup/TutorialEvaluationAdapter.h"
+#include "game/startup/TutorialHotSellAdapter.h"
+#include "game/startup/TutorialSchoolBusAdapter.h"
+#include "game/startup/TutorialSnowSculptureAdapter.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
 #include "game/startup/tutorialguests/TutorialGuestCtrls.h"
@@ -109,16 +113,25 @@ public:
         if (InputTargetCamera::instance) InputTargetCamera::instance->SetPos(pos);
     }
     void FocusSlowlyByPos(eng::Vector3 pos, std::function<void()> arrived) override {
-        if (CameraFocusMgr* focus = CameraFocusMgr::instance)
-            focus->FocusByPos(pos, FocusLevelEnum::DoNotChange, std::move(arrived), FocusSpeedEnum::Slow);
-        else if (arrived)
-            arrived();
+        Focus(pos, std::move(arrived), FocusSpeedEnum::Slow);
+    }
+    void FocusByPos(eng::Vector3 pos, std::function<void()> arrived) override {
+        Focus(pos, std::move(arrived), FocusSpeedEnum::Normal);
     }
     void LockCameraAtSth(eng::GameObject& target) override {
         if (CameraFocusMgr::instance) CameraFocusMgr::instance->LockCameraAtSth(target);
     }
     void ResumeCameraLocking() override {
         if (CameraFocusMgr::instance) CameraFocusMgr::instance->ResumeCameraLocking();
+    }
+
+private:
+    // At the current zoom; at once when there is no focus manager.
+    static void Focus(eng::Vector3 pos, std::function<void()> arrived, FocusSpeedEnum speed) {
+        if (CameraFocusMgr* focus = CameraFocusMgr::instance)
+            focus->FocusByPos(pos, FocusLevelEnum::DoNotChange, std::move(arrived), speed);
+        else if (arrived)
+            arrived();
     }
 };
 
@@ -280,6 +293,10 @@ void WireTutorialSeams() {
     TutorialSeams::Install<ITutorialNewer1Guest>(std::make_shared<TutorialNewer1Guest>());
     RegisterTutorialGuestCtrls();
     GuestGenMgr::tutorial2StartPoint = Tutorial2StartPoint;
+    WireTutorialSnowSculptureAdapter();
+    WireTutorialHotSellAdapter();
+    WireTutorialSchoolBusAdapter();
+    WireTutorialEvaluationAdapter();
     OfferReadyTutorials();
 }
 

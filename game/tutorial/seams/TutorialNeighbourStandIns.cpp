@@ -22,6 +22,7 @@ TutorialDeviceCell TutorialUpgradeWindowsStandIn::FirstDeviceCellAndScroll(eng::
 void TutorialCameraStandIn::LockCameraMove() { NotWired("the camera lock"); }
 void TutorialCameraStandIn::ResumeCameraMove() { NotWired("the camera lock"); }
 void TutorialCameraStandIn::FocusSlowlyByPos(eng::Vector3, std::function<void()>) { NotWired("the camera focus"); }
+void TutorialCameraStandIn::FocusByPos(eng::Vector3, std::function<void()>) { NotWired("the camera focus"); }
 
 eng::Vector3 TutorialZonesStandIn::GetQueueFirstPointForTutorial() {
     NotWired("the belt queue's head");

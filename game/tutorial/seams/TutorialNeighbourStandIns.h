@@ -27,6 +27,7 @@ public:
     void ResumeCameraMove() override;
     void SetPos(eng::Vector3) override {}
     void FocusSlowlyByPos(eng::Vector3, std::function<void()>) override;
+    void FocusByPos(eng::Vector3, std::function<void()>) override;
     void LockCameraAtSth(eng::GameObject&) override {}
     void ResumeCameraLocking() override {}
 };
