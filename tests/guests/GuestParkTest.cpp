@@ -13,6 +13,7 @@
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/ItemDataHandler.h"
+#include "game/state/rules/OfflineProfitDataHandler.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/zones/RecordingEffects.h"
 
@@ -23,9 +24,10 @@ using GuestParkTest = startup_test::BootTest;
 
 double Coins() { return game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue(); }
 
-// The shipped park on a fresh save with a fixed seed: real guests are spawned, pay at the gate and the rental,
+// The shipped park on a save just past the first-start tutorials, with a fixed seed: real guests are spawned, pay at the gate and the rental,
 // walk out and go back to their pools.
 TEST_F(GuestParkTest, GuestsArriveOnTheSpawnGridPayTheirWayInAndReturnToTheirPools) {
+    SaveNewcomerTutorialsPassed();
     auto effects = std::make_shared<zonetest::RecordingEffects>();
     game::ParkEffects::Set(effects);
     Boot();
@@ -40,6 +42,11 @@ TEST_F(GuestParkTest, GuestsArriveOnTheSpawnGridPayTheirWayInAndReturnToTheirPoo
         objects.insert(g);
     }));
     bus.guestRemove.AddListener(eng::Delegate<game::Guest*>::Static("gone", [&](game::Guest*) { ++removed; }));
+    // A save past the tutorials is no first login: the park opens with a burst of guests. Count from its end.
+    const size_t burst = static_cast<size_t>(game::OfflineProfitDataHandler::Instance().GetInitGuestNumber());
+    ASSERT_TRUE(RunUntil([&] { return spawnFrames.size() >= burst; }, 30));
+    spawnFrames.clear();
+    objects.clear();
     const double before = Coins();
     RunFrames(338 * 32);
     // Skiers stay a while: run on until a guest object has come back for a later guest.

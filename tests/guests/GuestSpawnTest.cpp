@@ -7,15 +7,17 @@
 #include "game/guests/GuestGenMgr.h"
 #include "game/startup/GameScene.h"
 #include "game/state/handlers/DeviceDataHandler.h"
+#include "game/state/rules/OfflineProfitDataHandler.h"
 #include "tests/core/startup/BootFixture.h"
 
 namespace {
 
-// The spawner in the shipped park on a fresh save (the mascot at level 1, 8 guests a minute), in 1/45 s frames.
+// The spawner in the shipped park on a save just past the first-start tutorials (the mascot at level 1, 8 guests a minute), in 1/45 s frames.
 class GuestSpawnTest : public startup_test::BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
+        SaveNewcomerTutorialsPassed();
         Boot();
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance && game::GuestGenMgr::instance; }, 10));
         gen = game::GuestGenMgr::instance;
@@ -25,6 +27,12 @@ protected:
                 frames.push_back(eng::Time::frameCount);
                 flags.push_back(g->guestData.isFlag);
             }));
+        // A save past the tutorials is no first login: the park opens with a burst of guests. Let it pass.
+        const size_t burst = static_cast<size_t>(game::OfflineProfitDataHandler::Instance().GetInitGuestNumber());
+        ASSERT_TRUE(RunUntil([&] { return frames.size() >= burst; }, 30));
+        RunFrames(60);
+        frames.clear();
+        flags.clear();
     }
     void TearDown() override {
         game::HotSellMgr::Instance().isInHotSell = false;

@@ -18,8 +18,8 @@ namespace {
 using ParkSceneBootTest = startup_test::BootTest;
 
 // The shipped scene on a first start: the map with its nodes and cache, the camera at the smallest size on the
-// last spawn node, the grid told, and a tap on the park reaching the object under the finger.
-TEST_F(ParkSceneBootTest, TheShippedSceneHoldsTheMapAndThePlayerCanPanAndTapIt) {
+// last spawn node, the grid told.
+TEST_F(ParkSceneBootTest, TheShippedSceneHoldsTheMapAndFramesTheLastSpawnNodeOnAFirstStart) {
     testutil::LogCapture logs;
     Boot();
     ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
@@ -47,6 +47,17 @@ TEST_F(ParkSceneBootTest, TheShippedSceneHoldsTheMapAndThePlayerCanPanAndTapIt) 
     EXPECT_GT(game::GuestGridOptimize::instance->WatchingCount(), 0);
     ASSERT_NE(game::CameraFocusMgr::instance, nullptr);
     EXPECT_EQ(game::CameraFocusMgr::instance->focusItemData.size(), 36u);
+}
+
+// Past the first-start tutorials (whose mask takes every tap but its hole), a tap on the park reaches the object
+// under the finger, and a finger that drags a little pans the camera.
+TEST_F(ParkSceneBootTest, ThePlayerCanPanAndTapThePark) {
+    SaveNewcomerTutorialsPassed();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+    RunFrames(20);
+    game::InputTargetCamera* camera = game::InputTargetCamera::instance;
+    ASSERT_NE(camera, nullptr);
 
     // A waiting guest's click area in the middle of the park's view, tapped by a finger that drags a little.
     game::SceneObjClickListener* listener = game::GameSceneObjMgr::instance->GenOneSceneObjClickListener();

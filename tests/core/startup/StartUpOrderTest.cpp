@@ -125,9 +125,8 @@ TEST_F(StartUpOrderTest, AFirstRunBootsInOrderPreloadsTheStoryAndWaitsForTheSdkB
         kManagerInits,
         {"AudioMgr.PlayBgm(Plot)", "GuestBubbleMgr.Init", "StartActionQueue",
          "action queue: intro story and first tutorial", "sdk LogEvent" /* the story's "Plot_1" */,
-         // The first tutorial cannot run in this build yet: it is named and the queue goes on.
-         "action queue: pending feature tutorial", "action queue: offline profit",
-         "SdkMgr.VemraSdkReportEnterGame", "sdk VemraSdkReportEnterGame"},
+         // The first tutorial starts and holds the queue: the pending tutorial and the offline profit wait.
+         "sdk VemraSdkReportStartTutorial", "SdkMgr.VemraSdkReportEnterGame", "sdk VemraSdkReportEnterGame"},
     });
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(ActiveScene(), "Game");
