@@ -2,6 +2,7 @@
 
 #include "game/features/orders/collections/SnowSculptureDataHandler.h"
 #include "game/park/zones/snowsculpture/SnowSculptureZoneMgr.h"
+#include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/treasurehunt/GoTreasureHuntWindow.h"
 #include "game/ui/RightBottomButtonMgr.h"
@@ -94,6 +95,15 @@ protected:
         EXPECT_EQ(Overlay().LiftedCount(), 0u);
     }
 
+    // A base whose tap opens nothing: no hole, no window, straight on to the gift on the base.
+    void WindowStepsSkipped() {
+        EXPECT_FALSE(Overlay().clickMaskParent.Get()->activeSelf());
+        LastTwoWords();
+        EXPECT_EQ(Showing<game::GoTreasureHuntWindow>(), nullptr);
+        EXPECT_EQ(reports->events,
+                  (Strings{"TutorialSnowSculpture1", "TutorialSnowSculpture6", "TutorialSnowSculpture7"}));
+    }
+
     game::SnowSculptureBaseDevice* base = nullptr;
     double cards = 0;
     double sculptures = 0;
@@ -146,9 +156,15 @@ TEST_P(SnowSculptureTutorialTest, ABaseAlreadyShowingASculptureSkipsTheWindowBut
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(base->curSnowSculptureId, 53102);
     TapScreen();
-    LastTwoWords();
-    EXPECT_EQ(Showing<game::GoTreasureHuntWindow>(), nullptr);
-    EXPECT_EQ(reports->events, (Strings{"TutorialSnowSculpture1", "TutorialSnowSculpture6", "TutorialSnowSculpture7"}));
+    WindowStepsSkipped();
+}
+
+TEST_P(SnowSculptureTutorialTest, ALockedBaseSkipsTheWindowButKeepsBothGifts) {
+    BootAndOpenTheHall();
+    ASSERT_FALSE(HasFatalFailure());
+    game::DeviceDataHandler::Instance().GetDeviceStorage(static_cast<parkObjIdEnum>(34140))->isUnlock = false;
+    TapScreen();
+    WindowStepsSkipped();
 }
 
 EVENT_TUTORIAL_LANGUAGES(SnowSculptureTutorialTest);
