@@ -62,6 +62,19 @@ bool MarkGraph() {
     return true;
 }
 
+// The names of the floors and corners, hidden in play.
+void ShowFloorLabels() {
+    for (const char* id : {"floor_road", "floor_10000", "floor_10001", "floor_10002", "floor_10003", "floor_10004",
+                           "floor_10005", "floor_10006", "floor_10007", "floor_10100", "area_order", "area_bidding"}) {
+        eng::GameObject* floor = eng::ObjectIds::FindInScene(id);
+        if (!floor) continue;
+        for (size_t i = 0; i < floor->transform().childCount(); ++i) {
+            eng::GameObject& child = floor->transform().GetChild(i)->gameObject();
+            if (child.name() == "Label") child.SetActive(true);
+        }
+    }
+}
+
 void FrameTheBounds(const game::InputTargetCamera& park) {
     eng::Camera* camera = park.mainCamera.Get();
     if (!camera) return;
@@ -79,7 +92,10 @@ void ParkOverview::Install() {
         FrameTheBounds(*park);
         if (eng::GameObject* page = eng::ObjectIds::FindInScene("mainPage"); page && page->activeSelf())
             page->SetActive(false);
-        if (!marked) marked = MarkGraph();
+        if (!marked && MarkGraph()) {
+            ShowFloorLabels();
+            marked = true;
+        }
     });
 }
 

@@ -1292,6 +1292,192 @@ def general_windows():
         coin_icon(50 + 40 * (i % 3), 100 - 36 * (i // 3), 30) for i in range(6)))
 
 
+# ---------------------------------------------------------------- skeleton figures
+# Pictures of the skeletons drawn as sprite figures (assets/Skeleton/*.json with "figure": "sprite"): each stands on
+# the bottom of its box, the box is the skeleton's width × height at 100 px per unit (the story at 125), and the
+# animation only moves it (bob, rock, spin, pulse, drift), so a picture holds no motion of its own.
+HORSE_COLOURS = {1: "#d8404f", 2: "#3f86c8", 3: "#f4c430", 4: "#4fb86a"}
+
+
+def guardrail(w, h):
+    out = shadow(w / 2, h - 3, w * 0.48, h * 0.06)
+    for x in (w * 0.1, w * 0.9):
+        out += rect(x - 5, h * 0.25, 10, h * 0.72, WOOD_DARK, 2, line=2)
+    out += rect(w * 0.05, h * 0.3, w * 0.9, h * 0.26, WHITE, 4)
+    out += "".join(poly([(w * (0.1 + 0.16 * i), h * 0.3), (w * (0.18 + 0.16 * i), h * 0.3),
+                         (w * (0.1 + 0.16 * i), h * 0.56), (w * (0.02 + 0.16 * i), h * 0.56)], ROOF, line=0)
+                   for i in range(1, 6))
+    return out + rect(w * 0.05, h * 0.3, w * 0.9, h * 0.26, "none", 4)
+
+
+def burst(w, h, colour=GOLD, rays=8):
+    cx, cy = w / 2, h / 2
+    out = "".join(poly([(cx + w * 0.46 * math.cos(a), cy + h * 0.46 * math.sin(a)),
+                        (cx + w * 0.12 * math.cos(a + 0.25), cy + h * 0.12 * math.sin(a + 0.25)),
+                        (cx + w * 0.12 * math.cos(a - 0.25), cy + h * 0.12 * math.sin(a - 0.25))], "#fffbe0", line=2)
+                  for a in [i * 2 * math.pi / rays for i in range(rays)])
+    return out + ellipse(cx, cy, w * 0.2, h * 0.2, colour) + star(cx, cy, w * 0.14, WHITE, line=0)
+
+
+def star_row(w, h, count):
+    r = min(h * 0.42, w / (2.4 * 5))
+    start = w / 2 - (count - 1) * r * 1.2
+    return "".join(star(start + i * r * 2.4, h * 0.55, r, line=3) for i in range(count))
+
+
+def fish(w, h):
+    return (ellipse(w * 0.45, h * 0.5, w * 0.34, h * 0.36, "#f08a3c")
+            + poly([(w * 0.76, h * 0.5), (w * 0.97, h * 0.15), (w * 0.97, h * 0.85)], "#e8663a", line=2)
+            + ellipse(w * 0.25, h * 0.42, 3, 3, INK, line=0) + path(f"M{w * 0.5:.1f} {h * 0.2:.1f} Q{w * 0.58:.1f} "
+                                                                   f"{h * 0.5:.1f} {w * 0.5:.1f} {h * 0.8:.1f}", line=2))
+
+
+def money_airplane(w, h):
+    """The money airplane: a small red plane towing a banner of coins."""
+    out = path(f"M{w * 0.62:.1f} {h * 0.38:.1f} L{w * 0.46:.1f} {h * 0.62:.1f}", line=2)
+    out += rect(w * 0.04, h * 0.56, w * 0.46, h * 0.3, WHITE, 8)
+    out += "".join(coin_icon(w * (0.12 + 0.1 * i), h * 0.71, h * 0.1) for i in range(4))
+    out += ellipse(w * 0.76, h * 0.32, w * 0.2, h * 0.11, ROOF)
+    out += poly([(w * 0.56, h * 0.3), (w * 0.6, h * 0.1), (w * 0.66, h * 0.28)], ROOF)
+    out += poly([(w * 0.72, h * 0.36), (w * 0.86, h * 0.36), (w * 0.76, h * 0.56)], tint(ROOF, 0.3))
+    out += "".join(ellipse(w * (0.74 + 0.06 * i), h * 0.29, w * 0.018, h * 0.03, ICE, line=1.5) for i in range(3))
+    out += rect(w * 0.955, h * 0.2, w * 0.025, h * 0.24, STONE, 2, line=2)
+    return out
+
+
+def horse_bottom(w, h, colour, level):
+    out = shadow(w / 2, h - 3, w * 0.44, h * 0.08)
+    out += path(f"M{w * 0.04:.1f} {h * 0.72:.1f} Q{w * 0.5:.1f} {h * 1.02:.1f} {w * 0.96:.1f} {h * 0.72:.1f}",
+                line=7, colour=WOOD_DARK)
+    out += rect(w * 0.24, h * 0.45, w * 0.06, h * 0.35, colour, 2, line=2)
+    out += rect(w * 0.66, h * 0.45, w * 0.06, h * 0.35, colour, 2, line=2)
+    out += ellipse(w * 0.46, h * 0.36, w * 0.3, h * 0.2, colour)
+    out += path(f"M{w * 0.16:.1f} {h * 0.3:.1f} Q{w * 0.06:.1f} {h * 0.36:.1f} {w * 0.08:.1f} {h * 0.62:.1f}",
+                line=5, colour=WOOD_DARK)
+    saddle = GOLD if level >= 2 else ICE_DEEP
+    out += rect(w * 0.36, h * 0.12, w * 0.2, h * 0.14, saddle, 4, line=2)
+    return out + level_marks(w, level - 1, y=0)
+
+
+def horse_top(w, h, colour, level):
+    out = poly([(w * 0.48, h * 0.9), (w * 0.62, h * 0.28), (w * 0.86, h * 0.2), (w * 0.8, h * 0.9)], colour)
+    out += poly([(w * 0.72, h * 0.14), (w * 0.98, h * 0.3), (w * 0.94, h * 0.44), (w * 0.7, h * 0.36)], colour)
+    out += ellipse(w * 0.8, h * 0.24, w * 0.025, w * 0.025, INK, line=0)
+    out += poly([(w * 0.68, h * 0.16), (w * 0.72, h * 0.02), (w * 0.78, h * 0.15)], colour, line=2)
+    mane = GOLD if level >= 2 else WOOD_DARK
+    out += path(f"M{w * 0.66:.1f} {h * 0.18:.1f} Q{w * 0.5:.1f} {h * 0.5:.1f} {w * 0.5:.1f} {h * 0.86:.1f}",
+                line=6, colour=mane)
+    out += seg(w * 0.8, h * 0.42, w * 0.58, h * 0.62, INK, 2)
+    return out
+
+
+def worker(w, h, tool):
+    """A park hand at a material site: with an axe (wood), a rod (fishing) or a pickaxe (mining)."""
+    out = person(w * 0.42, h * 0.97, h * 0.62, "#f08a3c", hat=ROOF)
+    hand = (w * 0.52, h * 0.62)
+    if tool == "wood":
+        out += seg(*hand, w * 0.78, h * 0.4, WOOD_DARK, 5) + poly([(w * 0.74, h * 0.3), (w * 0.9, h * 0.36),
+                                                                   (w * 0.84, h * 0.5)], STONE)
+        out += block(w * 0.66, h * 0.78, w * 0.3, h * 0.18, 8, WOOD)
+    elif tool == "fishing":
+        out += seg(*hand, w * 0.92, h * 0.22, WOOD_DARK, 4) + path(
+            f"M{w * 0.92:.1f} {h * 0.22:.1f} L{w * 0.92:.1f} {h * 0.8:.1f}", line=1.5)
+        out += ellipse(w * 0.86, h * 0.88, w * 0.14, h * 0.05, ICE_DEEP) + ellipse(w * 0.92, h * 0.8, 4, 4, ROOF, line=1)
+    else:
+        out += seg(*hand, w * 0.8, h * 0.36, WOOD_DARK, 5) + path(
+            f"M{w * 0.66:.1f} {h * 0.36:.1f} Q{w * 0.8:.1f} {h * 0.26:.1f} {w * 0.94:.1f} {h * 0.4:.1f}", line=5,
+            colour=STONE)
+        out += poly([(w * 0.64, h * 0.96), (w * 0.78, h * 0.66), (w * 0.98, h * 0.96)], STONE)
+    return out
+
+
+def hunt_pieces():
+    F = "Texture/Figure/"
+    save(F + "TreasureHuntArrow.svg", 90, 60, poly([(4, 20), (50, 20), (50, 4), (86, 30), (50, 56), (50, 40),
+                                                  (4, 40)], GOLD))
+    save(F + "TreasureHuntChaos.svg", 80, 80, "".join(path(
+        f"M40 40 Q{40 + 34 * math.cos(a):.1f} {40 + 34 * math.sin(a):.1f} {40 + 30 * math.cos(a + 1.2):.1f} "
+        f"{40 + 30 * math.sin(a + 1.2):.1f}", line=5, colour=c) for a, c in
+        [(0, "#8a5cb8"), (2.1, ICE_DEEP), (4.2, ZONE_ACCENT[10007])]) + ellipse(40, 40, 8, 8, WHITE))
+    save(F + "TreasureHuntIce_0.svg", 80, 80, rect(6, 6, 68, 68, ICE, 10) + rect(14, 12, 20, 8, WHITE, 4, line=0,
+                                                                                 opacity=0.6))
+    save(F + "TreasureHuntIce_1.svg", 80, 80, rect(6, 6, 68, 68, ICE, 10) + path(
+        "M40 6 L34 30 L48 42 L38 74 M34 30 L12 36 M48 42 L72 50", line=3, colour=WHITE))
+    save(F + "TreasureHuntJoin.svg", 400, 160, rect(10, 20, 380, 120, ROOF, 30) + rect(24, 32, 352, 20, WHITE, 10,
+                                                                                         line=0, opacity=0.3)
+         + star(60, 80, 30) + star(340, 80, 30))
+    save(F + "TreasureHuntPliers.svg", 80, 80, seg(22, 74, 46, 26, STONE, 8) + seg(58, 74, 34, 26, STONE, 8)
+         + seg(22, 74, 46, 26, INK, 2) + seg(58, 74, 34, 26, INK, 2) + ellipse(40, 42, 6, 6, ROOF))
+
+
+def story_scene(w, h, step):
+    """The intro story's pictures: the valley forgotten, its old photo, and the valley alive again."""
+    sky = ["#9aa8b8", "#c9b48a", "#8fd0f5"][step - 1]
+    out = rect(0, 0, w, h, sky, 24)
+    if step == 2:
+        out += rect(w * 0.1, h * 0.2, w * 0.8, h * 0.56, "#e9dcc0", 10, line=5)
+        out += poly([(w * 0.16, h * 0.6), (w * 0.38, h * 0.32), (w * 0.56, h * 0.6)], "#d3c4a0", line=2)
+        out += poly([(w * 0.4, h * 0.6), (w * 0.64, h * 0.28), (w * 0.84, h * 0.6)], "#f4ead6", line=2)
+        out += rect(w * 0.14, h * 0.6, w * 0.72, h * 0.12, "#f4ead6", 0, line=0)
+        out += block(w * 0.42, h * 0.52, w * 0.16, h * 0.12, 8, "#a8875a")
+        out += "".join(person(w * (0.26 + 0.12 * i), h * 0.72, h * 0.12, "#8a6a44") for i in range(2))
+        out += "".join(ellipse(w * x, h * y, w * 0.05, h * 0.03, "#b8a888", line=0, opacity=0.7)
+                       for x, y in [(0.3, 0.3), (0.6, 0.45), (0.72, 0.66), (0.22, 0.5)])
+        return out + rect(0, 0, w, h, "none", 24, line=5)
+    alive = step == 3
+    out += poly([(0, h * 0.55), (w * 0.3, h * 0.18), (w * 0.58, h * 0.55)], SNOW_SHADE, line=3)
+    out += poly([(w * 0.38, h * 0.55), (w * 0.72, h * 0.1), (w, h * 0.46), (w, h * 0.55)], SNOW, line=3)
+    out += rect(0, h * 0.55, w, h * 0.45, SNOW, 0, line=0)
+    if alive:
+        out += ellipse(w * 0.82, h * 0.12, w * 0.08, w * 0.08, GOLD)
+    out += "".join(pine(w * x, h * y, h * 0.2) for x, y in [(0.1, 0.7), (0.2, 0.66), (0.88, 0.72)])
+    lodge = ROOF if alive else "#8a7a6a"
+    out += block(w * 0.3, h * 0.56, w * 0.4, h * 0.22, 14, WOOD if alive else "#8a7a6a")
+    out += poly([(w * 0.26, h * 0.6), (w * 0.5, h * 0.44), (w * 0.74, h * 0.6)], lodge)
+    for x in (0.36, 0.58):
+        out += rect(w * x, h * 0.64, w * 0.08, h * 0.06, "#fff3b0" if alive else WOOD_DARK, 3, line=2)
+        if not alive:
+            out += seg(w * x, h * 0.64, w * (x + 0.08), h * 0.7, INK, 2)
+    out += rect(w * 0.47, h * 0.68, w * 0.06, h * 0.1, WOOD_DARK, 2, line=2)
+    if alive:
+        out += "".join(seg(w * x, h * 0.44, w * x, h * 0.3, INK, 2) + poly([(w * x, h * 0.3), (w * (x + 0.06),
+                       h * 0.33), (w * x, h * 0.36)], c, line=1.5) for x, c in [(0.32, GOLD), (0.68, ICE_DEEP)])
+        out += f'<g transform="translate({w * 0.42:.1f} {h * 0.74:.1f})">' + snowman(w * 0.16, h * 0.22, 3) + "</g>"
+        out += "".join(person(w * (0.14 + 0.1 * i), h * 0.95, h * 0.16, c) for i, c in
+                       enumerate(["#3f86c8", "#f08a3c", "#4fb86a"]))
+        out += "".join(person(w * (0.7 + 0.1 * i), h * 0.93, h * 0.15, c) for i, c in
+                       enumerate([ZONE_ACCENT[10007], "#8a5cb8"]))
+    else:
+        out += rect(w * 0.12, h * 0.82, w * 0.22, h * 0.08, "#8a7a6a", 3, line=2) + seg(
+            w * 0.16, h * 0.9, w * 0.16, h * 0.97, INK, 3) + seg(w * 0.3, h * 0.9, w * 0.3, h * 0.97, INK, 3)
+        out += "".join(ellipse(w * x, h * y, w * 0.012, w * 0.012, WHITE, line=0) for x, y in
+                       [(0.1, 0.1), (0.3, 0.3), (0.5, 0.15), (0.7, 0.35), (0.9, 0.2), (0.2, 0.45), (0.62, 0.5)])
+    return out + rect(0, 0, w, h, "none", 24, line=5)
+
+
+def figures():
+    F = "Texture/Figure/"
+    save(F + "Guardrail.svg", 120, 50, guardrail(120, 50))
+    save(F + "PitUnlock.svg", 90, 90, burst(90, 90))
+    for n in range(1, 6):
+        save(F + f"BuildingStar_{n}.svg", 300, 70, star_row(300, 70, n))
+    save(F + "PraiseStar.svg", 80, 80, star(40, 40, 36, GOLD, line=3) + star(40, 40, 16, "#fffbe0", line=0))
+    save(F + "Fish.svg", 40, 25, fish(40, 25))
+    save(F + "Airplane.svg", 220, 160, money_airplane(220, 160))
+    for n, colour in HORSE_COLOURS.items():
+        for level in (1, 2):
+            save(F + f"RockingHorseBottom_{n}_{level}.svg", 80, 35, horse_bottom(80, 35, colour, level))
+            save(F + f"RockingHorseTop_{n}_{level}.svg", 60, 45, horse_top(60, 45, colour, level))
+    for tool in ("wood", "fishing", "mining"):
+        save(F + f"GatherWork_{tool}.svg", 160, 160, worker(160, 160, tool))
+    save(F + "HotSellBanner.svg", 560, 180, rect(20, 30, 520, 120, ROOF, 40, line=5)
+         + rect(40, 42, 480, 26, WHITE, 13, line=0, opacity=0.3) + "".join(star(x, 90, 34) for x in (80, 480))
+         + "".join(poly([(x, 30), (x + 24, 0), (x + 48, 30)], GOLD, line=3) for x in (200, 256, 312)))
+    hunt_pieces()
+    for step in (1, 2, 3):
+        save(F + f"Plot_{step}.svg", 450, 525, story_scene(450, 525, step))
+
+
 def main():
     ground_and_floors()
     buttons_and_badges()
@@ -1304,6 +1490,7 @@ def main():
     ui_kit()
     effects()
     general_windows()
+    figures()
     print(f"make_sprites: {len(written)} sprites under {os.path.normpath(ROOT)}")
 
 

@@ -9,7 +9,11 @@ namespace eng {
 namespace {
 
 const SkeletonAnimationData& EmptyAnimation() {
-    static const SkeletonAnimationData empty{AnimationState::kEmptyAnimationName, 0, {}};
+    static const SkeletonAnimationData empty = [] {
+        SkeletonAnimationData animation;
+        animation.name = AnimationState::kEmptyAnimationName;
+        return animation;
+    }();
     return empty;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 
@@ -25,7 +26,21 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, const s
 
 std::shared_ptr<Asset> SkeletonData::Load(const std::string& address) {
     auto text = AssetCatalog::ReadText(address);
-    return text ? Parse(*text, AssetCatalog::NameOf(address)) : nullptr;
+    if (!text) return nullptr;
+    std::shared_ptr<SkeletonData> data = Parse(*text, AssetCatalog::NameOf(address));
+    if (data) data->LoadImages();
+    return data;
+}
+
+void SkeletonData::LoadImages() {
+    // A missing picture comes back as a placeholder, which the figure does not draw: it falls back to the plain
+    // figure with its label, so the gap shows.
+    auto load = [](const std::string& address) -> std::shared_ptr<const Sprite> {
+        return address.empty() ? nullptr : Sprite::Load(address);
+    };
+    image = load(sprite);
+    for (auto& skin : skins) skin.image = load(skin.sprite);
+    for (auto& animation : animations) animation.image = load(animation.sprite);
 }
 
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animationName) const {

@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class Sprite;
+
 // The shared description of a skeleton (assets/Skeleton/*.json): its animations, its skins and the size of its
 // placeholder figure. Read-only once parsed. Files under "Skeleton/" load as this kind of asset.
 class SkeletonData : public Asset {
@@ -21,8 +23,13 @@ public:
     // Size of the placeholder figure in world units.
     float width = 0.6f;
     float height = 1.2f;
-    // What the stand-in draws: "person", "snowman", "bird", "flag", or a plain tinted figure labelled with its pose.
+    // What the stand-in draws: "person", "snowman", "bird", "flag", "sprite" (a picture moved by the animation's
+    // motion), or a plain tinted figure labelled with its pose.
     std::string figure;
+    // A sprite figure's picture (an image address), for skins and animations that name none.
+    std::string sprite;
+    // Filled when the skeleton is loaded; not read from the file.
+    std::shared_ptr<const Sprite> image;
 
     template <class V>
     void Reflect(V& v) {
@@ -32,6 +39,7 @@ public:
         v("width", width);
         v("height", height);
         v("figure", figure);
+        v("sprite", sprite);
     }
 
     // Null (one error line naming the skeleton) when the text does not fit; events are put in time order and a
@@ -39,6 +47,8 @@ public:
     static std::shared_ptr<SkeletonData> Parse(std::string_view text, const std::string& name);
     // The asset loader: null for a missing or unreadable file.
     static std::shared_ptr<Asset> Load(const std::string& address);
+    // Loads the pictures a sprite figure names (the skeleton's, each skin's, each animation's).
+    void LoadImages();
 
     const SkeletonAnimationData* FindAnimation(std::string_view animationName) const;
     const SkeletonSkinData* FindSkin(std::string_view skinName) const;

@@ -9,6 +9,7 @@
 #include "engine/anim/FlagFigure.h"
 #include "engine/anim/PersonFigure.h"
 #include "engine/anim/SnowmanFigure.h"
+#include "engine/anim/SpriteFigure.h"
 
 namespace eng {
 namespace {
@@ -35,9 +36,20 @@ void SkeletonFigure::Draw(const RenderContext& context, const Transform& transfo
         SnowmanFigure::Draw(painter, h, data.FindSkin(skinName), skin, mesh.animation != "1", phase);
     } else if (data.figure == "flag") {
         FlagFigure::Draw(painter, w, h, skin, phase);
+    } else if (const Sprite* picture = data.figure == "sprite" ? Picture(data, skinName, animation) : nullptr) {
+        SpriteFigure::Draw(painter, w, h, *picture, animation, phase, skin.a);
     } else {
         DrawPlain(context, painter, data, mesh, skin, phase, unit);
     }
+}
+
+const Sprite* SkeletonFigure::Picture(const SkeletonData& data, const std::string& skinName,
+                                     const SkeletonAnimationData* animation) {
+    const SkeletonSkinData* skin = data.FindSkin(skinName);
+    const Sprite* picture = animation && animation->image ? animation->image.get()
+                            : skin && skin->image       ? skin->image.get()
+                                                        : data.image.get();
+    return picture && !picture->IsPlaceholder() ? picture : nullptr;
 }
 
 void SkeletonFigure::DrawPlain(const RenderContext& context, const FigurePainter& painter, const SkeletonData& data,

@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace eng {
+
+class Sprite;
 
 // A skin: the colours and hat of the skeleton stand-in's figure (colours are r, g, b[, a] from 0 to 1). `color` is
 // the main colour (a person's jacket, a bird's feathers, a flag's cloth); the rest only dress a person figure and
@@ -19,6 +22,10 @@ struct SkeletonSkinData {
     // Height of the figure against the skeleton's own (children are smaller), and of the head against the body.
     float size = 1;
     float headScale = 1;
+    // A sprite figure's picture in this skin (an image address); the skeleton's own picture when empty.
+    std::string sprite;
+    // Filled when the skeleton is loaded; not read from the file.
+    std::shared_ptr<const Sprite> image;
 
     template <class V>
     void Reflect(V& v) {
@@ -31,6 +38,7 @@ struct SkeletonSkinData {
         v("hatColor", hatColor);
         v("size", size);
         v("headScale", headScale);
+        v("sprite", sprite);
     }
 };
 

@@ -44,6 +44,15 @@ public:
     bool IsPlaceholder() const { return texture == nullptr; }
     // Size in world units at pixelsPerUnit.
     Vector2 Size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    // The rect in texture coordinates: u left to right, v of its bottom and of its top (v runs down the texture).
+    struct Uv {
+        float u0, u1, vBottom, vTop;
+    };
+    Uv TextureUv() const {
+        const float texW = texture ? static_cast<float>(texture->Width()) : rect.width;
+        const float texH = texture ? static_cast<float>(texture->Height()) : rect.height;
+        return {rect.x / texW, (rect.x + rect.width) / texW, 1 - rect.y / texH, 1 - (rect.y + rect.height) / texH};
+    }
 
     std::shared_ptr<Texture> texture;
     PixelRect rect;

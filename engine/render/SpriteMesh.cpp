@@ -56,8 +56,8 @@ void SpriteMesh::Build(std::vector<Quad>& quads, const Sprite& sprite, SpriteDra
     Vector2 origin{-sprite.pivot.x * size.x, -sprite.pivot.y * size.y};
     float texW = sprite.texture ? static_cast<float>(sprite.texture->Width()) : sprite.rect.width;
     float texH = sprite.texture ? static_cast<float>(sprite.texture->Height()) : sprite.rect.height;
-    float u0 = sprite.rect.x / texW, u1 = (sprite.rect.x + sprite.rect.width) / texW;
-    float v0 = 1 - sprite.rect.y / texH, v1 = 1 - (sprite.rect.y + sprite.rect.height) / texH;  // bottom, top
+    const Sprite::Uv uv = sprite.TextureUv();
+    const float u0 = uv.u0, u1 = uv.u1, v0 = uv.vBottom, v1 = uv.vTop;
     std::vector<Span>& xs = Buffers().xs;
     std::vector<Span>& ys = Buffers().ys;
     if (mode == SpriteDrawMode::Sliced) {
