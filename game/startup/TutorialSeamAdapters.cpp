@@ -21,6 +21,10 @@
 #include "game/startup/TutorialMainTask.h"
 #include "game/startup/TutorialMascot.h"
 #include "game/startup/TutorialFeatureSeamWiring.h"
+#include "game/startup/TutorialEvaluationAdapter.h"
+#include "game/startup/TutorialHotSellAdapter.h"
+#include "game/startup/TutorialSchoolBusAdapter.h"
+#include "game/startup/TutorialSnowSculptureAdapter.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
 #include "game/startup/tutorialguests/TutorialGuestCtrls.h"
@@ -112,10 +116,10 @@ public:
         if (InputTargetCamera::instance) InputTargetCamera::instance->SetPos(pos);
     }
     void FocusSlowlyByPos(eng::Vector3 pos, std::function<void()> arrived) override {
-        if (CameraFocusMgr* focus = CameraFocusMgr::instance)
-            focus->FocusByPos(pos, FocusLevelEnum::DoNotChange, std::move(arrived), FocusSpeedEnum::Slow);
-        else if (arrived)
-            arrived();
+        Focus(pos, std::move(arrived), FocusSpeedEnum::Slow);
+    }
+    void FocusByPos(eng::Vector3 pos, std::function<void()> arrived) override {
+        Focus(pos, std::move(arrived), FocusSpeedEnum::Normal);
     }
     void LockCameraAtSth(eng::GameObject& target) override {
         if (CameraFocusMgr::instance) CameraFocusMgr::instance->LockCameraAtSth(target);
@@ -134,6 +138,15 @@ public:
     }
     eng::Vector3 CameraPosition() override {
         return CameraFocusMgr::instance ? CameraFocusMgr::instance->transform().position() : eng::Vector3{};
+    }
+
+private:
+    // At the current zoom; at once when there is no focus manager.
+    static void Focus(eng::Vector3 pos, std::function<void()> arrived, FocusSpeedEnum speed) {
+        if (CameraFocusMgr* focus = CameraFocusMgr::instance)
+            focus->FocusByPos(pos, FocusLevelEnum::DoNotChange, std::move(arrived), speed);
+        else if (arrived)
+            arrived();
     }
 };
 
@@ -298,6 +311,10 @@ void WireTutorialSeams() {
     RegisterTutorialGuestCtrls();
     GuestGenMgr::tutorial2StartPoint = Tutorial2StartPoint;
     WireFeatureTutorialSeams();
+    WireTutorialSnowSculptureAdapter();
+    WireTutorialHotSellAdapter();
+    WireTutorialSchoolBusAdapter();
+    WireTutorialEvaluationAdapter();
     OfferReadyTutorials();
 }
 

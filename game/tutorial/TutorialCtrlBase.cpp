@@ -5,6 +5,8 @@
 #include "game/core/localisation/LocalizationKeyEnum.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/time/TimeMgr.h"
+#include "game/core/util/LogUtil.h"
+#include "game/core/windows/WindowMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
@@ -23,8 +25,44 @@ void TutorialCtrlBase::Complete() {
 
 void TutorialCtrlBase::LogTutorialEvent(const std::string& name) { TutorialSeams::Reports().LogTutorialEvent(name); }
 
-std::string TutorialCtrlBase::NewerWord(int n) {
-    return LocalizationMgr::GetText(std::string(LocalizationKeyEnum::tutorialNewerWord) + std::to_string(n));
+std::string TutorialCtrlBase::NewerWord(int n) { return Word(LocalizationKeyEnum::tutorialNewerWord, n); }
+
+std::string TutorialCtrlBase::Word(const char* prefix, int n) {
+    return LocalizationMgr::GetText(std::string(prefix) + std::to_string(n));
+}
+
+void TutorialCtrlBase::WhenWindowOpens(std::function<bool(eng::GameObject&)> isIt,
+                                       std::function<void(eng::GameObject&)> then) {
+    WindowMgr* windows = WindowMgr::instance;
+    if (!windows) {
+        LogUtil::LogErr("tutorial " + tutorialKey() + ": no window manager to wait on");
+        return;
+    }
+    auto listener = std::make_shared<GameObjEvent::Listener>();
+    std::weak_ptr<GameObjEvent::Listener> weak = listener;
+    eng::Ref<WindowMgr> source(windows);
+    *listener = GameObjEvent::Listener::Lambda(
+        this, "windowWait" + std::to_string(++windowWaits_), [source, weak, isIt, then](eng::GameObject* go) {
+            if (!go || !isIt(*go)) return;
+            if (auto self = weak.lock())
+                if (WindowMgr* w = source.Get()) w->windowOpenEvent.RemoveListener(*self);
+            then(*go);
+        });
+    waits_.push_back(listener);
+    windows->windowOpenEvent.AddListener(*listener);
+}
+
+void TutorialCtrlBase::OnceOn(PlainEvent& event, Action handler) {
+    auto listener = std::make_shared<PlainEvent::Listener>();
+    std::weak_ptr<PlainEvent::Listener> weak = listener;
+    PlainEvent* source = &event;
+    *listener = PlainEvent::Listener::Lambda(this, "eventWait" + std::to_string(++eventWaits_),
+                                             [source, weak, handler] {
+                                                 if (auto self = weak.lock()) source->RemoveListener(*self);
+                                                 if (handler) handler();
+                                             });
+    waits_.push_back(listener);
+    event.AddListener(*listener);
 }
 
 void TutorialCtrlBase::AddOnceTapHandler(eng::Button& button, Action handler) {
@@ -74,6 +112,30 @@ void TutorialCtrlBase::WhenSettled(eng::GameObject& element, Action then) {
     };
     watchers_.push_back(check);
     (*check)();
+}
+
+void TutorialCtrlBase::LiftAndExplain(eng::GameObject& part, const std::string& word, float offsetY,
+                                      const char* event, Action next) {
+    TutorialOverlay& overlay = Overlay();
+    overlay.HighLightUi(&part);
+    eng::Ref<TutorialCtrlBase> self(this);
+    eng::Ref<eng::GameObject> lifted(&part);
+    overlay.CommonShowWordAndClick(word, {0, overlay.LocalPosOfUi(part).y + offsetY}, [self, lifted, event, next] {
+        if (!self.Get()) return;
+        LogTutorialEvent(event);
+        if (eng::GameObject* p = lifted.Get()) Overlay().ResumeHighLightUi(p);
+        if (next) next();
+    }, 0.7f, true);
+}
+
+void TutorialCtrlBase::CompleteForMissing(const std::string& what) {
+    LogUtil::LogErr("tutorial " + tutorialKey() + ": " + what + "; it ends here");
+    TutorialOverlay& overlay = Overlay();
+    overlay.HideWord();
+    overlay.HideFinger();
+    overlay.HideClickMask();
+    overlay.HideMask();
+    Complete();
 }
 
 TutorialOverlay& TutorialCtrlBase::Overlay() {

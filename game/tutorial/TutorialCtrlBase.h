@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "game/core/events/EventTypes.h"
 
 namespace game {
 
@@ -23,11 +24,23 @@ public:
     virtual void Complete();
     void EndTutorial() {}
 
+    // The text of the key made of `prefix` followed by n.
+    static std::string Word(const char* prefix, int n);
+
 protected:
     // Sends the named step event to the analytics.
     static void LogTutorialEvent(const std::string& name);
     // The text of "tutorialNewer_word" followed by n.
     static std::string NewerWord(int n);
+    // Runs `then` with the next window to open that `isIt` accepts and stops listening; other windows are ignored.
+    void WhenWindowOpens(std::function<bool(eng::GameObject&)> isIt, std::function<void(eng::GameObject&)> then);
+    // Runs `handler` at the event's next raise and then no more, while this tutorial exists.
+    void OnceOn(PlainEvent& event, Action handler);
+    // Lifts the interface part above a dimming mask with the word at the part's height plus `offsetY`; the next tap
+    // anywhere logs `event`, puts the part back and runs `next`.
+    void LiftAndExplain(eng::GameObject& part, const std::string& word, float offsetY, const char* event, Action next);
+    // A step found nothing to point at: logs `what` as an error, clears the overlay and completes.
+    void CompleteForMissing(const std::string& what);
     // Runs `handler` on the button's next tap, after the button's own action, and then no more.
     void AddOnceTapHandler(eng::Button& button, Action handler);
     // Runs `step` after `seconds` of scaled time, while this tutorial still exists.
@@ -41,6 +54,10 @@ private:
     int onceTaps_ = 0;
     std::vector<std::shared_ptr<eng::Delegate<>>> onceTapHandlers_;
     std::vector<std::shared_ptr<std::function<void()>>> watchers_;
+    // The listeners of window and event waits, kept as long as the tutorial.
+    std::vector<std::shared_ptr<void>> waits_;
+    int windowWaits_ = 0;
+    int eventWaits_ = 0;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ constexpr const char* kUiEffect = "UIEffect";
 
 ITutorialMaterialGather& Gather() { return TutorialSeams::Get<ITutorialMaterialGather>(); }
 
-std::string Word(int n) {
+std::string StepText(int n) {
     return LocalizationMgr::GetText(LocalizationKeyEnum::tutorialMaterialGather + std::to_string(n));
 }
 
@@ -55,7 +55,7 @@ void TutorialMaterialGather::Step1() {
         if (!material) return me->Abort("Tutorial material gather step 1 error: no material button");
         eng::GameObject& button = material->gameObject();
         Overlay().ShowMask(0.7f, true);
-        LiftedTapStep(*me, button, Word(1), {0, Overlay().LocalPosOfUi(button).y + 200}, [self](eng::GameObject*) {
+        LiftedTapStep(*me, button, StepText(1), {0, Overlay().LocalPosOfUi(button).y + 200}, [self](eng::GameObject*) {
             TutorialMaterialGather* m = self.Get();
             LogTutorialEvent("TutorialMaterialGather1");
             Overlay().ShowMask(0, true);
@@ -79,7 +79,7 @@ void TutorialMaterialGather::Step2() {
     reports.DebugTag(22);
     siteTap->AddListener(PlainEvent::Listener::Method(this, &TutorialMaterialGather::OnSiteClick));
     const eng::Vector2 site = TutorialSeams::MainPage().WorldToLocalPos(SitePos());
-    overlay.CommonShowWordAndClick(Word(2), {site.x, site.y - 500}, [] { Gather().ClickSite(); }, 0.7f, true);
+    overlay.CommonShowWordAndClick(StepText(2), {site.x, site.y - 500}, [] { Gather().ClickSite(); }, 0.7f, true);
     eng::Ref<TutorialMaterialGather> self(this);
     After(kStep2Fallback, [self] {
         TutorialMaterialGather* me = self.Get();
@@ -129,7 +129,7 @@ void TutorialMaterialGather::Step3() {
     eng::GameObject* board = window ? Gather().MaterialBoard(*window) : nullptr;
     if (!board) return Abort("Tutorial material gather step 3 error: the window has no material board");
     eng::Ref<TutorialMaterialGather> self(this);
-    LiftedTapStep(*this, *board, Word(3), {0, -350}, [self](eng::GameObject*) {
+    LiftedTapStep(*this, *board, StepText(3), {0, -350}, [self](eng::GameObject*) {
         LogTutorialEvent("TutorialMaterialGather3");
         self.Get()->Step4();
     });
@@ -146,7 +146,7 @@ void TutorialMaterialGather::Step4() {
         if (auto* grid = list->GetComponentInChildren<eng::GridLayoutGroup>(true)) grid->SetEnabled(false);
     overlay.ShowMask(0.7f, true);
     overlay.HighLightUi(first.entry);
-    overlay.ShowWordByLocalPos(Word(4), {0, overlay.LocalPosOfUi(*first.entry).y + 250});
+    overlay.ShowWordByLocalPos(StepText(4), {0, overlay.LocalPosOfUi(*first.entry).y + 250});
     eng::Ref<TutorialMaterialGather> self(this);
     eng::Ref<eng::GameObject> lifted(first.entry);
     AddOnceTapHandler(*first.btn, [self, lifted] {
@@ -163,7 +163,7 @@ void TutorialMaterialGather::Step5() {
     eng::Button* quick = window ? Gather().FreeQuickBtn(*window) : nullptr;
     if (!quick) return Abort("Tutorial material gather step 5 error: no free speed-up button");
     TutorialOverlay& overlay = Overlay();
-    overlay.ShowWordByLocalPos(Word(5), {0, overlay.LocalPosOfUi(quick->gameObject()).y + 200});
+    overlay.ShowWordByLocalPos(StepText(5), {0, overlay.LocalPosOfUi(quick->gameObject()).y + 200});
     overlay.ShowFinger(quick->transform().position(), {});
     overlay.HighLightUi(&quick->gameObject());
     quick->gameObject().SetActive(true);
@@ -186,7 +186,7 @@ void TutorialMaterialGather::Step6() {
     TutorialOverlay& overlay = Overlay();
     // The word keeps the speed-up button's height.
     const float wordY = quick ? overlay.LocalPosOfUi(quick->gameObject()).y + 200 : 200;
-    overlay.ShowWordByLocalPos(Word(6), {0, wordY});
+    overlay.ShowWordByLocalPos(StepText(6), {0, wordY});
     overlay.ShowFinger(gain->transform().position(), {});
     overlay.HighLightUi(&gain->gameObject());
     eng::Ref<TutorialMaterialGather> self(this);
@@ -204,7 +204,7 @@ void TutorialMaterialGather::Step6() {
 
 void TutorialMaterialGather::Step7() {
     eng::Ref<TutorialMaterialGather> self(this);
-    Overlay().CommonShowWordAndClick(Word(7), {0, 0}, [self] {
+    Overlay().CommonShowWordAndClick(StepText(7), {0, 0}, [self] {
         TutorialMaterialGather* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialMaterialGather7");

@@ -18,7 +18,7 @@ constexpr const char* kUiEffect = "UIEffect";
 
 ITutorialOrders& Orders() { return TutorialSeams::Get<ITutorialOrders>(); }
 
-std::string Word(int n) { return LocalizationMgr::GetText(LocalizationKeyEnum::tutorialOrder + std::to_string(n)); }
+std::string StepText(int n) { return LocalizationMgr::GetText(LocalizationKeyEnum::tutorialOrder + std::to_string(n)); }
 
 eng::Vector2 OfficeLocal() {
     eng::GameObject* office = Orders().Office();
@@ -45,7 +45,7 @@ void TutorialOrder::Step1() {
     TutorialOverlay& overlay = Overlay();
     overlay.ShowMask(0.7f, true);
     eng::Ref<TutorialOrder> self(this);
-    overlay.CommonShowWordAndClick(Word(1), {0, 0}, [self] {
+    overlay.CommonShowWordAndClick(StepText(1), {0, 0}, [self] {
         if (!self.Get()) return;
         LogTutorialEvent("TutorialOrder1");
         Overlay().ShowMask(0, true);
@@ -60,7 +60,7 @@ void TutorialOrder::Step2() {
     TutorialOverlay& overlay = Overlay();
     overlay.ShowFinger(OverlayPosOfParkPos(overlay, OfficePos()), {});
     eng::Ref<TutorialOrder> self(this);
-    overlay.CommonShowWordAndClick(Word(2), {0, OfficeLocal().y - 200}, [self] {
+    overlay.CommonShowWordAndClick(StepText(2), {0, OfficeLocal().y - 200}, [self] {
         TutorialOrder* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialOrder2");
@@ -82,7 +82,7 @@ void TutorialOrder::Step3() {
     const eng::Vector2 office = OfficeLocal();
     overlay.ShowClickMask(office, kHoleSize, kHoleSize);
     Orders().SetOfficeLayer(kUiEffect);
-    overlay.ShowWordByLocalPos(Word(3), {0, office.y - 200});
+    overlay.ShowWordByLocalPos(StepText(3), {0, office.y - 200});
     officeTap->AddListener(PlainEvent::Listener::Method(this, &TutorialOrder::OnOfficeClick));
 }
 
@@ -118,7 +118,7 @@ void TutorialOrder::Step4() {
     eng::GameObject* tile = window ? Orders().GetRandomOrderItem(*window) : nullptr;
     if (!tile) return Abort("Tutorial order step 4 error: the board has no order");
     eng::Ref<TutorialOrder> self(this);
-    LiftedTapStep(*this, *tile, Word(4), {0, Overlay().LocalPosOfUi(*tile).y - 200}, [self](eng::GameObject* t) {
+    LiftedTapStep(*this, *tile, StepText(4), {0, Overlay().LocalPosOfUi(*tile).y - 200}, [self](eng::GameObject* t) {
         LogTutorialEvent("TutorialOrder4");
         if (t) Orders().SelectOrderItem(*t);
         self.Get()->Step5();
@@ -130,7 +130,7 @@ void TutorialOrder::Step5() {
     eng::GameObject* panel = window ? Orders().Particulars(*window) : nullptr;
     if (!panel) return Abort("Tutorial order step 5 error: the window has no details panel");
     eng::Ref<TutorialOrder> self(this);
-    LiftedTapStep(*this, *panel, Word(5), {0, Overlay().LocalPosOfUi(*panel).y + 200}, [self](eng::GameObject*) {
+    LiftedTapStep(*this, *panel, StepText(5), {0, Overlay().LocalPosOfUi(*panel).y + 200}, [self](eng::GameObject*) {
         LogTutorialEvent("TutorialOrder5");
         self.Get()->Step6();
     });
@@ -143,7 +143,7 @@ void TutorialOrder::Step6() {
     TutorialOverlay& overlay = Overlay();
     overlay.ShowMask(0.7f, true);
     overlay.HighLightUi(&exit->gameObject());
-    overlay.ShowWordByLocalPos(Word(6), {0, 0});
+    overlay.ShowWordByLocalPos(StepText(6), {0, 0});
     overlay.ShowFinger(exit->transform().position(), {});
     eng::Ref<TutorialOrder> self(this);
     eng::Ref<eng::Button> button(exit);
@@ -165,7 +165,7 @@ void TutorialOrder::Step7() {
     Overlay().ShowMask(0.7f, true);
     eng::Ref<TutorialOrder> self(this);
     eng::GameObject& button = order->gameObject();
-    LiftedTapStep(*this, button, Word(7), {0, Overlay().LocalPosOfUi(button).y + 200}, [self](eng::GameObject*) {
+    LiftedTapStep(*this, button, StepText(7), {0, Overlay().LocalPosOfUi(button).y + 200}, [self](eng::GameObject*) {
         LogTutorialEvent("TutorialOrder7");
         Overlay().HideFinger();
         self.Get()->Complete();

@@ -21,7 +21,7 @@ constexpr const char* kStep4Error = "Tutorial ski low belt line up step 4 error"
 ITutorialBeltLineUp& Belt() { return TutorialSeams::Get<ITutorialBeltLineUp>(); }
 ITutorialQuickUpgrade& Quick() { return TutorialSeams::Get<ITutorialQuickUpgrade>(); }
 
-std::string Word(int n) {
+std::string StepText(int n) {
     return LocalizationMgr::GetText(LocalizationKeyEnum::tutorialQuickUpgrade + std::to_string(n));
 }
 
@@ -66,7 +66,7 @@ void TutorialSkiLowBeltLineUp::RemoveSkiLowBeltQueueMockGuest() {
 void TutorialSkiLowBeltLineUp::Step1() {
     Belt().PauseBeltForTutorial();
     eng::Ref<TutorialSkiLowBeltLineUp> self(this);
-    Overlay().CommonShowWordAndClick(Word(1), {0, 0}, [self] {
+    Overlay().CommonShowWordAndClick(StepText(1), {0, 0}, [self] {
         if (!self.Get()) return;
         LogTutorialEvent("TutorialQuickUpgrade1");
         Overlay().ShowMask(0, true);
@@ -86,7 +86,7 @@ void TutorialSkiLowBeltLineUp::Step2() {
     Quick().ShowQuickUpgradeBtn();
     eng::Ref<TutorialSkiLowBeltLineUp> self(this);
     const float headY = TutorialSeams::MainPage().WorldToLocalPos(HeadSlot()).y;
-    Overlay().CommonShowWordAndClick(Word(2), {0, headY - 325}, [self] {
+    Overlay().CommonShowWordAndClick(StepText(2), {0, headY - 325}, [self] {
         if (TutorialSkiLowBeltLineUp* me = self.Get()) me->Step3();
     }, 0.7f, true);
 }
@@ -101,7 +101,7 @@ void TutorialSkiLowBeltLineUp::Step3() {
     overlay.HighLightUi(button.object);
     overlay.ShowFinger(button.object->transform().position(), {});
     overlay.ShowMask(0.7f, true);
-    overlay.ShowWordByLocalPos(Word(3), {0, overlay.LocalPosOfUi(*button.object).y + 200});
+    overlay.ShowWordByLocalPos(StepText(3), {0, overlay.LocalPosOfUi(*button.object).y + 200});
     Belt().ResumeAllGuestInQueueHighLight();
     eng::Ref<TutorialSkiLowBeltLineUp> self(this);
     eng::Ref<eng::GameObject> lifted(button.object);
@@ -130,7 +130,7 @@ void TutorialSkiLowBeltLineUp::Step4() {
     if (!copyButton) return ErrorExit(kStep4Error);
     copyButton->onClick.RemoveAllListeners();
     TutorialOverlay& overlay = Overlay();
-    overlay.ShowWordByLocalPos(Word(4), {0, overlay.LocalPosOfUi(*copy).y + 350});
+    overlay.ShowWordByLocalPos(StepText(4), {0, overlay.LocalPosOfUi(*copy).y + 350});
     overlay.HighLightUi(copy);
     // The row's own action first: the step binds to the camera focus it starts.
     eng::Ref<eng::GameObject> original(row.object);

@@ -17,7 +17,7 @@ namespace {
 
 ITutorialTreasureHunt& Hunt() { return TutorialSeams::Get<ITutorialTreasureHunt>(); }
 
-std::string Word(int n) {
+std::string StepText(int n) {
     return LocalizationMgr::GetText(LocalizationKeyEnum::tutorialTreasureHunt + std::to_string(n));
 }
 
@@ -44,7 +44,7 @@ void TutorialTreasureHunt::Step1() {
             TutorialSeams::Get<ITutorialRightBottomButtons>().GetBtnForTutorial(TutorialRightBottomButton::TreasureHunt);
         if (!hunt) return me->Abort("Tutorial treasure hunt step 1 error: no hunt button");
         TutorialOverlay& overlay = Overlay();
-        overlay.ShowWordByLocalPos(Word(1), {0, overlay.LocalPosOfUi(hunt->gameObject()).y + 120});
+        overlay.ShowWordByLocalPos(StepText(1), {0, overlay.LocalPosOfUi(hunt->gameObject()).y + 120});
         overlay.HighLightUi(&hunt->gameObject());
         overlay.ShowFinger(hunt->transform().position(), {});
         eng::Ref<eng::Button> lifted(hunt);
@@ -100,7 +100,7 @@ void TutorialTreasureHunt::Step2() {
     *freeBtn = eng::Ref<eng::Button>(free);
     overlay.HighLightUi(&free->gameObject());
     overlay.ShowFinger(free->transform().position(), {});
-    overlay.ShowWordByLocalPos(Word(2), {0, overlay.LocalPosOfUi(free->gameObject()).y - 150});
+    overlay.ShowWordByLocalPos(StepText(2), {0, overlay.LocalPosOfUi(free->gameObject()).y - 150});
 }
 
 void TutorialTreasureHunt::EarlyComplete() {
@@ -157,7 +157,7 @@ void TutorialTreasureHunt::OnWindowOpen(eng::GameObject* go) {
         overlay.ShowMask(0.7f, true);
         overlay.HighLightUi(&free->gameObject());
         overlay.ShowFinger(free->transform().position(), {});
-        overlay.ShowWordByLocalPos(Word(3), {0, overlay.LocalPosOfUi(free->gameObject()).y + 300});
+        overlay.ShowWordByLocalPos(StepText(3), {0, overlay.LocalPosOfUi(free->gameObject()).y + 300});
         return;
     }
     if (Hunt().IsAwardOverviewWindow(*go)) {

@@ -13,7 +13,17 @@
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialOverlay.h"
 #include "game/tutorial/seams/TutorialFeatureSeams.h"
+#include "game/tutorial/TutorialEvaluation.h"
+#include "game/tutorial/TutorialHotSell.h"
+#include "game/tutorial/TutorialSchoolBus.h"
+#include "game/tutorial/TutorialSnowSculpture.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialOverlay.h"
+#include "game/tutorial/seams/TutorialEvaluationUnwired.h"
+#include "game/tutorial/seams/TutorialHotSellUnwired.h"
+#include "game/tutorial/seams/TutorialSchoolBusUnwired.h"
 #include "game/tutorial/seams/TutorialSeams.h"
+#include "game/tutorial/seams/TutorialSnowSculptureUnwired.h"
 
 namespace game {
 
@@ -45,6 +55,15 @@ void OfferReadyTutorials() {
         catalog.Add(TutorialKeyEnum::order, TutorialCatalog::ComponentFactory<TutorialOrder>());
     if (featurePage && TutorialSeams::IsWired<ITutorialTreasureHunt>())
         catalog.Add(TutorialKeyEnum::treasureHunt, TutorialCatalog::ComponentFactory<TutorialTreasureHunt>());
+    const bool camera = TutorialSeams::IsWired<ITutorialCamera>();
+    if (camera && TutorialSeams::IsWired<ITutorialSnowSculpture>())
+        catalog.Add(TutorialKeyEnum::snowSculpture, TutorialCatalog::ComponentFactory<TutorialSnowSculpture>());
+    if (camera && TutorialSeams::IsWired<ITutorialHotSell>())
+        catalog.Add(TutorialKeyEnum::hotSell, TutorialCatalog::ComponentFactory<TutorialHotSell>());
+    if (camera && TutorialSeams::IsWired<ITutorialSchoolBus>())
+        catalog.Add(TutorialKeyEnum::schoolBus, TutorialCatalog::ComponentFactory<TutorialSchoolBus>());
+    if (camera && TutorialSeams::IsWired<ITutorialEvaluation>())
+        catalog.Add(TutorialKeyEnum::evaluation, TutorialCatalog::ComponentFactory<TutorialEvaluation>());
 }
 
 }  // namespace game

@@ -9,8 +9,10 @@
 #include "game/features/events/hotsell/HotSellFinishWindow.h"
 #include "game/features/events/hotsell/HotSellPage.h"
 #include "game/park/input/InputHandlerOutPutAdapter.h"
+#include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/HotSellDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
+#include "game/state/handlers/TutorialDataHandler.h"
 #include "tests/events1/EventsFixture.h"
 
 namespace events1_test {
@@ -29,8 +31,13 @@ protected:
         HotSellDataHandler::Instance().SetIncomePerMinuteSource([this] { return game::BigNumber(income); });
     }
 
-    // The feature unlocked and its cooldown passed: the balloon waits for the park to fill.
+    // The feature unlocked before, the rating introduced and the school bus's introduction left out (only the
+    // tutorials hear its unlock), so no tutorial comes with the experience; the cooldown passed: the balloon waits
+    // for the park to fill.
     void ReadyForBalloon() {
+        game::GamePlayDataHandler::Instance().SharedStorage()->isHotSellUnlock = true;
+        game::TutorialDataHandler::Instance().RecordTutorialPass("evaluation");
+        game::EventMgr::Instance().schoolBusUnlock.RemoveAllListeners();
         SetExp(130);
         HotSellMgr::Instance().StartCountDown();
         ASSERT_TRUE(RunUntil([] { return HotSellMgr::Instance().IsReadyToShowHotAirBalloon(); }, 301));

@@ -32,9 +32,9 @@ protected:
     std::vector<std::shared_ptr<int>> counters_;
 };
 
-TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesTheFourExperienceTutorialsEachHalfASecondAfterTheLastRelease) {
+TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesItsSixTutorialsEachHalfASecondAfterTheLastRelease) {
     SavePassed({"Newer1", "Newer2", "Newer3", "Newer4"});
-    FakeTutorial::Register({"badBehaviour", "skiLowBeltLineUp", "airPlane", "evaluation"});
+    FakeTutorial::Register({"badBehaviour", "skiLowBeltLineUp", "airPlane", "evaluation", "schoolBus", "hotSell"});
     BootToPark();
     SetExp(41);
     GainExp(0);
@@ -43,7 +43,8 @@ TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesTheFourExperienceTutorialsEachHa
 
     GainExp(139);
     GainExp(1);  // a second change above the thresholds queues nothing more
-    const Strings expected = {"badBehaviour", "skiLowBeltLineUp", "airPlane", "evaluation"};
+    // The hot sell's unlock hears the gain before the manager, the school bus's after it.
+    const Strings expected = {"hotSell", "badBehaviour", "skiLowBeltLineUp", "airPlane", "evaluation", "schoolBus"};
     // The gain plays its own presentations first, which hold the main page; then each tutorial starts 0.5 s after
     // the one before released it.
     double released = 0;
@@ -62,8 +63,8 @@ TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesTheFourExperienceTutorialsEachHa
     }
     Seconds(2);
     EXPECT_EQ(FakeTutorial::StartedKeys(), expected);
-    EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3", "Newer4", "badBehaviour", "skiLowBeltLineUp",
-                                  "airPlane", "evaluation"}));
+    EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3", "Newer4", "hotSell", "badBehaviour",
+                                  "skiLowBeltLineUp", "airPlane", "evaluation", "schoolBus"}));
     EXPECT_TRUE(Logged("!!!!!!!!!!!!!!"));
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/events/EventMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/EvaluationSystemDataHandler.h"
+#include "game/state/handlers/TutorialDataHandler.h"
 #include "game/ui/EvaluationSystemMgr.h"
 #include "game/ui/TopBar.h"
 #include "game/ui/upgrade/EvaluationSystemMaxLevelWindow.h"
@@ -78,6 +79,8 @@ TEST_F(ParkRatingTest, AtSixtyExperienceTheBubbleLightsAndTheRaisePaysAndIntrodu
     bubble->SetActive(false);
     ASSERT_NE(game::TopBar::instance, nullptr);
     game::TopBar::instance->canUpgradeBubbleObj = eng::Ref<eng::GameObject>(bubble);
+    // A player who has had the rating's introduction: reaching 60 brings no tutorial over the window.
+    game::TutorialDataHandler::Instance().RecordTutorialPass("evaluation");
     SetExp(59);
     EXPECT_FALSE(BubbleShown());
     SetExp(60);

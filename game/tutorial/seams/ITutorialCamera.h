@@ -18,6 +18,8 @@ public:
     virtual void ResumeCameraMove() = 0;
     virtual void SetPos(eng::Vector3 pos) = 0;
     virtual void FocusSlowlyByPos(eng::Vector3 pos, std::function<void()> arrived) = 0;
+    // The same glide at the usual focus speed.
+    virtual void FocusByPos(eng::Vector3 pos, std::function<void()> arrived) = 0;
     virtual void LockCameraAtSth(eng::GameObject& target) = 0;
     virtual void ResumeCameraLocking() = 0;
     // To the park object and the zoom of its focus row; `arrived` runs there (at once without a camera).

@@ -68,6 +68,7 @@ void TutorialUnwired::FocusSlowlyByPos(eng::Vector3, std::function<void()>) { Un
 void TutorialUnwired::LockCameraAtSth(eng::GameObject&) { Unwired("the camera focus"); }
 void TutorialUnwired::ResumeCameraLocking() { Unwired("the camera focus"); }
 void TutorialUnwired::FocusByParkObjId(int, std::function<void()>) { Unwired("the camera focus"); }
+void TutorialUnwired::FocusByPos(eng::Vector3, std::function<void()>) { Unwired("the camera focus"); }
 void TutorialUnwired::FocusBigByPos(eng::Vector3) { Unwired("the camera focus"); }
 eng::Vector3 TutorialUnwired::CameraPosition() {
     Unwired("the camera");

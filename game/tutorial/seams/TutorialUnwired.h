@@ -54,6 +54,7 @@ public:
     void LockCameraAtSth(eng::GameObject&) override;
     void ResumeCameraLocking() override;
     void FocusByParkObjId(int, std::function<void()>) override;
+    void FocusByPos(eng::Vector3, std::function<void()>) override;
     void FocusBigByPos(eng::Vector3) override;
     eng::Vector3 CameraPosition() override;
     // Zones.

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "game/core/util/StrUtil.h"
+#include "game/features/events/SchoolGuestMgr.h"
+#include "game/features/events/schoolbus/SchoolBus.h"
+#include "game/features/events/schoolbus/SchoolGuestAdWindow.h"
+#include "game/state/handlers/SchoolGuestDataHandler.h"
+#include "game/ui/TopBar.h"
+#include "tests/eventtutorials/EventTutorialFixture.h"
+
+namespace eventtutorials_test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The school-bus tutorial on the shipped game: experience 63 -> 64 unlocks the bus.
+class SchoolBusTutorialTest : public EventTutorialTest {};
+
+TEST_P(SchoolBusTutorialTest, TheBusComesAtOnceIsTappedForThePlayerAndTheFreeBusIsTaken) {
+    BootBefore("schoolBus", 63);
+    game::SchoolGuestMgr& school = game::SchoolGuestMgr::Instance();
+    GainExp(1);
+    ASSERT_TRUE(WaitForWord(Text("tutorialSchoolBus1"), 8));
+    game::SchoolBus* bus = school.GetBus();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_NEAR(bus->transform().position().x, -12.6f, 1e-3);
+    EXPECT_NEAR(bus->transform().position().y, -25.6f, 1e-3);
+    TapScreen();
+
+    const std::string word2 = game::StrUtil::ReplacePlaceHolder(Text("tutorialSchoolBus2"), "40");
+    ASSERT_TRUE(WaitForWord(word2, 5));
+    EXPECT_NE(Word().find("40"), std::string::npos);
+    EXPECT_TRUE(FingerShown());
+    Picture("schoolbus-bus");
+    TapScreen();
+    EXPECT_FALSE(FingerShown());
+    // Another window opening meanwhile does not move the tutorial on.
+    game::WindowMgr::instance->windowOpenEvent.Invoke(&game::TopBar::instance->gameObject());
+    EXPECT_FALSE(FingerShown());
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+
+    ASSERT_TRUE(RunUntil([] { return FingerShown(); }, 5));
+    auto* window = Showing<game::SchoolGuestAdWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Overlay().LiftedCount(), 1u);
+    Picture("schoolbus-offer");
+    EXPECT_FALSE(game::SchoolGuestDataHandler::Instance().IsFreeSchoolGuestUsed());
+    TapOn(window->freeButton.Get()->gameObject());
+
+    EXPECT_TRUE(game::SchoolGuestDataHandler::Instance().IsFreeSchoolGuestUsed());
+    EXPECT_TRUE(reports->events.empty());
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 13 schoolBus"}));
+    EXPECT_EQ(std::count(Passed().begin(), Passed().end(), "schoolBus"), 1);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+    // The regular cooldown starts once the bus has let its children out and left.
+    EXPECT_FALSE(school.IsCountingDown());
+    ASSERT_TRUE(RunUntil([&] { return school.IsCountingDown(); }, 40));
+    EXPECT_EQ(school.GetBus(), nullptr);
+}
+
+EVENT_TUTORIAL_LANGUAGES(SchoolBusTutorialTest);
+
+}  // namespace
+}  // namespace eventtutorials_test
