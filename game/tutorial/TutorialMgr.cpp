@@ -121,6 +121,8 @@ bool TutorialMgr::CheckHasAllNewerTutorialPassed() const {
 // ---- triggers ----
 
 void TutorialMgr::QueueTutorial(const std::string& key) {
+    // A feature's unlock can come again (a restored save, a replayed event): a passed tutorial is not offered twice.
+    if (IsPassed(key)) return;
     eng::Ref<TutorialMgr> self(this);
     MainPageOccupyMgr::Instance().AddActionToQueue(
         MainPageOccupyActionType::Tutorial,

@@ -98,7 +98,7 @@ TEST_F(BiddingRulesTest, SigningFixesTheRewardAndTheClockRunsOnTheWallTime) {
     income = 100000;
     const double before = Coins();
     EXPECT_TRUE(Data().Reward(false));
-    EXPECT_DOUBLE_EQ(Coins() - before, 30 * 600) << "the reward fixed at signing";
+    EXPECT_DOUBLE_EQ(Coins() - before, 34 * 600) << "the reward fixed at signing (contract 1 pays 34 times P)";
     EXPECT_EQ(Record().curBiddingId, -1);
     EXPECT_EQ(Record().curBiddingStartTime, 0);
     EXPECT_FALSE(Record().curReward.has_value());

@@ -32,9 +32,10 @@ protected:
     std::vector<std::shared_ptr<int>> counters_;
 };
 
-TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesItsSixTutorialsEachHalfASecondAfterTheLastRelease) {
+TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesItsSevenTutorialsEachHalfASecondAfterTheLastRelease) {
     SavePassed({"Newer1", "Newer2", "Newer3", "Newer4"});
-    FakeTutorial::Register({"badBehaviour", "skiLowBeltLineUp", "airPlane", "evaluation", "schoolBus", "hotSell"});
+    FakeTutorial::Register({"badBehaviour", "skiLowBeltLineUp", "airPlane", "evaluation", "schoolBus", "hotSell",
+                            "materialGather"});
     BootToPark();
     SetExp(41);
     GainExp(0);
@@ -44,7 +45,8 @@ TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesItsSixTutorialsEachHalfASecondAf
     GainExp(139);
     GainExp(1);  // a second change above the thresholds queues nothing more
     // The hot sell's unlock hears the gain before the manager, the school bus's after it.
-    const Strings expected = {"hotSell", "badBehaviour", "skiLowBeltLineUp", "airPlane", "evaluation", "schoolBus"};
+    const Strings expected = {"hotSell",    "badBehaviour",   "skiLowBeltLineUp", "airPlane",
+                              "evaluation", "materialGather", "schoolBus"};
     // The gain plays its own presentations first, which hold the main page; then each tutorial starts 0.5 s after
     // the one before released it.
     double released = 0;
@@ -64,7 +66,7 @@ TEST_F(TutorialMgrTest, OneGainFrom41To180QueuesItsSixTutorialsEachHalfASecondAf
     Seconds(2);
     EXPECT_EQ(FakeTutorial::StartedKeys(), expected);
     EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3", "Newer4", "hotSell", "badBehaviour",
-                                  "skiLowBeltLineUp", "airPlane", "evaluation", "schoolBus"}));
+                                  "skiLowBeltLineUp", "airPlane", "evaluation", "materialGather", "schoolBus"}));
     EXPECT_TRUE(Logged("!!!!!!!!!!!!!!"));
 }
 
