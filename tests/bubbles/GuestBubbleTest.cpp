@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,7 +125,11 @@ TEST_F(GuestBubbleTest, ATapOnTheBubbleRaisesItsClickPaysAndThenRemovesIt) {
     EXPECT_FLOAT_EQ(Praise(), 43);
     EXPECT_FALSE(held) << "removed after the tap";
     EXPECT_EQ(Bubbles().GetActiveBubbleGuest(), nullptr);
-    EXPECT_EQ(static_cast<int>(Bubbles().Common().guestWithBubble.size()), 0) << "a tapped bubble no longer counts";
+    // (Guests of the opening burst may arrive meanwhile and carry their own.)
+    const auto& carriers = Bubbles().Common().guestWithBubble;
+    EXPECT_TRUE(std::none_of(carriers.begin(), carriers.end(),
+                             [guest](const game::BubbleGuestRef& ref) { return ref.Is(guest); }))
+        << "a tapped bubble no longer counts";
     TapWorld(at + eng::Vector3{0, 1.35f, 0});
     EXPECT_EQ(clickBubbles, 1);
 }
