@@ -25,10 +25,7 @@
 
 namespace eventtutorials_test {
 
-struct Language {
-    game::LanguageEnum language;
-    const char* name;
-};
+using tutorial_test::Language;
 
 // The shipped game booted headless on a save whose experience sits just below a feature's tutorial, with every
 // other tutorial passed, drawn offscreen at 750 x 1334 and driven by touches. Pictures go to

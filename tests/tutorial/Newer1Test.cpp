@@ -22,10 +22,7 @@ namespace {
 using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-struct Language {
-    game::LanguageEnum language;
-    const char* name;
-};
+using tutorial_test::Language;
 
 // "Newer1" as a new player will meet it: a fresh save, the shipped scenes, the intro story left to end by itself, then
 // the scripted guest's visit on the real ticket office, rental, changing rooms and beginner slope, each text

@@ -26,10 +26,7 @@ namespace {
 using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-struct Language {
-    game::LanguageEnum language;
-    const char* name;
-};
+using tutorial_test::Language;
 
 // "Newer2" as the shipped game runs it after "Newer1": started by the start-up chain on the real main page, upgrade
 // window, zone unlock, congratulation window, scripted guest and belt line, driven by taps. Pictures:

@@ -29,10 +29,7 @@ namespace {
 using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-struct Language {
-    game::LanguageEnum language;
-    const char* name;
-};
+using tutorial_test::Language;
 
 // "Newer3" as the shipped game runs it after "Newer2": started by the start-up chain on the real main page, upgrade
 // window and detail window, driven by taps. Pictures of every step go to

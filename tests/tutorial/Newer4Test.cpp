@@ -29,10 +29,7 @@ namespace {
 using Strings = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-struct Language {
-    game::LanguageEnum language;
-    const char* name;
-};
+using tutorial_test::Language;
 
 // "Newer4" as the shipped game runs it after "Newer3": started by the start-up chain on the real mascot, its refill
 // window, the task picture, the main-task button and window, driven by taps. Pictures:

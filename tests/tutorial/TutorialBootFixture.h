@@ -17,6 +17,12 @@
 
 namespace tutorial_test {
 
+// A language the tutorial tests run in, and its name in picture files.
+struct Language {
+    game::LanguageEnum language;
+    const char* name;
+};
+
 // The shipped game booted headless with a chosen list of passed tutorials; the tutorial keys named by the test run
 // as fakes. `lines` collects the log.
 class TutorialBootTest : public startup_test::BootTest {

@@ -39,10 +39,7 @@ public:
     }
 };
 
-struct Language {
-    game::LanguageEnum language;
-    const char* name;
-};
+using tutorial_test::Language;
 
 // The shipped game booted on a save whose earlier tutorials are passed, drawn offscreen when asked, with the
 // tutorials' reports recorded. The feature tutorial under test is then brought on by experience, as in play.
