@@ -124,7 +124,8 @@ public:
                      }));
     }
     void PlayOnceTextEffectForTutorial(eng::GameObject& effect, float value, const std::string& layer) override {
-        if (auto* e = effect.GetComponent<ReducePraiseValueTextEffect>()) e->PlayOnceTextEffectForTutorial(value, layer);
+        if (auto* e = effect.GetComponent<ReducePraiseValueTextEffect>())
+            e->PlayOnceTextEffectForTutorial(value, layer);
     }
     void Complete(eng::GameObject& effect) override {
         if (auto* e = effect.GetComponent<ReducePraiseValueTextEffect>()) e->Complete();
@@ -140,7 +141,8 @@ public:
         return point ? &point->gameObject() : nullptr;
     }
     void ClearExclamationMarkPos() override {
-        if (DynamicBubbleVessel::instance) DynamicBubbleVessel::instance->ClearOccupyPos(DynamicBubbleType::ExclamationMarks);
+        if (DynamicBubbleVessel* column = DynamicBubbleVessel::instance)
+            column->ClearOccupyPos(DynamicBubbleType::ExclamationMarks);
     }
     void ClickExclamationMarkForTutorial() override {
         if (BadBehaviourExclamationMark::instance) BadBehaviourExclamationMark::instance->OnClickForTutorial();

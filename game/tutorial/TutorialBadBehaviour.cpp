@@ -36,11 +36,9 @@ constexpr float kHoleSize = 200;
 void TutorialBadBehaviour::StartTutorial(Action obj) {
     TutorialCtrlBase::StartTutorial(std::move(obj));
     eng::GameObject* guest = Guests().GenOneGuestForBadBehaviourTutorial();
-    if (!guest || !Guests().IsOnFallStep(*guest)) {
-        _guest = eng::Ref<eng::GameObject>(guest);
-        return Abandon("bad behaviour tutorial error, bad fall behaviour is null");
-    }
     _guest = eng::Ref<eng::GameObject>(guest);
+    if (!guest || !Guests().IsOnFallStep(*guest))
+        return Abandon("bad behaviour tutorial error, bad fall behaviour is null");
     _originCameraOrzSize = Camera().GetCurOrzSize();
     eng::Ref<TutorialBadBehaviour> self(this);
     TutorialSeams::Reports().ReportStartTutorial();
@@ -297,9 +295,8 @@ void TutorialBadBehaviour::OnWindowOpen(eng::GameObject& go) {
     overlay.HideFinger();
     auto* window = go.GetComponent<WindowBase>();
     if (!window) return OnWindowRemoved();
-    window->onWindowRemove.AddListener(WindowEvent::Listener::Lambda(this, "congratulationRemoved", [this](WindowBase*) {
-        OnWindowRemoved();
-    }));
+    window->onWindowRemove.AddListener(
+        WindowEvent::Listener::Lambda(this, "congratulationRemoved", [this](WindowBase*) { OnWindowRemoved(); }));
 }
 
 void TutorialBadBehaviour::OnWindowRemoved() {
@@ -335,8 +332,11 @@ void TutorialBadBehaviour::Step10() {
 }
 
 // The zoom comes back, the mailbox and publicity hear the end and the camera is freed before the main page is
-// released, so a tutorial that starts at the release keeps its own camera lock.
+// released, so a tutorial that starts at the release keeps its own camera lock. A guest still there (a step that
+// found nothing to point at ended it early) leaves.
 void TutorialBadBehaviour::Complete() {
+    if (eng::GameObject* guest = _guest.Get()) Guests().CompleteTutorial(*guest);
+    _guest = {};
     Camera().TransitionOrzSize(_originCameraOrzSize);
     EventMgr::Instance().badBehaviourTutorialComplete.Invoke();
     Camera().ResumeCameraMove();

@@ -57,14 +57,16 @@ protected:
     // The picture of the bubble over the fallen guest.
     static std::string SosBubbleImage() {
         game::Guest* guest = FallenGuest();
-        for (game::GuestBubbleForBadBehaviour* b : eng::GameObject::FindObjectsOfType<game::GuestBubbleForBadBehaviour>())
+        using Bubble = game::GuestBubbleForBadBehaviour;
+        for (Bubble* b : eng::GameObject::FindObjectsOfType<Bubble>())
             if (guest && b->transform().parent() == &guest->transform() && b->sprite && b->sprite->sprite &&
                 !b->sprite->sprite->IsPlaceholder())
                 return b->sprite->sprite->name;
         return "";
     }
     static std::string TutorialPraiseNumber() {
-        for (game::ReducePraiseValueTextEffect* e : eng::GameObject::FindObjectsOfType<game::ReducePraiseValueTextEffect>())
+        using Effect = game::ReducePraiseValueTextEffect;
+        for (Effect* e : eng::GameObject::FindObjectsOfType<Effect>())
             if (eng::GameObject* text = e->textForTutorial.Get())
                 for (eng::Text* t : text->GetComponentsInChildren<eng::Text>(true)) return t->text;
         return "";
@@ -80,7 +82,8 @@ protected:
     static int FallenGuests() {
         int n = 0;
         for (game::Guest* g : game::GuestGenMgr::instance->GetAllGuestInScene())
-            if (g->guestBehaviourMainCtrl && g->guestBehaviourMainCtrl->curBehaviour == game::GuestBehaviorEnum::TutorialBadBehaviour)
+            if (g->guestBehaviourMainCtrl &&
+                g->guestBehaviourMainCtrl->curBehaviour == game::GuestBehaviorEnum::TutorialBadBehaviour)
                 ++n;
         return n;
     }
@@ -210,7 +213,8 @@ TEST_P(BadBehaviourTutorialTest, AFallThatCannotBeStagedIsAbandonedUnrecorded) {
     BootBefore("badBehaviour", 53);
     auto& events = game::EventMgr::Instance();
     int ends = 0;
-    events.tutorialEnd.AddListener(game::PlainEvent::Listener::Lambda(game::TutorialMgr::instance, "ends", [&ends] { ++ends; }));
+    events.tutorialEnd.AddListener(
+        game::PlainEvent::Listener::Lambda(game::TutorialMgr::instance, "ends", [&ends] { ++ends; }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lines.clear();
