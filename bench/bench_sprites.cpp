@@ -85,10 +85,11 @@ fs::path OpenParkSave() {
     return dir;
 }
 
-// The real start of a park with its zones open: everything the scene shows at start is rasterised while it boots
-// (time, sprites, memory); then 45 frames (one second) run and must rasterise nothing more.
+// The real start of a park with its zones open: what the scene shows at start is rasterised while it boots (time,
+// sprites, memory). Then the park runs: a picture first needed later (a guest's bubble, a coin effect) is
+// rasterised when it first comes; one already drawn never is again, so the count falls as the park settles.
 void BM_ParkBootThenFrames(benchmark::State& state) {
-    int atBoot = 0, inFrames = 0;
+    int atBoot = 0, inFrames = 0, later = 0;
     size_t bytes = 0;
     for (auto _ : state) {
         const fs::path save = OpenParkSave();
@@ -101,6 +102,8 @@ void BM_ParkBootThenFrames(benchmark::State& state) {
         bytes = eng::SpriteRasterCache::Bytes();
         for (int i = 0; i < 45; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
         inFrames = eng::SpriteRasterCache::Rasterizations() - atBoot;
+        for (int i = 0; i < 45 * 20; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+        later = eng::SpriteRasterCache::Rasterizations() - atBoot - inFrames;
         eng::Engine::Shutdown();
         eng::Registry::ResetAll();
         fs::remove_all(save);
@@ -108,7 +111,8 @@ void BM_ParkBootThenFrames(benchmark::State& state) {
     }
     state.counters["rasterized_at_boot"] = atBoot;
     state.counters["MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
-    state.counters["rasterized_in_45_frames"] = inFrames;
+    state.counters["rasterized_in_first_s"] = inFrames;
+    state.counters["rasterized_in_next_20_s"] = later;
 }
 BENCHMARK(BM_ParkBootThenFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
 
