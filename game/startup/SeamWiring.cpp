@@ -26,6 +26,7 @@
 #include "game/startup/ParkEffectSeam.h"
 #include "game/startup/ParkEventServicesWiring.h"
 #include "game/startup/TutorialSeamAdapters.h"
+#include "game/startup/UpgradeParkAdapter.h"
 #include "game/startup/ZoneEffects.h"
 #include "game/park/framework/ParkEffects.h"
 #include "game/park/zones/ParkHotSell.h"
@@ -40,6 +41,7 @@
 #include "game/ui/mascot/MascotWindowClock.h"
 #include "game/ui/dev/IDevToolServices.h"
 #include "game/ui/maintask/MainTaskFinger.h"
+#include "game/ui/upgrade/IUpgradePark.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 
 namespace game {
@@ -49,6 +51,7 @@ void WireSeams() {
     EffectSeams::WirePark(std::make_shared<ParkEffectSeam>());
     ParkEffects::Set(std::make_shared<ZoneEffects>());
     IMainPageEffects::Install(std::make_shared<MainPageEffects>());
+    IUpgradePark::Install(std::make_shared<UpgradeParkAdapter>());
     MainTaskGoTos::Install();
     WireTutorialSeams();
     SdkReports::Install({

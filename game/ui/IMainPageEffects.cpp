@@ -1,11 +1,11 @@
 #include "game/ui/IMainPageEffects.h"
 
 #include "game/ui/InstalledSeam.h"
-#include "game/ui/InstantMainPageEffects.h"
+#include "game/ui/MainPageEffectsUnwired.h"
 
 namespace game {
 
-using Seam = InstalledSeam<IMainPageEffects, InstantMainPageEffects>;
+using Seam = InstalledSeam<IMainPageEffects, MainPageEffectsUnwired>;
 
 IMainPageEffects& IMainPageEffects::Get() { return Seam::Get(); }
 void IMainPageEffects::Install(std::shared_ptr<IMainPageEffects> effects) { Seam::Install(std::move(effects)); }

@@ -36,7 +36,7 @@ public:
     // Wraps the focus mask in its effect and hands it back when ready.
     virtual bool SetFocusPointInMask(eng::Image& mask, MaskReady ready) = 0;
 
-    // The installed effects, or the stand-in that lands and completes at once.
+    // The installed effects, or the unwired default (an error line per call, landings and completions at once).
     static IMainPageEffects& Get();
     static void Install(std::shared_ptr<IMainPageEffects> effects);
 };

@@ -25,7 +25,7 @@ protected:
     }
     // Opens the task window by its button and taps its go-to button.
     bool GoTo() {
-        if (!TapUi(game::MainTaskButton::instance->gameObject(), "Body")) return false;
+        if (!TapUi(game::MainTaskButton::instance->gameObject(), "Clip/Body")) return false;
         Seconds(0.6f);
         eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
         if (!layer || layer->childCount() == 0) return false;

@@ -57,7 +57,7 @@ protected:
         game::MainTaskButton* button = game::MainTaskButton::instance;
         if (!button) return false;
         button->UpdateShow();
-        if (!TapOn(*button, "Body")) return false;
+        if (!TapOn(*button, "Clip/Body")) return false;
         Seconds(0.6f);
         auto* window = TopWindow<game::MainTaskWindow>();
         return window && TapOn(*window, "Body/GoToBtn");

@@ -24,7 +24,7 @@ using Type = RightBottomButtonType;
 using game::RedPoint;
 
 // A reveal that holds the main page, as the effect service's does, until the test ends it.
-class HeldReveals : public game::InstantMainPageEffects {
+class HeldReveals : public testutil::InstantMainPageEffects {
 public:
     struct Reveal {
         std::string name;

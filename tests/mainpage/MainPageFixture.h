@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/startup/GameScene.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/InstantMainPageEffects.h"
+#include "support/InstantMainPageEffects.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/core/util/LogCapture.h"
 #include "tests/mainpage/SavedParkMainPageQueries.h"
@@ -35,7 +35,7 @@ inline ::testing::AssertionResult Near(eng::Vector2 a, eng::Vector2 b) {
 }
 
 // Effects that hold every flying star until the test lands it, and remember the floating texts.
-class HeldStars : public game::InstantMainPageEffects {
+class HeldStars : public testutil::InstantMainPageEffects {
 public:
     std::vector<Done> stars;
     std::vector<std::string> texts;

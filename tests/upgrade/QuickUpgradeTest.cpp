@@ -3,14 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Template.h"
 #include "engine/data/TemplateInstantiator.h"
-#include "engine/render/Camera.h"
+#include "game/park/camera/CameraFocusMgr.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/ui/QuickUpgradeBtn.h"
 #include "game/ui/upgrade/BottomButtonBar.h"
 #include "game/ui/upgrade/ConvenientUpgradeDialog.h"
 #include "game/ui/upgrade/QuickUpdateCanvas.h"
-#include "game/ui/upgrade/QuickUpdateCanvasBuildingGameObject.h"
 #include "tests/upgrade/UpgradeTestFixture.h"
 
 namespace {
@@ -22,8 +21,8 @@ using game::parkObjIdEnum;
 using game::ParkObjStateEnum;
 using game::QuickUpdateCanvas;
 
-// The shipped bottom bar on the main page of a fresh park, the ticket office's door standing in the camera's
-// view so that its ring shows on screen.
+// The shipped bottom bar on the main page of a fresh park; a ring opens over the building on the map, where the
+// camera flies first.
 class QuickUpgradeTest : public upgrade_test::UpgradeTest {
 protected:
     void SetUp() override {
@@ -36,11 +35,6 @@ protected:
         RunFrames(2);
         bar = BottomButtonBar::instance;
         ASSERT_NE(bar, nullptr);
-        eng::GameObject* holder = eng::GameObject::Create("BuildingObjects");
-        door = eng::GameObject::Create("DoorMachine3");
-        const eng::Vector3 eye = eng::Camera::main()->transform().position();
-        door->transform().SetPosition({eye.x, eye.y - 2, 0});
-        holder->AddComponent<game::QuickUpdateCanvasBuildingGameObject>()->doorMachine3 = eng::Ref<eng::GameObject>(door);
     }
     ConvenientUpgradeDialog* OpenDialog() {
         if (!TapRef(bar->convenientUpgradeButtonLight)) return nullptr;
@@ -59,7 +53,6 @@ protected:
         return Text(row.needValueText);
     }
     BottomButtonBar* bar = nullptr;
-    eng::GameObject* door = nullptr;
 };
 
 TEST_F(QuickUpgradeTest, TheDialogTellsPerBuildingWhatTheQuickUpgradeNeeds) {
@@ -120,7 +113,18 @@ TEST_F(QuickUpgradeTest, TheRingOverTheTicketOfficeUpgradesOncePerOpening) {
     EXPECT_EQ(ConvenientUpgradeDialog::instance, nullptr) << "choosing a building closes the dialog at once";
     QuickUpdateCanvas* ring = QuickUpdateCanvas::instance;
     ASSERT_NE(ring, nullptr);
-    Seconds(0.03f);
+    // The camera flies to the ticket office (its focus row, at its own zoom); the buttons come once it is there.
+    auto* camera = game::CameraFocusMgr::instance;
+    ASSERT_NE(camera, nullptr);
+    const game::FocusItemData* focus = camera->GeFocusItemDataById(20000);
+    ASSERT_TRUE(focus && focus->obj);
+    const eng::Vector3 office = focus->obj->transform().position();
+    EXPECT_TRUE(camera->isCameraMoving);
+    EXPECT_TRUE(ring->Buttons().empty()) << "no button before the camera arrives";
+    ASSERT_TRUE(RunUntil([ring] { return !ring->Buttons().empty(); }, 3));
+    const eng::Vector3 eye = camera->transform().position();
+    EXPECT_NEAR(eye.x, office.x + focus->offset.x, 0.01f);
+    EXPECT_NEAR(eye.y, office.y + focus->offset.y, 0.01f);
     EXPECT_EQ(ring->Buttons().size(), 1u) << "the second button follows 0.05 s later";
     Seconds(0.5f);
     ASSERT_EQ(ring->Buttons().size(), 2u);

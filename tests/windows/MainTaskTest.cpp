@@ -35,7 +35,7 @@ protected:
     }
     static game::ItemDataHandler& Items() { return game::ItemDataHandler::Instance(); }
     MainTaskWindow* OpenByTap() {
-        if (!TapOn(*button, "Body")) return nullptr;
+        if (!TapOn(*button, "Clip/Body")) return nullptr;
         Seconds(0.6f);
         eng::Transform* layer = game::WindowMgr::instance->layer1.Get();
         if (layer->childCount() == 0) return nullptr;

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "game/park/framework/ParkEffectsStandIn.h"
+#include "support/TimedParkEffects.h"
 
 namespace zonetest {
 
-// The stand-in's timing, with every coin effect written down.
-class RecordingEffects : public game::ParkEffectsStandIn {
+// The effects' timing, with every coin effect written down.
+class RecordingEffects : public testutil::TimedParkEffects {
 public:
     struct Coin {
         std::string kind;
@@ -27,7 +27,7 @@ public:
     }
     void PlayDeviceUnlockEffect(eng::Vector3 at, std::optional<std::string> layer, Action complete) override {
         ++unlockBursts;
-        ParkEffectsStandIn::PlayDeviceUnlockEffect(at, std::move(layer), std::move(complete));
+        TimedParkEffects::PlayDeviceUnlockEffect(at, std::move(layer), std::move(complete));
     }
     int Count(const std::string& kind) const {
         int n = 0;

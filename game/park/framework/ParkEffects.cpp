@@ -1,12 +1,12 @@
 #include "game/park/framework/ParkEffects.h"
 
-#include "game/park/framework/ParkEffectsStandIn.h"
+#include "game/park/framework/ParkEffectsUnwired.h"
 
 namespace game {
 namespace {
 
 std::shared_ptr<IParkEffects>& Installed() {
-    static std::shared_ptr<IParkEffects> effects = std::make_shared<ParkEffectsStandIn>();
+    static std::shared_ptr<IParkEffects> effects = std::make_shared<ParkEffectsUnwired>();
     return effects;
 }
 
@@ -15,7 +15,7 @@ std::shared_ptr<IParkEffects>& Installed() {
 IParkEffects& ParkEffects::Get() { return *Installed(); }
 
 void ParkEffects::Set(std::shared_ptr<IParkEffects> effects) {
-    Installed() = effects ? std::move(effects) : std::make_shared<ParkEffectsStandIn>();
+    Installed() = effects ? std::move(effects) : std::make_shared<ParkEffectsUnwired>();
 }
 
 }  // namespace game

@@ -5,12 +5,12 @@
 
 namespace game {
 
-// Where the zones find the effect service. Until start-up installs one, a stand-in that draws nothing and calls
-// each completion when the real effect would end.
+// Where the zones find the effect service. Until start-up installs one, an unwired default that logs an error
+// per call and still calls each completion.
 class ParkEffects {
 public:
     static IParkEffects& Get();
-    // Null goes back to the stand-in.
+    // Null goes back to the unwired default.
     static void Set(std::shared_ptr<IParkEffects> effects);
 };
 

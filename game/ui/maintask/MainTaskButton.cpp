@@ -2,6 +2,7 @@
 
 #include "game/core/config/MainTaskConfigMgr.h"
 #include "game/core/events/EventMgr.h"
+#include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
@@ -33,12 +34,15 @@ void MainTaskButton::Init() {
     if (eng::Button* b = showMainTaskPageButton.Get())
         b->onClick.AddListener(eng::Delegate<>::Method(this, &MainTaskButton::ShowMainTaskPage));
     EventMgr::Instance().mainTaskProgressChange.AddListener(PlainEvent::Listener::Method(this, &MainTaskButton::UpdateShow));
+    // The description is put together from several texts: a language switch writes it again.
+    LocalizationMgr::Instance().languageChange.AddListener(PlainEvent::Listener::Method(this, &MainTaskButton::UpdateShow));
     HideBtnIfTutorial();
 }
 
 void MainTaskButton::OnDestroy() {
     EventMgr& events = EventMgr::Instance();
     events.mainTaskProgressChange.RemoveListener(PlainEvent::Listener::Method(this, &MainTaskButton::UpdateShow));
+    LocalizationMgr::Instance().languageChange.RemoveListener(PlainEvent::Listener::Method(this, &MainTaskButton::UpdateShow));
     events.tutorialStart.RemoveListener(PlainEvent::Listener::Method(this, &MainTaskButton::StopFinger));
     events.tutorialEnd.RemoveListener(PlainEvent::Listener::Method(this, &MainTaskButton::StartCountDownToShowFinger));
     events.tutorialTotalEnd.RemoveListener(PlainEvent::Listener::Method(this, &MainTaskButton::OnNewerTutorialsEnd));

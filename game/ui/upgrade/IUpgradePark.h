@@ -8,8 +8,8 @@
 namespace game {
 
 // What the upgrade presentations ask of the park map: flying the camera to a building or zone and back, where
-// a zone's unlock effect plays, and the queue of the zone builds. Until the park map installs its own, the
-// stand-in arrives at once, places effects at the origin and plays every build immediately.
+// a zone's unlock effect plays, and the queue of the zone builds. Start-up installs the park's; until then (or
+// after Install(nullptr)) an unwired default logs an error per call and still calls every completion.
 class IUpgradePark {
 public:
     using Action = std::function<void()>;

@@ -1,10 +1,14 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "game/ui/IMainPageEffects.h"
 
-namespace game {
+namespace testutil {
 
-// Stands in for the effect service until it lands: nothing is drawn, every landing and completion comes at once.
-class InstantMainPageEffects : public IMainPageEffects {
+// Main-page effects for tests that hold or count some of them: nothing is drawn, every landing and completion
+// comes at once.
+class InstantMainPageEffects : public game::IMainPageEffects {
 public:
     void PlayBreathEffect(eng::Transform&, float) override {}
     void PlayShowTextEffect(eng::Vector3, const std::string&) override {}
@@ -14,7 +18,10 @@ public:
                                          Done complete) override {
         return Finish(complete);
     }
-    bool SetFocusPointInMask(eng::Image& mask, MaskReady ready) override;
+    bool SetFocusPointInMask(eng::Image& mask, MaskReady ready) override {
+        if (ready) ready(mask);
+        return true;
+    }
 
 private:
     static bool Finish(const Done& done) {
@@ -23,4 +30,4 @@ private:
     }
 };
 
-}  // namespace game
+}  // namespace testutil
