@@ -89,7 +89,8 @@ void Guest::OnUnActive() {
     if (guestEmojiCtrl) guestEmojiCtrl->Remove();
     guestEmojiCtrl.reset();
     EndLife();
-    if (skeGridOptimizeItem) skeGridOptimizeItem->Remove();
+    // A guest removed where it was placed (it never walked) was never filed in the view grid.
+    if (skeGridOptimizeItem && skeGridOptimizeItem->IsFiled()) skeGridOptimizeItem->Remove();
     skeGridOptimizeItem.reset();
     UnsubscribeHotSell();
 }

@@ -21,6 +21,7 @@
 #include "game/startup/TutorialMainTask.h"
 #include "game/startup/TutorialMascot.h"
 #include "game/startup/TutorialFeatureSeamWiring.h"
+#include "game/startup/TutorialBadBehaviourAdapter.h"
 #include "game/startup/TutorialEvaluationAdapter.h"
 #include "game/startup/TutorialHotSellAdapter.h"
 #include "game/startup/TutorialSchoolBusAdapter.h"
@@ -138,6 +139,10 @@ public:
     }
     eng::Vector3 CameraPosition() override {
         return CameraFocusMgr::instance ? CameraFocusMgr::instance->transform().position() : eng::Vector3{};
+    }
+    float GetCurOrzSize() override { return CameraFocusMgr::instance ? CameraFocusMgr::instance->GetCurOrzSize() : 0; }
+    void TransitionOrzSize(float orzSize) override {
+        if (CameraFocusMgr::instance) CameraFocusMgr::instance->TransitionOrzSize(orzSize, nullptr);
     }
 
 private:
@@ -315,6 +320,7 @@ void WireTutorialSeams() {
     WireTutorialHotSellAdapter();
     WireTutorialSchoolBusAdapter();
     WireTutorialEvaluationAdapter();
+    WireTutorialBadBehaviourAdapter();
     OfferReadyTutorials();
 }
 

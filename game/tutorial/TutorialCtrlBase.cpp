@@ -130,12 +130,25 @@ void TutorialCtrlBase::LiftAndExplain(eng::GameObject& part, const std::string& 
 
 void TutorialCtrlBase::CompleteForMissing(const std::string& what) {
     LogUtil::LogErr("tutorial " + tutorialKey() + ": " + what + "; it ends here");
+    ClearOverlay();
+    Complete();
+}
+
+void TutorialCtrlBase::Abandon(const std::string& why) {
+    LogUtil::LogErr(why);
+    ClearOverlay();
+    TutorialMgr* mgr = TutorialMgr::instance;
+    if (mgr) mgr->TutorialAbandoned(*this);
+    EventMgr::Instance().releaseOccupyMainPage.Invoke(&gameObject());
+    if (mgr) mgr->StartWaitingTutorial();
+}
+
+void TutorialCtrlBase::ClearOverlay() {
     TutorialOverlay& overlay = Overlay();
     overlay.HideWord();
     overlay.HideFinger();
     overlay.HideClickMask();
     overlay.HideMask();
-    Complete();
 }
 
 TutorialOverlay& TutorialCtrlBase::Overlay() {

@@ -41,6 +41,9 @@ protected:
     void LiftAndExplain(eng::GameObject& part, const std::string& word, float offsetY, const char* event, Action next);
     // A step found nothing to point at: logs `what` as an error, clears the overlay and completes.
     void CompleteForMissing(const std::string& what);
+    // The tutorial cannot run at all: logs `why` as an error, clears the overlay, ends the hard tutorial without
+    // recording its key (a later trigger offers it again) and releases the main page.
+    void Abandon(const std::string& why);
     // Runs `handler` on the button's next tap, after the button's own action, and then no more.
     void AddOnceTapHandler(eng::Button& button, Action handler);
     // Runs `step` after `seconds` of scaled time, while this tutorial still exists.
@@ -51,6 +54,8 @@ protected:
     void WhenSettled(eng::GameObject& element, Action then);
 
 private:
+    static void ClearOverlay();
+
     int onceTaps_ = 0;
     std::vector<std::shared_ptr<eng::Delegate<>>> onceTapHandlers_;
     std::vector<std::shared_ptr<std::function<void()>>> watchers_;

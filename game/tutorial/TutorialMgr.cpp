@@ -91,6 +91,15 @@ void TutorialMgr::TutorialComplete(TutorialCtrlBase& tutorial) {
     // A key passed before (a stage replayed from an old save) is not listed twice; the save runs all the same.
     if (IsPassed(key)) MainDataHandler::SaveLocalData();
     else TutorialDataHandler::Instance().RecordTutorialPass(key);
+    EndRunning(tutorial);
+}
+
+void TutorialMgr::TutorialAbandoned(TutorialCtrlBase& tutorial) {
+    LogUtil::LogErr("tutorial " + tutorial.tutorialKey() + " abandoned; it is not recorded as passed");
+    EndRunning(tutorial);
+}
+
+void TutorialMgr::EndRunning(TutorialCtrlBase& tutorial) {
     isInHardTutorial = false;
     if (running_.Get() == &tutorial) running_ = {};
     EventMgr::Instance().tutorialEnd.Invoke();

@@ -48,6 +48,8 @@ public:
     TutorialCtrlBase* GetTutorialCtrlByKey(const std::string& key);
     // From the controller's completion: records the key and ends the hard tutorial.
     void TutorialComplete(TutorialCtrlBase& tutorial);
+    // From a controller that cannot go on: ends the hard tutorial without recording the key.
+    void TutorialAbandoned(TutorialCtrlBase& tutorial);
     // From a controller after its release of the main page: a start that waited behind it goes now.
     void StartWaitingTutorial();
     // From a first-start controller after its completion: the next link, or the start-up continuation.
@@ -72,6 +74,7 @@ public:
     TutorialOverlay& Overlay();
 
 private:
+    void EndRunning(TutorialCtrlBase& tutorial);
     void QueueTutorial(const std::string& key);
     void OnExpChange();
     void TryShowTutorialWhenFirstBadBehaviour();

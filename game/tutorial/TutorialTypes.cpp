@@ -5,6 +5,7 @@
 #include "game/tutorial/Tutorial2.h"
 #include "game/tutorial/Tutorial3.h"
 #include "game/tutorial/Tutorial4.h"
+#include "game/tutorial/TutorialBadBehaviour.h"
 #include "game/tutorial/TutorialCatalog.h"
 #include "game/tutorial/TutorialMaterialGather.h"
 #include "game/tutorial/TutorialOrder.h"
@@ -19,6 +20,7 @@
 #include "game/tutorial/TutorialSnowSculpture.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialOverlay.h"
+#include "game/tutorial/seams/TutorialBadBehaviourUnwired.h"
 #include "game/tutorial/seams/TutorialEvaluationUnwired.h"
 #include "game/tutorial/seams/TutorialHotSellUnwired.h"
 #include "game/tutorial/seams/TutorialSchoolBusUnwired.h"
@@ -62,6 +64,9 @@ void OfferReadyTutorials() {
         catalog.Add(TutorialKeyEnum::hotSell, TutorialCatalog::ComponentFactory<TutorialHotSell>());
     if (camera && TutorialSeams::IsWired<ITutorialSchoolBus>())
         catalog.Add(TutorialKeyEnum::schoolBus, TutorialCatalog::ComponentFactory<TutorialSchoolBus>());
+    if (camera && TutorialSeams::IsWired<ITutorialMisbehaviour>() && TutorialSeams::IsWired<ITutorialPraiseText>() &&
+        TutorialSeams::IsWired<ITutorialPraiseBar>() && TutorialSeams::IsWired<ITutorialMailBox>())
+        catalog.Add(TutorialKeyEnum::badBehaviour, TutorialCatalog::ComponentFactory<TutorialBadBehaviour>());
     if (camera && TutorialSeams::IsWired<ITutorialEvaluation>())
         catalog.Add(TutorialKeyEnum::evaluation, TutorialCatalog::ComponentFactory<TutorialEvaluation>());
 }

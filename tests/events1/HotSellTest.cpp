@@ -31,12 +31,13 @@ protected:
         HotSellDataHandler::Instance().SetIncomePerMinuteSource([this] { return game::BigNumber(income); });
     }
 
-    // The feature unlocked before, the rating introduced and the school bus's introduction left out (only the
-    // tutorials hear its unlock), so no tutorial comes with the experience; the cooldown passed: the balloon waits
-    // for the park to fill.
+    // The feature unlocked before, the rating and misbehaviours introduced and the school bus's introduction left
+    // out (only the tutorials hear its unlock), so no tutorial comes with the experience; the cooldown passed: the
+    // balloon waits for the park to fill.
     void ReadyForBalloon() {
         game::GamePlayDataHandler::Instance().SharedStorage()->isHotSellUnlock = true;
         game::TutorialDataHandler::Instance().RecordTutorialPass("evaluation");
+        game::TutorialDataHandler::Instance().RecordTutorialPass("badBehaviour");
         game::EventMgr::Instance().schoolBusUnlock.RemoveAllListeners();
         SetExp(130);
         HotSellMgr::Instance().StartCountDown();

@@ -16,6 +16,7 @@
 #include "game/park/input/InputHandlerMgr.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
 #include "game/state/handlers/MascotDataHandler.h"
+#include "game/ui/Plot.h"
 #include "game/ui/maintask/FlyTaskImg.h"
 #include "game/ui/maintask/MainTaskButton.h"
 #include "game/ui/maintask/MainTaskWindow.h"
@@ -230,6 +231,29 @@ TEST_P(Newer4Test, WithoutThreeTapsItPassesOn15SecondsAfterWord12) {
         EXPECT_EQ(std::count(e.begin(), e.end(), "TutorialNewer16"), c.taps > 0 ? 1 : 0) << c.taps;
         EXPECT_EQ(std::count(e.begin(), e.end(), "tutorial4Touch"), c.taps > 0 ? 1 : 0) << c.taps;
     }
+}
+
+TEST_P(Newer4Test, KilledAfterTwoMascotTapsItStartsAgainWithThreeTapsWithoutTheStory) {
+    BootAfterNewer3(false);
+    ASSERT_TRUE(WaitForWord("tutorialNewer_word12"));
+    TapMascot();
+    TapMascot();
+    ASSERT_EQ(Word(), Word13(1));
+
+    // The process dies here; the next start finds the same save.
+    eng::Engine::Shutdown();
+    eng::Registry::ResetAll();
+    RegisterTypes();
+    lines.clear();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
+    ASSERT_TRUE(WaitForWord("tutorialNewer_word12"));
+    EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3"}));
+    EXPECT_TRUE(eng::GameObject::FindObjectsOfType<game::Plot>().empty());
+    EXPECT_TRUE(game::TutorialMgr::instance->isInHardTutorial);
+    EXPECT_EQ(Mascot().remainClickCount, 3);
+    TapMascot();
+    EXPECT_EQ(Word(), Word13(2)) << "the count starts again at three";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Newer4Test,

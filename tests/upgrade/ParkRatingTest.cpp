@@ -79,8 +79,10 @@ TEST_F(ParkRatingTest, AtSixtyExperienceTheBubbleLightsAndTheRaisePaysAndIntrodu
     bubble->SetActive(false);
     ASSERT_NE(game::TopBar::instance, nullptr);
     game::TopBar::instance->canUpgradeBubbleObj = eng::Ref<eng::GameObject>(bubble);
-    // A player who has had the rating's introduction: reaching 60 brings no tutorial over the window.
+    // A player who has had the rating's and the misbehaviours' introductions: reaching 60 brings no tutorial over
+    // the window.
     game::TutorialDataHandler::Instance().RecordTutorialPass("evaluation");
+    game::TutorialDataHandler::Instance().RecordTutorialPass("badBehaviour");
     SetExp(59);
     EXPECT_FALSE(BubbleShown());
     SetExp(60);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace playthrough {
@@ -41,7 +42,33 @@ public:
         frame_();
         ++taps_;
     }
-    void TapUi(const eng::GameObject& element) { Tap(UiCentre(element)); }
+    void TapUi(const eng::GameObject& element) { Tap(VisiblePoint(element)); }
+
+    // A point of the element that nothing else covers, its centre first, then a grid over it (a full-screen mask
+    // behind a window shows only around the window); its centre when no point shows.
+    static eng::Vector2 VisiblePoint(const eng::GameObject& element) {
+        const eng::Vector2 centre = UiCentre(element);
+        if (Uncovered(element, centre)) return centre;
+        eng::Vector3 c[4];
+        static_cast<const eng::RectTransform&>(element.transform()).GetWorldCorners(c);
+        const eng::Vector2 low = WorldToScreen(c[0]), high = WorldToScreen(c[2]);
+        for (int row = 1; row < kGrid; ++row)
+            for (int column = 1; column < kGrid; ++column) {
+                const eng::Vector2 at{low.x + (high.x - low.x) * static_cast<float>(column) / kGrid,
+                                      low.y + (high.y - low.y) * static_cast<float>(row) / kGrid};
+                if (OnScreen(at) && Uncovered(element, at)) return at;
+            }
+        return centre;
+    }
+
+    // Whether what shows on top at `at` is the element or a part of it.
+    static bool Uncovered(const eng::GameObject& element, eng::Vector2 at) {
+        const auto hits = eng::EventSystem::RaycastAll(at);
+        if (hits.empty()) return false;
+        for (const eng::Transform* t = &hits.front().gameObject->transform(); t; t = t->parent())
+            if (&t->gameObject() == &element) return true;
+        return false;
+    }
 
     // A slow drag that holds still before lifting, so a list or the camera does not fling on.
     void Drag(eng::Vector2 from, eng::Vector2 to, int steps = 12) {
@@ -69,6 +96,8 @@ public:
     int drags() const { return drags_; }
 
 private:
+    static constexpr int kGrid = 8;
+
     std::function<void()> frame_;
     int taps_ = 0;
     int drags_ = 0;

@@ -22,6 +22,9 @@
 #include "game/features/events/hotsell/HotSellPage1.h"
 #include "game/features/events/schoolbus/SchoolBus.h"
 #include "game/park/zones/mailbox/DeviceMailBox.h"
+#include "game/treasurehunt/TreasureHuntChessItem.h"
+#include "game/treasurehunt/TreasureHuntGameOverWindow.h"
+#include "game/treasurehunt/TreasureHuntWindow.h"
 #include "game/park/zones/mascot/DeviceMascot.h"
 #include "game/park/zones/storecoin/DeviceStoreCoinPropertyHandler.h"
 #include "game/park/zones/storecoin/SceneProgressBubble.h"
@@ -72,7 +75,13 @@ public:
 private:
     static constexpr float kShoppingGap = 5;   // seconds between looks into the upgrade window with nothing bought
     static constexpr int kSettle = 23;         // frames for a window's opening or a page to build
-    static constexpr double kZoneWorth = 4;    // a zone is worth saving for over an upgrade a quarter of its price
+    static constexpr double kZoneWorth = 4;
+    static constexpr double kLongMask = 20;
+    static constexpr float kFingerReach = 120;
+    static constexpr int kStuckNote = 100;      // taps on a window that stays before the player says so again
+    static constexpr size_t kHuntStride = 7;    // tiles between two turned in a treasure hunt
+    static constexpr int kStillGap = 4;         // frames between two looks at a window's buttons
+    static constexpr int kStillLooks = 25;      // looks before the player taps a window that keeps moving  // pixels from the finger to the button it points at    // seconds under a mask with nothing to tap before it is worth a note    // a zone is worth saving for over an upgrade a quarter of its price
 
     // The intro story: tap its full-screen button whenever it waits for one (its scratch page moves on by itself).
     bool FollowStory() {
@@ -93,7 +102,7 @@ private:
     bool FollowTutorial() {
         for (game::TutorialOverlay* overlay : eng::GameObject::FindObjectsOfType<game::TutorialOverlay>()) {
             if (screen::Shown(overlay->finger)) {
-                const eng::Vector2 at = PlayerHands::WorldToScreen(overlay->finger->transform().position());
+                const eng::Vector2 at = PointedAt(*overlay);
                 Noted("tutorial: the finger at " + Text(at.x) + "," + Text(at.y));
                 hands_.Tap(at);
                 hands_.Wait(kSettle);
@@ -111,12 +120,57 @@ private:
                 hands_.Wait(kSettle);
                 return true;
             }
+            if (eng::Button* bright = LiftedButton(*overlay)) {
+                Noted("tutorial: the lifted " + bright->gameObject().name());
+                hands_.TapUi(bright->gameObject());
+                hands_.Wait(kSettle);
+                return true;
+            }
             if (overlay->IsMaskShown()) {
-                hands_.Wait(kSettle);  // a blocking mask with nothing to tap: the tutorial is showing something
+                WaitUnderMask();  // a blocking mask with nothing to tap: the tutorial is showing something
                 return true;
             }
         }
+        maskSince_ = -1;
+        maskNoted_ = false;
         return false;
+    }
+
+    // Where the finger points: the finger stands beside its target, so a lifted button right by it is what it means.
+    static eng::Vector2 PointedAt(game::TutorialOverlay& overlay) {
+        const eng::Vector2 finger = PlayerHands::WorldToScreen(overlay.finger->transform().position());
+        eng::GameObject* lifted = overlay.fixSortingOrderUIContainer.Get();
+        if (!screen::Shown(lifted)) return finger;
+        eng::Vector2 best = finger;
+        float nearest = kFingerReach;
+        for (eng::Button* b : lifted->GetComponentsInChildren<eng::Button>()) {
+            if (!screen::Usable(b)) continue;
+            const eng::Vector2 at = PlayerHands::UiCentre(b->gameObject());
+            if (const float d = (at - finger).Magnitude(); d < nearest) {
+                nearest = d;
+                best = at;
+            }
+        }
+        return best;
+    }
+
+    // A part the tutorial lifted above its dim, with nothing else pointing: the bright button is the one to tap.
+    static eng::Button* LiftedButton(game::TutorialOverlay& overlay) {
+        eng::GameObject* lifted = overlay.fixSortingOrderUIContainer.Get();
+        if (!overlay.IsMaskShown() || !screen::Shown(lifted)) return nullptr;
+        for (eng::Button* b : lifted->GetComponentsInChildren<eng::Button>())
+            if (screen::Usable(b) && PlayerHands::OnScreen(PlayerHands::UiCentre(b->gameObject()))) return b;
+        return nullptr;
+    }
+
+    void WaitUnderMask() {
+        const double now = eng::Time::unscaledTime;
+        if (maskSince_ < 0) maskSince_ = now;
+        if (now - maskSince_ >= kLongMask && !maskNoted_) {
+            Noted("tutorial: a mask with nothing to tap for " + Text(now - maskSince_) + " s");
+            maskNoted_ = true;
+        }
+        hands_.Wait(kSettle);
     }
 
     // The hole lies between the four strips around it.
@@ -140,14 +194,18 @@ private:
         return nullptr;
     }
 
-    bool AnswerWindow(eng::GameObject& window) {
-        auto* base = window.GetComponent<game::WindowBase>();
+    bool AnswerWindow(eng::GameObject& opened) {
+        auto* base = opened.GetComponent<game::WindowBase>();
         if (base && base->IsClosing()) {
             hands_.Wait(kSettle / 2);
             return true;
         }
+        const eng::Ref<eng::GameObject> held(&opened);
         hands_.Wait(kSettle);  // let it open before reading it
-        if (!screen::Shown(&window)) return true;
+        if (!screen::Shown(held.Get())) return true;
+        WaitForStillButtons(*held.Get());
+        if (!screen::Shown(held.Get())) return true;
+        eng::GameObject& window = *held.Get();
         if (auto* w = window.GetComponent<game::UpgradeWindow>()) return Shop(*w);
         if (auto* w = window.GetComponent<game::DeviceDetailWindow>()) return BuyDevice(*w);
         if (auto* w = window.GetComponent<game::BuildingDetailWindow>()) return UpgradeBuilding(*w);
@@ -157,7 +215,37 @@ private:
         if (auto* w = window.GetComponent<game::HotSellPage>()) return StartHotSell(*w);
         if (auto* w = window.GetComponent<game::HotSellFinishWindow>()) return TakeOffer(w->acceptBtn, w->adAcceptBtn, window);
         if (auto* w = window.GetComponent<game::HotSellConfirmWindow>()) return TakeOffer(w->acceptBtn, {}, window);
+        if (auto* w = window.GetComponent<game::TreasureHuntWindow>()) return PlayTreasureHunt(*w);
         return CloseWindow(window);
+    }
+
+    // A window's buttons may still grow or slide in after it opened: the player waits until they stand still.
+    void WaitForStillButtons(eng::GameObject& window) {
+        const eng::Ref<eng::GameObject> held(&window);
+        auto where = [&held] {
+            std::vector<eng::Vector2> corners;
+            eng::GameObject* w = held.Get();
+            if (!w) return corners;
+            for (eng::Button* b : w->GetComponentsInChildren<eng::Button>()) {
+                if (!screen::Shown(&b->gameObject())) continue;
+                eng::Vector3 c[4];
+                static_cast<const eng::RectTransform&>(b->transform()).GetWorldCorners(c);
+                corners.push_back(PlayerHands::WorldToScreen(c[0]));
+                corners.push_back(PlayerHands::WorldToScreen(c[2]));
+            }
+            return corners;
+        };
+        std::vector<eng::Vector2> before = where();
+        for (int look = 0; look < kStillLooks && screen::Shown(held.Get()); ++look) {
+            hands_.Wait(kStillGap);
+            std::vector<eng::Vector2> now = where();
+            const bool still = now.size() == before.size() &&
+                               std::equal(now.begin(), now.end(), before.begin(), [](eng::Vector2 a, eng::Vector2 b) {
+                                   return (a - b).Magnitude() < 0.5f;
+                               });
+            if (still) return;
+            before = std::move(now);
+        }
     }
 
     // Any other window: its close button, else a mask behind it; when a tap leaves the window open, the next
@@ -187,8 +275,9 @@ private:
         closeAttempts_ = &window == lastClosed_.Get() ? closeAttempts_ + 1 : 0;
         lastClosed_ = eng::Ref<eng::GameObject>(&window);
         eng::Button* chosen = closers[static_cast<size_t>(closeAttempts_) % closers.size()];
-        if (closeAttempts_ < static_cast<int>(closers.size()))
-            Noted("closing " + window.name() + " by " + chosen->gameObject().name());
+        if (closeAttempts_ < static_cast<int>(closers.size()) || closeAttempts_ % kStuckNote == 0)
+            Noted("closing " + window.name() + " by " + chosen->gameObject().name() +
+                  (closeAttempts_ > 0 ? " (tap " + std::to_string(closeAttempts_ + 1) + ")" : ""));
         hands_.TapUi(chosen->gameObject());
         hands_.Wait(kSettle);
         return true;
@@ -401,6 +490,25 @@ private:
         return true;
     }
 
+    // A treasure hunt: the cash-out or the end panel when they show, else a covered tile (this player does not
+    // remember the faces it was shown, it turns tiles over in a fixed stride).
+    bool PlayTreasureHunt(game::TreasureHuntWindow& w) {
+        if (TapButton(w.gainBtn)) return true;
+        if (game::TreasureHuntGameOverWindow* end = w.gameOverWindow.Get(); end && TapButton(end->closeBtn)) return true;
+        std::vector<eng::Button*> covers;
+        for (auto* tile : w.gameObject().GetComponentsInChildren<game::TreasureHuntChessItem>())
+            if (screen::Usable(tile->notViewBtn)) covers.push_back(tile->notViewBtn.Get());
+        if (covers.empty()) {
+            hands_.Wait(kSettle);  // the board shows its faces or moves its lines
+            return true;
+        }
+        eng::Button* pick = covers[(huntTurns_++ * kHuntStride) % covers.size()];
+        Noted("treasure hunt: a tile of " + std::to_string(covers.size()));
+        hands_.TapUi(pick->gameObject());
+        hands_.Wait(kSettle);
+        return true;
+    }
+
     // The ad button when ads are taken and it shows, else the free one, else out.
     bool TakeOffer(const eng::Ref<eng::Button>& free, const eng::Ref<eng::Button>& byAd, eng::GameObject& window) {
         if (takeAds_ && TapButton(byAd)) return true;
@@ -466,14 +574,17 @@ private:
 
     // Drags the park until the object's tappable box is near the middle of the screen, then taps the box.
     bool TapInPark(eng::GameObject& target) {
-        eng::BoxCollider2D* box = target.GetComponentInChildren<eng::BoxCollider2D>();
+        // Held by reference: what the player drags towards may fly off and be gone (a refused balloon).
+        const eng::Ref<eng::BoxCollider2D> box(target.GetComponentInChildren<eng::BoxCollider2D>());
         if (!box) return false;
-        auto where = [box] {
-            return PlayerHands::WorldToScreen(box->transform().TransformPoint({box->offset.x, box->offset.y, 0}));
+        auto where = [&box] {
+            const eng::BoxCollider2D* b = box.Get();
+            return b ? PlayerHands::WorldToScreen(b->transform().TransformPoint({b->offset.x, b->offset.y, 0}))
+                     : eng::Vector2{-1, -1};
         };
         eng::Vector2 at = where();
         const eng::Vector2 middle = PlayerHands::ScreenCentre();
-        for (int attempt = 0; attempt < 4 && !NearMiddle(at); ++attempt) {
+        for (int attempt = 0; attempt < 4 && box && !NearMiddle(at); ++attempt) {
             eng::Vector2 move = middle - at;
             move.x = std::clamp(move.x, -middle.x * 0.8f, middle.x * 0.8f);
             move.y = std::clamp(move.y, -middle.y * 0.6f, middle.y * 0.6f);
@@ -481,7 +592,7 @@ private:
             hands_.Wait(10);
             at = where();
         }
-        if (!PlayerHands::OnScreen(at)) return false;
+        if (!box || !PlayerHands::OnScreen(at)) return false;
         hands_.Tap(at);
         hands_.Wait(kSettle);
         return true;
@@ -516,6 +627,9 @@ private:
     int shoppingTab_ = -1;  // set when a detail window was left without buying: the trip ends
     std::map<std::string, SeenPrice> buildingPrices_;
     eng::Ref<eng::GameObject> lastClosed_;
+    double maskSince_ = -1;
+    size_t huntTurns_ = 0;
+    bool maskNoted_ = false;
     int closeAttempts_ = 0;
 };
 

@@ -19,6 +19,7 @@ void GuestTutorialBadBehaviourCtrl::EnterBehaviour() {
     BadBehaviourMarkers::Make(&_guest->transform(), BadBehaviourMarkers::kGuestBarHeight, GuestBehaviorEnum::Fall,
                               _guest, Guarded([this] { Complete(); }), wanted, [this](BadBehaviourObj* marker) {
                                   _badBehaviourObj = marker;
+                                  markerMade_ = true;
                                   if (ObjCallback cb = std::move(badBehaviourObjLoadCb)) cb(marker);
                                   badBehaviourObjLoadCb = nullptr;
                               });
@@ -27,6 +28,10 @@ void GuestTutorialBadBehaviourCtrl::EnterBehaviour() {
 void GuestTutorialBadBehaviourCtrl::GetBadBehaviourObj(ObjCallback cb) {
     if (BadBehaviourObj* marker = _badBehaviourObj.Get()) {
         if (cb) cb(marker);
+        return;
+    }
+    if (noMarker_) {
+        if (cb) cb(nullptr);
         return;
     }
     badBehaviourObjLoadCb = std::move(cb);
@@ -46,6 +51,11 @@ void GuestTutorialBadBehaviourCtrl::Complete() {
     _guest->PlayAnim("skiing_stop1", false);
     RemoveOverHeadAnimObj();
     BadBehaviourObj* marker = _badBehaviourObj.Get();
+    if (!markerMade_) {
+        noMarker_ = true;
+        if (ObjCallback cb = std::move(badBehaviourObjLoadCb)) cb(nullptr);
+        badBehaviourObjLoadCb = nullptr;
+    }
     if (marker && marker->HasClicked()) ShowHappyBubble(0, &_guestBubbleForBadBehaviour);
     AfterDelay([this] {
         completeEventForTutorial.Invoke();

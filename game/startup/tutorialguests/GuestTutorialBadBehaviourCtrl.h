@@ -24,7 +24,7 @@ public:
 
     GuestBehaviorEnum GetBadBehaviourType() const override { return GuestBehaviorEnum::Fall; }
     void EnterBehaviour() override;
-    // Hands the marker to `cb` now when it exists, otherwise right after it is made.
+    // Hands the marker to `cb` now when it exists, otherwise right after it is made; null when it could not be made.
     void GetBadBehaviourObj(ObjCallback cb);
     void PauseForTutorial();
     void SetSortingLayerForTutorial(const std::string& sortingLayerName);
@@ -40,6 +40,9 @@ private:
     eng::Ref<BadBehaviourObj> _badBehaviourObj;
     eng::Ref<GuestBubbleForBadBehaviour> _guestBubbleForBadBehaviour;
     ObjCallback badBehaviourObjLoadCb;
+    bool markerMade_ = false;
+    // The marker could not be made (the guest got up at once).
+    bool noMarker_ = false;
 };
 
 }  // namespace game

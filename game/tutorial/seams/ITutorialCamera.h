@@ -10,7 +10,7 @@ class GameObject;
 namespace game {
 
 // The park camera as the tutorials hold it: drag and pinch locked or free, a jump to a point, a slow glide to a
-// point at the current zoom, a move to a park object at its own zoom, following an object.
+// point at the current zoom, a move to a park object at its own zoom, following an object, the zoom.
 class ITutorialCamera {
 public:
     virtual ~ITutorialCamera() = default;
@@ -28,6 +28,9 @@ public:
     virtual void FocusBigByPos(eng::Vector3 pos) = 0;
     // Where the camera looks.
     virtual eng::Vector3 CameraPosition() = 0;
+    // The zoom: the orthographic size now, and a change of it at normal speed that keeps the position.
+    virtual float GetCurOrzSize() = 0;
+    virtual void TransitionOrzSize(float orzSize) = 0;
 };
 
 }  // namespace game

@@ -74,6 +74,11 @@ eng::Vector3 TutorialUnwired::CameraPosition() {
     Unwired("the camera");
     return {};
 }
+float TutorialUnwired::GetCurOrzSize() {
+    Unwired("the camera");
+    return 0;
+}
+void TutorialUnwired::TransitionOrzSize(float) { Unwired("the camera"); }
 
 eng::Vector3 TutorialUnwired::GetQueueFirstPointForTutorial() {
     Unwired("the belt queue's head");

@@ -57,6 +57,8 @@ public:
     void FocusByPos(eng::Vector3, std::function<void()>) override;
     void FocusBigByPos(eng::Vector3) override;
     eng::Vector3 CameraPosition() override;
+    float GetCurOrzSize() override;
+    void TransitionOrzSize(float) override;
     // Zones.
     eng::Vector3 GetQueueFirstPointForTutorial() override;
     void AcceptGuestInFirstLineUpPointForTutorial(eng::GameObject&) override;

@@ -46,6 +46,7 @@ void HotSellPageAnim1::PlaySkeleton(const char* name, bool loop) {
 
 void HotSellPageAnim1::PlayInAnim() {
     Start();
+    _leaving = false;
     if (desc1Text) desc1Text->SetText(StrUtil::ReplacePlaceHolder(descOriginText, "00"));
     PlaySkeleton("1", false);
     eng::Ref<HotSellPageAnim1> self(this);
@@ -85,12 +86,15 @@ void HotSellPageAnim1::PlayInAnim() {
         else
             raise();
     });
+    // An offer taken while it still pops in is already playing its way out: its "3" must run to its end.
     After(1.2f, [self] {
-        if (HotSellPageAnim1* view = self.Get()) view->PlaySkeleton("2", true);
+        HotSellPageAnim1* view = self.Get();
+        if (view && !view->_leaving) view->PlaySkeleton("2", true);
     });
 }
 
 void HotSellPageAnim1::PlayOutEffect(Action complete) {
+    _leaving = true;
     if (page1Container) eng::UiTweens::Fade(*page1Container, 0, 0.3f);
     eng::Ref<HotSellPageAnim1> self(this);
     auto started = std::make_shared<bool>(false);

@@ -61,6 +61,7 @@ private:
     void After(float delay, Action action);
 
     bool _prepared = false;
+    bool _leaving = false;  // the out effect has begun
 };
 
 }  // namespace game
