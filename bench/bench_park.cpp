@@ -2,6 +2,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,7 +117,15 @@ bool BuildFullPark(const fs::path& dataDir) {
 
 struct FrameFigures {
     double medianUs = 0, p99Us = 0, allocationsPerFrame = 0, steadyFramesWithAllocations = 0;
+    // The frame's own processor time: on a machine shared with other work the clock time also counts the waits.
+    double medianCpuUs = 0, p99CpuUs = 0;
 };
+
+double ThreadCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 // Keeps the park at its guest capacity, with a few more waiting at the gates: the spawner's own pace plus guests
 // made whenever there is room.
@@ -166,8 +175,9 @@ void PrintAllocationSites() {
 }
 
 FrameFigures Measure() {
-    std::vector<double> micros;
+    std::vector<double> micros, cpuMicros;
     micros.reserve(kMeasuredFrames);
+    cpuMicros.reserve(kMeasuredFrames);
     long long total = 0, framesAllocating = 0;
     const bool sites = std::getenv("SNOWFIELD_ALLOC_SITES") != nullptr;
     if (sites) {
@@ -177,20 +187,28 @@ FrameFigures Measure() {
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const long long before = allocations.load(std::memory_order_relaxed);
         sampling = sites;
+        const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
         eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
         const auto end = std::chrono::steady_clock::now();
+        const double cpuEnd = ThreadCpuMicros();
         sampling = false;
         const long long made = allocations.load(std::memory_order_relaxed) - before;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        cpuMicros.push_back(cpuEnd - cpuStart);
         total += made;
         if (made) ++framesAllocating;
         TopUp();
     }
     if (sites) PrintAllocationSites();
     std::sort(micros.begin(), micros.end());
-    return {micros[micros.size() / 2], micros[micros.size() * 99 / 100],
-            static_cast<double>(total) / kMeasuredFrames, static_cast<double>(framesAllocating) / kMeasuredFrames};
+    std::sort(cpuMicros.begin(), cpuMicros.end());
+    return {micros[micros.size() / 2],
+            micros[micros.size() * 99 / 100],
+            static_cast<double>(total) / kMeasuredFrames,
+            static_cast<double>(framesAllocating) / kMeasuredFrames,
+            cpuMicros[cpuMicros.size() / 2],
+            cpuMicros[cpuMicros.size() * 99 / 100]};
 }
 
 double PeakMegabytes() {
@@ -221,6 +239,8 @@ void BM_FullPark(benchmark::State& state) {
     for (auto _ : state) figures = Measure();
     state.counters["median_us"] = figures.medianUs;
     state.counters["p99_us"] = figures.p99Us;
+    state.counters["median_cpu_us"] = figures.medianCpuUs;
+    state.counters["p99_cpu_us"] = figures.p99CpuUs;
     state.counters["allocs_per_frame"] = figures.allocationsPerFrame;
     state.counters["frames_allocating"] = figures.steadyFramesWithAllocations;
     state.counters["guests_in_park"] = game::MainZoneMgr::instance ? game::MainZoneMgr::instance->GetNumInPark() : 0;

@@ -68,12 +68,28 @@ float ParticleSystem::WorldSize(const Particle& particle) const {
     return particle.size * ScaleOf(SpaceTransform());
 }
 
+namespace {
+
+// Every system's particles are built in these, reused from frame to frame (drawing is on the main thread only).
+struct ParticleScratch {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
+ParticleScratch& Scratch() {
+    static ParticleScratch scratch;
+    return scratch;
+}
+
+}  // namespace
+
 void ParticleSystem::Draw(RenderContext& context) const {
     const auto& live = particles();
     if (live.empty()) return;
     const float pixelsPerUnit = context.view().PixelsPerUnit();
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    auto& [vertices, indices] = Scratch();
+    vertices.clear();
+    indices.clear();
     vertices.reserve(live.size() * (kParticleCorners + 1));
     indices.reserve(live.size() * kParticleCorners * 3);
     for (const Particle& p : live) {

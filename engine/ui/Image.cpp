@@ -32,18 +32,28 @@ Vector2 Edge(float radians) {
 }
 
 // The filled part of a radial fill as a fan of fractions of the rectangle: the centre, then the rim.
-std::vector<Vector2> RadialFan(int origin, float amount, bool clockwise) {
+void RadialFan(std::vector<Vector2>& fan, int origin, float amount, bool clockwise) {
     static constexpr float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};
     float start = kStart[std::clamp(origin, 0, 3)];
     float sweep = 2 * kPi * std::clamp(amount, 0.0f, 1.0f) * (clockwise ? -1.0f : 1.0f);
-    std::vector<Vector2> fan{{0.5f, 0.5f}, Edge(start)};
+    fan.assign({{0.5f, 0.5f}, Edge(start)});
     // Corners lie at odd multiples of 45 degrees; each one passed is a vertex of the rim.
     float step = kPi / 2, dir = clockwise ? -1.0f : 1.0f;
     float k = dir > 0 ? std::floor((start - kPi / 4) / step) + 1 : std::ceil((start - kPi / 4) / step) - 1;
     for (float corner = kPi / 4 + k * step; (corner - start) * dir < std::abs(sweep); corner += dir * step)
         fan.push_back(Edge(corner));
     fan.push_back(Edge(start + sweep));
-    return fan;
+}
+
+// The buffers a filled image's mesh is built in, reused from one to the next (drawing is on the main thread only).
+struct FillScratch {
+    std::vector<Vector2> fractions, local, uvs;
+    std::vector<int> indices;
+};
+
+FillScratch& Fill() {
+    static FillScratch scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -127,19 +137,22 @@ void Image::PaintFilled(UiPainter& painter, const Rect& r, const Look& look) con
     float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0) return;
     Rect uv = sprite ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
-    std::vector<Vector2> fractions;
-    std::vector<int> indices;
+    auto& [fractions, local, uvs, indices] = Fill();
+    indices.clear();
     if (fillMethod == FillMethod::Radial360) {
-        fractions = RadialFan(fillOrigin, amount, fillClockwise);
+        RadialFan(fractions, fillOrigin, amount, fillClockwise);
         for (int i = 1; i + 1 < static_cast<int>(fractions.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     } else {
         bool horizontal = fillMethod == FillMethod::Horizontal;
         float from = fillOrigin == 1 ? 1 - amount : 0, to = fillOrigin == 1 ? 1 : amount;
-        fractions = horizontal ? std::vector<Vector2>{{from, 0}, {to, 0}, {to, 1}, {from, 1}}
-                               : std::vector<Vector2>{{0, from}, {1, from}, {1, to}, {0, to}};
-        indices = {0, 1, 2, 0, 2, 3};
+        if (horizontal)
+            fractions.assign({{from, 0}, {to, 0}, {to, 1}, {from, 1}});
+        else
+            fractions.assign({{0, from}, {1, from}, {1, to}, {0, to}});
+        indices.assign({0, 1, 2, 0, 2, 3});
     }
-    std::vector<Vector2> local, uvs;
+    local.clear();
+    uvs.clear();
     for (Vector2 f : fractions) {
         local.push_back(At(r, f));
         uvs.push_back(UvAt(uv, f));

@@ -20,7 +20,7 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 }  // namespace
 
-SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {}
+SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height), drawArea_{0, 0, width, height} {}
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateWindowed(const std::string& title, int width, int height, float scale) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend(width, height));
@@ -57,6 +57,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height) {
         Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
         return nullptr;
     }
+    backend->raster_ = std::make_unique<SoftwareRaster>(backend->target_);
     return backend->OpenFonts() ? std::move(backend) : nullptr;
 }
 
@@ -85,10 +86,31 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::BeginFrame(Color clear) {
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    clearPending_ = true;
+    if (!raster_) ClearNow();
+}
+
+void SdlBackend::ClearNow() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_RenderClear(renderer_);
 }
 
-void SdlBackend::EndFrame() { SDL_RenderPresent(renderer_); }
+void SdlBackend::EndFrame() {
+    ClearNow();
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::HidesFrame(const Texture& texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount) {
+    const std::optional<SDL_Rect> texels =
+        raster_->CoveringTexels(*texture.Surface(), vertices, vertexCount, indices, indexCount);
+    if (!texels) return false;
+    OpaqueCheck& last = lastOpaqueCheck_;
+    if (last.texture != texture.Id() || !SDL_RectEquals(&last.texels, &*texels))
+        last = {texture.Id(), *texels, SoftwareRaster::Opaque(*texture.Surface(), *texels)};
+    return last.opaque;
+}
 
 SDL_Texture* SdlBackend::Upload(const Texture& texture) {
     auto it = textures_.find(texture.Id());
@@ -109,15 +131,46 @@ void SdlBackend::ReleaseGoneTextures() {
     });
 }
 
+bool SdlBackend::Visible(const SDL_Vertex* vertices, int vertexCount) const {
+    if (vertexCount <= 0) return false;
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (int i = 1; i < vertexCount; ++i) {
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y);
+        bottom = std::max(bottom, vertices[i].position.y);
+    }
+    return right >= static_cast<float>(drawArea_.x) && left <= static_cast<float>(drawArea_.x + drawArea_.w) &&
+           bottom >= static_cast<float>(drawArea_.y) && top <= static_cast<float>(drawArea_.y + drawArea_.h);
+}
+
+bool SdlBackend::Rasterise(const Texture* texture, const SDL_Surface* image, const SDL_Vertex* vertices,
+                           int vertexCount, const int* indices, int indexCount) {
+    if (!raster_) return false;
+    if (clearPending_ && texture && HidesFrame(*texture, vertices, vertexCount, indices, indexCount))
+        clearPending_ = false;
+    ClearNow();
+    // What the renderer still holds goes into the surface first, so the order of drawing stays.
+    SDL_RenderFlush(renderer_);
+    return image ? raster_->DrawRectangles(*image, vertices, vertexCount, indices, indexCount)
+                 : raster_->DrawTriangles(vertices, vertexCount, indices, indexCount);
+}
+
 void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                               int indexCount) {
-    std::vector<SDL_Vertex> converted(static_cast<size_t>(vertexCount));
+    converted_.resize(static_cast<size_t>(std::max(0, vertexCount)));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        converted[i] = {{v.position.x, static_cast<float>(height_) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        converted_[i] = {{v.position.x, static_cast<float>(height_) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
+    if (!Visible(converted_.data(), vertexCount)) return;
+    const bool drawn = texture ? texture->Surface() && Rasterise(texture, texture->Surface(), converted_.data(),
+                                                                 vertexCount, indices, indexCount)
+                               : Rasterise(nullptr, nullptr, converted_.data(), vertexCount, indices, indexCount);
+    if (drawn) return;
+    ClearNow();
     SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
-    SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), vertexCount, indices, indexCount);
+    SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), vertexCount, indices, indexCount);
 }
 
 TTF_Font* SdlBackend::FontOfSize(int pixelSize) {
@@ -130,7 +183,10 @@ TTF_Font* SdlBackend::FontOfSize(int pixelSize) {
 }
 
 void SdlBackend::ClearTextCache() {
-    for (auto& [key, image] : texts_) SDL_DestroyTexture(image.texture);
+    for (auto& [key, image] : texts_) {
+        SDL_DestroyTexture(image.texture);
+        if (image.surface) SDL_FreeSurface(image.surface);
+    }
     texts_.clear();
 }
 
@@ -142,7 +198,8 @@ const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, in
     if (!font || utf8.empty()) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) return nullptr;
-    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), nullptr, surface->w, surface->h};
+    if (raster_ && image.texture) image.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!image.texture) return nullptr;
     if (texts_.size() >= kMaxCachedTexts) ClearTextCache();
@@ -158,6 +215,9 @@ void SdlBackend::DrawText(const std::string& utf8, int pixelSize, const Vertex (
         corners[i] = {{quad[i].position.x, static_cast<float>(height_) - quad[i].position.y}, ToSdl(quad[i].color),
                       uvs[i]};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (!Visible(corners, 4)) return;
+    if (image->surface && Rasterise(nullptr, image->surface, corners, 4, indices, 6)) return;
+    ClearNow();
     SDL_RenderGeometry(renderer_, image->texture, corners, 4, indices, 6);
 }
 
@@ -170,14 +230,19 @@ Vector2 SdlBackend::MeasureText(const std::string& utf8, int pixelSize) {
 void SdlBackend::SetClipRect(const std::optional<PixelRect>& rect) {
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        drawArea_ = {0, 0, width_, height_};
+        if (raster_) raster_->SetClip(nullptr);
         return;
     }
     SDL_Rect clip{static_cast<int>(rect->x), static_cast<int>(static_cast<float>(height_) - rect->y - rect->height),
                   static_cast<int>(rect->width), static_cast<int>(rect->height)};
     SDL_RenderSetClipRect(renderer_, &clip);
+    drawArea_ = clip;
+    if (raster_) raster_->SetClip(&clip);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
+    ClearNow();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;

@@ -4,19 +4,19 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/sdl/SoftwareRaster.h"
 
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
 // SDL_Renderer drawing, in a window or offscreen into a surface with the software renderer (screenshots in CI).
-// Coordinates are virtual screen pixels; a window may show them scaled.
+// Coordinates are virtual screen pixels; a window may show them scaled. Shapes wholly outside the drawing area are
+// dropped. Offscreen, upright textured rectangles (sprites, panels, texts) and plain-coloured shapes are drawn
+// straight into the surface by a SoftwareRaster; the renderer draws the rest (rotated pictures, shaded meshes).
 class SdlBackend : public RenderBackend {
 public:
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -45,6 +45,8 @@ private:
     };
     struct TextImage {
         SDL_Texture* texture = nullptr;
+        // Offscreen: the same picture in RGBA32 for the raster.
+        SDL_Surface* surface = nullptr;
         int width = 0;
         int height = 0;
     };
@@ -56,6 +58,15 @@ private:
     void ReleaseGoneTextures();
     const TextImage* TextImageOf(const std::string& utf8, int pixelSize);
     void ClearTextCache();
+    // False when no corner's box meets the drawing area (the clip rectangle or the whole target).
+    bool Visible(const SDL_Vertex* vertices, int vertexCount) const;
+    // Offscreen: draws through the raster when it takes the shape; false leaves it to the renderer.
+    bool Rasterise(const Texture* texture, const SDL_Surface* image, const SDL_Vertex* vertices, int vertexCount,
+                   const int* indices, int indexCount);
+    // Offscreen the frame's clear waits for the first drawing: a picture hiding the whole frame makes it needless.
+    void ClearNow();
+    bool HidesFrame(const Texture& texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount);
 
     int width_;
     int height_;
@@ -64,6 +75,16 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SoftwareRaster> raster_;
+    SDL_Rect drawArea_;
+    bool clearPending_ = false;
+    // The last picture asked whether the texels it shows over the whole frame are opaque, and the answer.
+    struct OpaqueCheck {
+        uint64_t texture = 0;
+        SDL_Rect texels{};
+        bool opaque = false;
+    } lastOpaqueCheck_;
+    std::vector<SDL_Vertex> converted_;
     std::unordered_map<uint64_t, UploadedImage> textures_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, TextImage> texts_;
