@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Random.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -63,8 +64,9 @@ Channel LocalEuler(Transform& t) {
 
 std::shared_ptr<PathTween> Tweens::Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vector3> points,
                                         float duration, PathType type, int resolution) {
-    return Register(std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(points), duration,
-                                                type, resolution));
+    // Guests start one with every walk; the memory of finished ones is reused.
+    return Register(std::allocate_shared<PathTween>(RecyclingAllocator<PathTween>{}, std::move(getter),
+                                                    std::move(setter), std::move(points), duration, type, resolution));
 }
 
 std::shared_ptr<ShapeTween> Tweens::Punch(Vector3Getter getter, Vector3Setter setter, Vector3 punch,
