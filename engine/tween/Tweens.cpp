@@ -52,6 +52,12 @@ Channel Property(Transform& transform) {
             }};
 }
 
+// Transform tweens start all the time (belt items, cable-car seats, guests); the memory of finished ones is reused.
+std::shared_ptr<Tweener<Vector3>> NewTweener(Channel c, Vector3 end, float duration) {
+    return std::allocate_shared<Tweener<Vector3>>(RecyclingAllocator<Tweener<Vector3>>{}, std::move(c.get),
+                                                  std::move(c.set), end, duration);
+}
+
 Channel WorldPosition(Transform& t) { return Property<&Transform::position, &Transform::SetPosition>(t); }
 Channel LocalPosition(Transform& t) { return Property<&Transform::localPosition, &Transform::SetLocalPosition>(t); }
 Channel LocalScale(Transform& t) { return Property<&Transform::localScale, &Transform::SetLocalScale>(t); }
@@ -101,27 +107,27 @@ std::shared_ptr<Sequence> Tweens::NewSequence() { return Register(std::make_shar
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform& transform, Vector3 end, float duration) {
     Channel c = WorldPosition(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, end, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), end, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::MoveLocal(Transform& transform, Vector3 end, float duration) {
     Channel c = LocalPosition(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, end, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), end, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform& transform, Vector3 end, float duration) {
     Channel c = LocalScale(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, end, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), end, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Rotate(Transform& transform, Vector3 endEuler, float duration) {
     Channel c = WorldEuler(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, endEuler, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), endEuler, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::RotateLocal(Transform& transform, Vector3 endEuler, float duration) {
     Channel c = LocalEuler(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, endEuler, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), endEuler, duration)));
 }
 
 std::shared_ptr<PathTween> Tweens::Path(Transform& transform, std::vector<Vector3> points, float duration,
