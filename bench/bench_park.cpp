@@ -38,11 +38,11 @@
 
 // Every allocation of the program is counted; the frames under measurement read the count before and after.
 // With SNOWFIELD_ALLOC_SITES set, one allocation in 16 of the measured frames also keeps its call stack, and the
-// most frequent callers are printed at the end.
+// most frequent callers are printed at the end, as many callers deep as its value says (3 when it is not a number).
 namespace {
 std::atomic<long long> allocations{0};
 
-constexpr int kStackDepth = 10;
+constexpr int kStackDepth = 24;
 constexpr int kMaxSamples = 8192;
 bool sampling = false;
 thread_local bool inSample = false;
@@ -140,11 +140,11 @@ void TopUp() {
 }
 
 // The game's own function names in a sampled stack, innermost first, past the allocator and the standard library.
-std::string Callers(void* const* stack, int depth) {
+std::string Callers(void* const* stack, int depth, int shown) {
     char** names = backtrace_symbols(stack, depth);
     std::string out;
     int kept = 0;
-    for (int i = 1; i < depth && kept < 3; ++i) {
+    for (int i = 1; i < depth && kept < shown; ++i) {
         std::string line = names ? names[i] : "?";
         const size_t open = line.find('('), plus = line.find('+', open);
         if (open == std::string::npos || plus == std::string::npos) continue;
@@ -156,16 +156,16 @@ std::string Callers(void* const* stack, int depth) {
         if (name.empty() || name.rfind("std::", 0) == 0 || name.rfind("operator new", 0) == 0 ||
             name.find("__gnu_cxx") != std::string::npos)
             continue;
-        if (name.size() > 90) name = name.substr(0, 90);
+        if (name.size() > 70) name = name.substr(0, 70);
         out += (kept++ ? " < " : "") + name;
     }
     std::free(names);
     return out;
 }
 
-void PrintAllocationSites() {
+void PrintAllocationSites(int shown) {
     std::map<std::string, int> sites;
-    for (int i = 0; i < sampleCount; ++i) ++sites[Callers(samples[i], sampleDepth[i])];
+    for (int i = 0; i < sampleCount; ++i) ++sites[Callers(samples[i], sampleDepth[i], shown)];
     std::vector<std::pair<int, std::string>> ranked;
     for (auto& [site, n] : sites) ranked.emplace_back(n, site);
     std::sort(ranked.rbegin(), ranked.rend());
@@ -179,7 +179,8 @@ FrameFigures Measure() {
     micros.reserve(kMeasuredFrames);
     cpuMicros.reserve(kMeasuredFrames);
     long long total = 0, framesAllocating = 0;
-    const bool sites = std::getenv("SNOWFIELD_ALLOC_SITES") != nullptr;
+    const char* sitesDepth = std::getenv("SNOWFIELD_ALLOC_SITES");
+    const bool sites = sitesDepth != nullptr;
     if (sites) {
         void* warm[2];
         backtrace(warm, 2);  // loads the unwinder before sampling starts
@@ -200,7 +201,7 @@ FrameFigures Measure() {
         if (made) ++framesAllocating;
         TopUp();
     }
-    if (sites) PrintAllocationSites();
+    if (sites) PrintAllocationSites(std::atoi(sitesDepth) > 0 ? std::atoi(sitesDepth) : 3);
     std::sort(micros.begin(), micros.end());
     std::sort(cpuMicros.begin(), cpuMicros.end());
     return {micros[micros.size() / 2],

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/RecyclingAllocator.h"
 
 namespace eng {
 namespace {
@@ -26,6 +27,11 @@ float TakeOverTime(const TrackEntry& last, float delay) {
     return std::max(complete + delay, 0.0f);
 }
 
+// Entries come and go with every animation played; their memory is reused.
+std::shared_ptr<TrackEntry> MakeEntry(const SkeletonAnimationData* animation, int track, bool loop) {
+    return std::allocate_shared<TrackEntry>(RecyclingAllocator<TrackEntry>{}, animation, track, loop);
+}
+
 }  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
@@ -40,12 +46,12 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const std::strin
         Log::Error("Animation not found: " + name + " (skeleton " + data_->name + ")");
         return nullptr;
     }
-    return std::make_shared<TrackEntry>(animation, track, loop);
+    return MakeEntry(animation, track, loop);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::NewEmptyEntry(int track, float mixDuration) {
     if (track < 0) return nullptr;
-    auto entry = std::make_shared<TrackEntry>(&EmptyAnimation(), track, false);
+    auto entry = MakeEntry(&EmptyAnimation(), track, false);
     entry->trackEnd_ = std::max(mixDuration, 0.0f);
     return entry;
 }

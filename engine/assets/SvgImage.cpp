@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 
 #include <charconv>
-#include <regex>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -14,41 +12,63 @@ namespace eng {
 namespace {
 
 // The opening tag of the root element, "<svg ...>".
-std::string RootTag(const std::string& document) {
+std::string_view RootTag(std::string_view document) {
     const size_t start = document.find("<svg");
-    if (start == std::string::npos) return {};
+    if (start == std::string_view::npos) return {};
     const size_t end = document.find('>', start);
-    return document.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return document.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-std::optional<float> ParseNumber(const std::string& text) {
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    return at;
+}
+
+// A number at the start of `text` (blanks first are allowed; what follows it, a unit say, is not read); `rest`
+// receives what follows.
+std::optional<float> ParseNumber(std::string_view text, std::string_view* rest = nullptr) {
     float value = 0;
-    const char* begin = text.data();
-    while (begin < text.data() + text.size() && (*begin == ' ' || *begin == '\t')) ++begin;
+    const char* begin = text.data() + SkipBlanks(text, 0);
     auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
     if (error != std::errc() || end == begin) return std::nullopt;
+    if (rest) *rest = text.substr(static_cast<size_t>(end - text.data()));
     return value;
 }
 
 }  // namespace
 
-std::optional<float> SvgImage::Attribute(const std::string& rootTag, const std::string& name) {
-    const std::regex pattern("\\s" + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::smatch match;
-    if (!std::regex_search(rootTag, match, pattern)) return std::nullopt;
-    return ParseNumber(match[1].str());
+std::optional<std::string_view> SvgImage::Attribute(std::string_view rootTag, std::string_view name, bool spaced) {
+    for (size_t at = rootTag.find(name); at != std::string_view::npos; at = rootTag.find(name, at + 1)) {
+        if (spaced && (at == 0 || !IsBlank(rootTag[at - 1]))) continue;
+        size_t i = SkipBlanks(rootTag, at + name.size());
+        if (i >= rootTag.size() || rootTag[i] != '=') continue;
+        i = SkipBlanks(rootTag, i + 1);
+        if (i >= rootTag.size() || (rootTag[i] != '"' && rootTag[i] != '\'')) continue;
+        const size_t close = rootTag.find_first_of("\"'", i + 1);
+        if (close == std::string_view::npos) continue;
+        return rootTag.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
 }
 
 std::optional<Vector2> SvgImage::IntrinsicSize(const std::string& document) {
-    const std::string root = RootTag(document);
+    const std::string_view root = RootTag(document);
     if (root.empty()) return std::nullopt;
-    auto width = Attribute(root, "width"), height = Attribute(root, "height");
+    const auto widthText = Attribute(root, "width", true), heightText = Attribute(root, "height", true);
+    const auto width = widthText ? ParseNumber(*widthText) : std::nullopt;
+    const auto height = heightText ? ParseNumber(*heightText) : std::nullopt;
     if (width && height && *width > 0 && *height > 0) return Vector2{*width, *height};
-    std::smatch match;
-    if (std::regex_search(root, match, std::regex("viewBox\\s*=\\s*[\"']([^\"']*)[\"']"))) {
-        std::istringstream box(match[1].str());
-        float x = 0, y = 0, w = 0, h = 0;
-        if (box >> x >> y >> w >> h && w > 0 && h > 0) return Vector2{w, h};
+    if (auto box = Attribute(root, "viewBox", false)) {
+        std::string_view rest = *box;
+        float values[4] = {};
+        for (float& value : values) {
+            auto number = ParseNumber(rest, &rest);
+            if (!number) return std::nullopt;
+            value = *number;
+        }
+        if (values[2] > 0 && values[3] > 0) return Vector2{values[2], values[3]};
     }
     return std::nullopt;
 }

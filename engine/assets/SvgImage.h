@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Vector.h"
 
@@ -19,7 +20,8 @@ public:
                                               const std::string& label);
 
 private:
-    static std::optional<float> Attribute(const std::string& rootTag, const std::string& name);
+    // The quoted value of attribute `name` in the tag; with `spaced`, only where a blank precedes the name.
+    static std::optional<std::string_view> Attribute(std::string_view rootTag, std::string_view name, bool spaced);
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,9 @@ namespace eng {
 // The one callable type for events and listeners: an owner (a scene object or a weakly held plain object) plus a
 // member function or a token. Two delegates are equal when owner and member/token match, so a listener can be
 // removed and a double subscription found. Invoking one whose owner is gone does nothing.
+//
+// Member and free functions are kept as their bits beside a typed trampoline, so making, copying and comparing
+// such a delegate never allocates; a token's callable is made once and shared by the copies.
 template <class... Args>
 class Delegate {
 public:
@@ -24,45 +28,60 @@ public:
     // A member function of a game object or component.
     template <class T, class M, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
     static Delegate Method(T* owner, M method) {
-        Ref<T> ref(owner);
-        return Delegate(OwnerOf(owner), MemberKey(method), [ref, method](Args... args) {
-            if (T* self = ref.Get()) (self->*method)(args...);
-        });
+        Delegate d(OwnerOf(owner));
+        d.SetMember(method, &CallObjectMember<T, M>);
+        return d;
     }
     // A member function of a plain object held in a shared_ptr (held weakly).
     template <class T, class M>
     static Delegate Method(const std::shared_ptr<T>& owner, M method) {
-        std::weak_ptr<T> weak = owner;
-        return Delegate(OwnerOf(owner), MemberKey(method), [weak, method](Args... args) {
-            if (auto self = weak.lock()) ((*self).*method)(args...);
-        });
+        Delegate d(OwnerOf(owner));
+        d.SetMember(method, &CallSharedMember<T, M>);
+        return d;
     }
     // A callable named by a token, alive as long as its game object or component.
     template <class T, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
-    static Delegate Lambda(T* owner, const std::string& token, Fn fn) {
-        return Delegate(OwnerOf(owner), "token:" + token, std::move(fn));
+    static Delegate Lambda(T* owner, std::string token, Fn fn) {
+        Delegate d(OwnerOf(owner));
+        d.SetCallable(std::move(token), std::move(fn));
+        return d;
     }
     // A callable named by a token, alive as long as its shared owner.
     template <class T>
-    static Delegate Lambda(const std::shared_ptr<T>& owner, const std::string& token, Fn fn) {
-        return Delegate(OwnerOf(owner), "token:" + token, std::move(fn));
+    static Delegate Lambda(const std::shared_ptr<T>& owner, std::string token, Fn fn) {
+        Delegate d(OwnerOf(owner));
+        d.SetCallable(std::move(token), std::move(fn));
+        return d;
     }
     // A callable named by a token with no owner: always alive.
-    static Delegate Static(const std::string& token, Fn fn) { return Delegate(Owner{}, "token:" + token, std::move(fn)); }
-    static Delegate Static(void (*function)(Args...)) { return Delegate(Owner{}, MemberKey(function), function); }
+    static Delegate Static(std::string token, Fn fn) {
+        Delegate d(Owner{});
+        d.SetCallable(std::move(token), std::move(fn));
+        return d;
+    }
+    static Delegate Static(void (*function)(Args...)) {
+        Delegate d(Owner{});
+        d.SetMember(function, function ? &CallFree : nullptr);
+        return d;
+    }
 
-    bool IsAlive() const { return fn_ && owner_.Alive(); }
-    // Calls the target unless its owner is gone; returns whether it was called.
+    bool IsAlive() const { return call_ && owner_.Alive(); }
+    // Calls the target unless its owner is gone; returns whether it was called. Nothing of this delegate is read
+    // once the target runs, so the target may move or destroy the delegate that called it.
     bool Invoke(Args... args) const {
         if (!IsAlive()) return false;
-        fn_(args...);
+        call_(*this, args...);
         return true;
     }
     void operator()(Args... args) const { Invoke(args...); }
-    explicit operator bool() const { return static_cast<bool>(fn_); }
-    bool operator==(const Delegate& o) const { return key_ == o.key_ && owner_ == o.owner_; }
+    explicit operator bool() const { return call_ != nullptr; }
+    bool operator==(const Delegate& o) const { return SameTarget(o) && owner_ == o.owner_; }
 
 private:
+    using Call = void (*)(const Delegate&, Args...);
+    // Large enough for any member function pointer of the ABI (a code pointer and a this-adjustment).
+    static constexpr size_t kMemberBytes = 2 * sizeof(void*);
+
     struct Owner {
         enum class Kind { None, SceneObject, Shared } kind = Kind::None;
         Ref<Object> object;
@@ -81,8 +100,12 @@ private:
                    !o.shared.owner_before(shared);
         }
     };
+    struct Callable {
+        std::string token;
+        Fn fn;
+    };
 
-    Delegate(Owner owner, std::string key, Fn fn) : owner_(std::move(owner)), key_(std::move(key)), fn_(std::move(fn)) {}
+    explicit Delegate(Owner owner) : owner_(std::move(owner)) {}
 
     template <class T>
     static Owner OwnerOf(T* owner) {
@@ -98,17 +121,57 @@ private:
         o.shared = std::static_pointer_cast<const void>(owner);
         return o;
     }
-    // Identifies a member (or free) function by its type and bits.
+
     template <class M>
-    static std::string MemberKey(M member) {
-        std::string bits(sizeof(M), '\0');
-        std::memcpy(bits.data(), &member, sizeof(M));
-        return std::string("fn:") + typeid(M).name() + ':' + bits;
+    void SetMember(M member, Call call) {
+        static_assert(sizeof(M) <= kMemberBytes && std::is_trivially_copyable_v<M>);
+        memberType_ = &typeid(M);
+        std::memcpy(member_, &member, sizeof(M));
+        call_ = call;
+    }
+    template <class M>
+    M Member() const {
+        M member;
+        std::memcpy(&member, member_, sizeof(M));
+        return member;
+    }
+    void SetCallable(std::string token, Fn fn) {
+        call_ = fn ? &CallCallable : nullptr;
+        callable_ = std::make_shared<const Callable>(Callable{std::move(token), std::move(fn)});
+    }
+
+    bool SameTarget(const Delegate& o) const {
+        if (memberType_ || o.memberType_)
+            return memberType_ && o.memberType_ && *memberType_ == *o.memberType_ &&
+                   std::memcmp(member_, o.member_, kMemberBytes) == 0;
+        if (!callable_ || !o.callable_) return !callable_ && !o.callable_;
+        return callable_->token == o.callable_->token;
+    }
+
+    template <class T, class M>
+    static void CallObjectMember(const Delegate& d, Args... args) {
+        const M method = d.Member<M>();
+        if (T* self = static_cast<T*>(d.owner_.object.Get())) (self->*method)(std::forward<Args>(args)...);
+    }
+    template <class T, class M>
+    static void CallSharedMember(const Delegate& d, Args... args) {
+        const M method = d.Member<M>();
+        if (std::shared_ptr<const void> self = d.owner_.shared.lock())
+            (const_cast<T*>(static_cast<const T*>(self.get()))->*method)(std::forward<Args>(args)...);
+    }
+    static void CallFree(const Delegate& d, Args... args) {
+        d.Member<void (*)(Args...)>()(std::forward<Args>(args)...);
+    }
+    static void CallCallable(const Delegate& d, Args... args) {
+        const std::shared_ptr<const Callable> held = d.callable_;  // outlives the delegate if the call drops it
+        held->fn(std::forward<Args>(args)...);
     }
 
     Owner owner_;
-    std::string key_;
-    Fn fn_;
+    Call call_ = nullptr;
+    const std::type_info* memberType_ = nullptr;  // the member's or free function's type; null for a token
+    unsigned char member_[kMemberBytes] = {};
+    std::shared_ptr<const Callable> callable_;
 };
 
 }  // namespace eng

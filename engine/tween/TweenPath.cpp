@@ -15,20 +15,22 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 }  // namespace
 
 TweenPath::TweenPath(Vector3 start, const std::vector<Vector3>& points, PathType type, int resolution) {
+    waypoints_.reserve(points.size() + 1);
     waypoints_.push_back(start);
     for (size_t i = 0; i < points.size(); ++i)
         if (i > 0 || Vector3::Distance(start, points[i]) >= kSamePoint) waypoints_.push_back(points[i]);
-    if (type == PathType::CatmullRom && waypoints_.size() > 1)
-        SampleCatmullRom(std::max(1, resolution));
-    else
-        samples_ = waypoints_;
-    int perSegment = samples_.size() == waypoints_.size() ? 1 : std::max(1, resolution);
-    distances_.reserve(samples_.size());
+    curved_ = type == PathType::CatmullRom && waypoints_.size() > 1;
+    if (curved_) SampleCatmullRom(std::max(1, resolution));
+    const std::vector<Vector3>& samples = Samples();
+    distances_.reserve(samples.size());
     float total = 0;
-    for (size_t i = 0; i < samples_.size(); ++i) {
-        if (i > 0) total += Vector3::Distance(samples_[i - 1], samples_[i]);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (i > 0) total += Vector3::Distance(samples[i - 1], samples[i]);
         distances_.push_back(total);
     }
+    if (!curved_) return;
+    const size_t perSegment = static_cast<size_t>(std::max(1, resolution));
+    waypointDistances_.reserve(waypoints_.size());
     for (size_t i = 0; i < waypoints_.size(); ++i) waypointDistances_.push_back(distances_[i * perSegment]);
 }
 
@@ -52,12 +54,13 @@ void TweenPath::SampleCatmullRom(int resolution) {
 }
 
 Vector3 TweenPath::PointAt(float distance) const {
-    if (distance <= 0 || samples_.size() == 1) return samples_.front();
-    if (distance >= Length()) return samples_.back();
+    const std::vector<Vector3>& samples = Samples();
+    if (distance <= 0 || samples.size() == 1) return samples.front();
+    if (distance >= Length()) return samples.back();
     size_t i = std::upper_bound(distances_.begin(), distances_.end(), distance) - distances_.begin();
     float segment = distances_[i] - distances_[i - 1];
     float t = segment > 0 ? (distance - distances_[i - 1]) / segment : 0.f;
-    return Vector3::Lerp(samples_[i - 1], samples_[i], t);
+    return Vector3::Lerp(samples[i - 1], samples[i], t);
 }
 
 }  // namespace eng

@@ -20,16 +20,19 @@ public:
     Vector3 PointAt(float distance) const;
     const std::vector<Vector3>& Waypoints() const { return waypoints_; }
     // Distance along the path of each waypoint.
-    const std::vector<float>& WaypointDistances() const { return waypointDistances_; }
+    const std::vector<float>& WaypointDistances() const { return curved_ ? waypointDistances_ : distances_; }
 
 private:
     void SampleCatmullRom(int resolution);
     Vector3 Waypoint(int index) const;
+    // The points measured: the waypoints themselves on a straight path.
+    const std::vector<Vector3>& Samples() const { return curved_ ? samples_ : waypoints_; }
 
+    bool curved_ = false;
     std::vector<Vector3> waypoints_;
-    std::vector<Vector3> samples_;
-    std::vector<float> distances_;
-    std::vector<float> waypointDistances_;
+    std::vector<Vector3> samples_;  // curved paths only
+    std::vector<float> distances_;  // of each sample
+    std::vector<float> waypointDistances_;  // curved paths only
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Random.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -51,6 +52,12 @@ Channel Property(Transform& transform) {
             }};
 }
 
+// Transform tweens start all the time (belt items, cable-car seats, guests); the memory of finished ones is reused.
+std::shared_ptr<Tweener<Vector3>> NewTweener(Channel c, Vector3 end, float duration) {
+    return std::allocate_shared<Tweener<Vector3>>(RecyclingAllocator<Tweener<Vector3>>{}, std::move(c.get),
+                                                  std::move(c.set), end, duration);
+}
+
 Channel WorldPosition(Transform& t) { return Property<&Transform::position, &Transform::SetPosition>(t); }
 Channel LocalPosition(Transform& t) { return Property<&Transform::localPosition, &Transform::SetLocalPosition>(t); }
 Channel LocalScale(Transform& t) { return Property<&Transform::localScale, &Transform::SetLocalScale>(t); }
@@ -63,8 +70,9 @@ Channel LocalEuler(Transform& t) {
 
 std::shared_ptr<PathTween> Tweens::Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vector3> points,
                                         float duration, PathType type, int resolution) {
-    return Register(std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(points), duration,
-                                                type, resolution));
+    // Guests start one with every walk; the memory of finished ones is reused.
+    return Register(std::allocate_shared<PathTween>(RecyclingAllocator<PathTween>{}, std::move(getter),
+                                                    std::move(setter), std::move(points), duration, type, resolution));
 }
 
 std::shared_ptr<ShapeTween> Tweens::Punch(Vector3Getter getter, Vector3Setter setter, Vector3 punch,
@@ -99,27 +107,27 @@ std::shared_ptr<Sequence> Tweens::NewSequence() { return Register(std::make_shar
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Move(Transform& transform, Vector3 end, float duration) {
     Channel c = WorldPosition(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, end, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), end, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::MoveLocal(Transform& transform, Vector3 end, float duration) {
     Channel c = LocalPosition(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, end, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), end, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Transform& transform, Vector3 end, float duration) {
     Channel c = LocalScale(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, end, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), end, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Rotate(Transform& transform, Vector3 endEuler, float duration) {
     Channel c = WorldEuler(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, endEuler, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), endEuler, duration)));
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::RotateLocal(Transform& transform, Vector3 endEuler, float duration) {
     Channel c = LocalEuler(transform);
-    return Linked(transform, To<Vector3>(c.get, c.set, endEuler, duration));
+    return Linked(transform, Register(NewTweener(std::move(c), endEuler, duration)));
 }
 
 std::shared_ptr<PathTween> Tweens::Path(Transform& transform, std::vector<Vector3> points, float duration,

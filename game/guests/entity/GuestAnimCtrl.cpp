@@ -7,6 +7,7 @@ namespace game {
 
 void GuestAnimCtrl::PlayAnim(const std::string& animName, bool isLoop, Action complete,
                              std::vector<Action> evtHandler) {
+    ++_plays;
     _complete = std::move(complete);
     eng::SkeletonAnimation* ske = _guest->GetActiveSke();
     eng::AnimationState* state = ske ? ske->animationState() : nullptr;
@@ -23,19 +24,27 @@ void GuestAnimCtrl::PlayAnim(const std::string& animName, bool isLoop, Action co
     state->OnEvent.Add(onEvent);
 }
 
-void GuestAnimCtrl::OnComplete(eng::TrackEntry&) {
-    if (_complete) {
-        Action complete = _complete;
-        complete();
-    }
-}
+void GuestAnimCtrl::OnComplete(eng::TrackEntry&) { RunKept(_complete); }
 
 void GuestAnimCtrl::OnEvent(eng::TrackEntry&, const eng::SkeletonEventData&) {
     const size_t at = index++;
-    if (at < _evtHandler.size() && _evtHandler[at]) {
-        Action handler = _evtHandler[at];
-        handler();
-    }
+    if (at < _evtHandler.size()) RunKept(_evtHandler[at]);
+}
+
+// The callback runs from a local, since it may play another animation, which replaces the callbacks; unless it
+// did, it goes back to its place afterwards (a looping animation calls it again).
+void GuestAnimCtrl::RunKept(Action& slot) {
+    if (!slot) return;
+    struct PutBack {
+        GuestAnimCtrl& self;
+        Action& slot;
+        Action running;
+        unsigned plays;
+        ~PutBack() {
+            if (self._plays == plays) slot = std::move(running);
+        }
+    } kept{*this, slot, std::move(slot), _plays};
+    kept.running();
 }
 
 }  // namespace game

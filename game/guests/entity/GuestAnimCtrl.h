@@ -24,11 +24,13 @@ public:
 private:
     void OnComplete(eng::TrackEntry& entry);
     void OnEvent(eng::TrackEntry& entry, const eng::SkeletonEventData& event);
+    void RunKept(Action& slot);
 
     Guest* _guest;
     std::vector<Action> _evtHandler;
     size_t index = 0;
     Action _complete;
+    unsigned _plays = 0;  // animations played, to tell whether a callback played another one
 };
 
 }  // namespace game

@@ -90,10 +90,10 @@ const BuildingUpgradeConfig* BuildingUpgradeRules::GetPropertyNextUpgradeConfig(
     return tables.GetBuildingUpgradeConfig(propertyId, level + 1);
 }
 
-std::vector<const BuildingUpgradeConfig*> BuildingUpgradeRules::QuickUpgradeCandidates(
-    const BuildingConfig& config, const BuildingStorageModel& storage) {
+void BuildingUpgradeRules::QuickUpgradeCandidates(const BuildingConfig& config, const BuildingStorageModel& storage,
+                                                  std::vector<const BuildingUpgradeConfig*>& candidates) {
     auto& tables = BuildingConfigMgr::Instance();
-    std::vector<const BuildingUpgradeConfig*> candidates;
+    candidates.clear();
     for (PropertyIdEnum propertyId : config.canUpgradeProperty) {
         const PairIdLevel* pair = nullptr;
         for (const auto& p : storage.propertyLevelList)
@@ -109,16 +109,19 @@ std::vector<const BuildingUpgradeConfig*> BuildingUpgradeRules::QuickUpgradeCand
         if (const BuildingUpgradeConfig* next = tables.GetBuildingUpgradeConfig(propertyId, pair->level + 1))
             candidates.push_back(next);
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto* a, const auto* b) { return a->needExp < b->needExp; });
-    return candidates;
+    // A handful of rows, sorted in place; equal needs keep the property order.
+    for (size_t i = 1; i < candidates.size(); ++i)
+        for (size_t j = i; j > 0 && candidates[j]->needExp < candidates[j - 1]->needExp; --j)
+            std::swap(candidates[j], candidates[j - 1]);
 }
 
 BuildingQuickUpgradeData BuildingUpgradeRules::GetBuildingQuickUpgradeData(const BuildingConfig& config) {
     const parkObjIdEnum id = config.buildingId;
     const BuildingStorageModel* storage = BuildingDataHandler::Instance().GetBuildingStorage(id);
     if (!storage || !storage->isUnlocked) return {id, ParkObjStateEnum::NotUnlock, BigNumber::ZERO, 0};
-    auto candidates = QuickUpgradeCandidates(config, *storage);
+    // Asked for every building once a second by the bottom bar: the list is kept from one call to the next.
+    static thread_local std::vector<const BuildingUpgradeConfig*> candidates;
+    QuickUpgradeCandidates(config, *storage, candidates);
     if (candidates.empty()) return {id, ParkObjStateEnum::MaxLevel, BigNumber::ZERO, 0};
     const BuildingUpgradeConfig& first = *candidates.front();
     auto& items = ItemDataHandler::Instance();

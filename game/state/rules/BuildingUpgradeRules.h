@@ -32,8 +32,10 @@ public:
 
 private:
     static DataHandlerCallResult CheckUpgrade(parkObjIdEnum buildingId, PropertyIdEnum propertyId);
-    static std::vector<const BuildingUpgradeConfig*> QuickUpgradeCandidates(const BuildingConfig& config,
-                                                                            const BuildingStorageModel& storage);
+    // Fills `candidates` (emptied first) with the next level of each property below its maximum, the fewest
+    // experience first.
+    static void QuickUpgradeCandidates(const BuildingConfig& config, const BuildingStorageModel& storage,
+                                       std::vector<const BuildingUpgradeConfig*>& candidates);
     static BigNumber CoinOf(const BuildingUpgradeConfig& upgrade);
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/upgrade/BottomButtonBar.h"
 
 #include "engine/data/TemplateInstantiator.h"
+#include "game/core/config/BuildingConfigMgr.h"
 #include "game/core/time/IntervalTimer.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
@@ -44,9 +45,10 @@ void BottomButtonBar::OnDestroy() {
 
 BottomButtonBar::CanConvenientUpgradeStateEnum BottomButtonBar::CanConvenientUpgrade() {
     bool allMax = true;
-    for (const BuildingQuickUpgradeData& entry : BuildingUpgradeRules::GetQuickUpgradeData()) {
-        if (entry.state == ParkObjStateEnum::CanBuy) return CanConvenientUpgradeStateEnum::Can;
-        if (entry.state != ParkObjStateEnum::MaxLevel) allMax = false;
+    for (const BuildingConfig& config : BuildingConfigMgr::Instance().GetBuildingConfigs()) {
+        const ParkObjStateEnum state = BuildingUpgradeRules::GetBuildingQuickUpgradeData(config).state;
+        if (state == ParkObjStateEnum::CanBuy) return CanConvenientUpgradeStateEnum::Can;
+        if (state != ParkObjStateEnum::MaxLevel) allMax = false;
     }
     return allMax ? CanConvenientUpgradeStateEnum::AllMax : CanConvenientUpgradeStateEnum::NotYet;
 }
