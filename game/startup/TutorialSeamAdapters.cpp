@@ -24,6 +24,7 @@
 #include "game/startup/TutorialEvaluationAdapter.h"
 #include "game/startup/TutorialHotSellAdapter.h"
 #include "game/startup/TutorialSchoolBusAdapter.h"
+#include "game/startup/TutorialAirPlaneAdapter.h"
 #include "game/startup/TutorialSnowSculptureAdapter.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
@@ -315,6 +316,7 @@ void WireTutorialSeams() {
     WireTutorialHotSellAdapter();
     WireTutorialSchoolBusAdapter();
     WireTutorialEvaluationAdapter();
+    WireTutorialAirPlaneAdapter();
     OfferReadyTutorials();
 }
 

@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialEvaluation.h"
 #include "game/tutorial/TutorialHotSell.h"
 #include "game/tutorial/TutorialSchoolBus.h"
+#include "game/tutorial/TutorialAirPlane.h"
 #include "game/tutorial/TutorialSnowSculpture.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialOverlay.h"
@@ -64,6 +65,8 @@ void OfferReadyTutorials() {
         catalog.Add(TutorialKeyEnum::schoolBus, TutorialCatalog::ComponentFactory<TutorialSchoolBus>());
     if (camera && TutorialSeams::IsWired<ITutorialEvaluation>())
         catalog.Add(TutorialKeyEnum::evaluation, TutorialCatalog::ComponentFactory<TutorialEvaluation>());
+    if (camera && TutorialSeams::IsWired<ITutorialCameraFocus>() && TutorialSeams::IsWired<ITutorialAirPlane>())
+        catalog.Add(TutorialKeyEnum::airPlane, TutorialCatalog::ComponentFactory<TutorialAirPlane>());
 }
 
 }  // namespace game
