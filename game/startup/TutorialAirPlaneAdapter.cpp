@@ -89,7 +89,9 @@ public:
         if (auto* view = bubble.GetComponent<GuestBubbleView>()) view->OnClick();
     }
 
-    void SetAirPlaneBubbleFullForTutorial() override { AirplaneBubbleMgr::Instance().SetAirPlaneBubbleFullForTutorial(); }
+    void SetAirPlaneBubbleFullForTutorial() override {
+        AirplaneBubbleMgr::Instance().SetAirPlaneBubbleFullForTutorial();
+    }
     void SetGatherNeedNumForTutorial() override {
         if (AirplaneGatherButton::instance) AirplaneGatherButton::instance->SetNeedNumForTutorial();
     }
@@ -105,7 +107,9 @@ public:
                 gather ? gather->btn.Get() : nullptr};
     }
 
-    eng::GameObject* AirplaneObject(Airplane* airplane) override { return airplane ? &airplane->gameObject() : nullptr; }
+    eng::GameObject* AirplaneObject(Airplane* airplane) override {
+        return airplane ? &airplane->gameObject() : nullptr;
+    }
     void SetAirplaneIsTutorial(eng::GameObject& airplane) override {
         if (Airplane* a = AirplaneOf(airplane)) a->SetIsTutorial(true);
     }

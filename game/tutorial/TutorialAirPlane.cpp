@@ -41,7 +41,7 @@ void TutorialAirPlane::Step1() {
     const std::optional<eng::Vector3> at = Plane().GuestPosition(_guest);
     if (!at) return CompleteForMissing("no guest stands in front of the changing room");
     eng::Ref<TutorialAirPlane> self(this);
-    TutorialSeams::Get<ITutorialCameraFocus>().FocusByPos(*at, TutorialFocusLevel::DoNotChange, [self] {
+    TutorialSeams::Get<ITutorialCamera>().FocusByPos(*at, TutorialFocusLevel::DoNotChange, [self] {
         if (TutorialAirPlane* me = self.Get()) me->OnGuestInView();
     });
 }

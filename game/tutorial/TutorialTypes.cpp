@@ -46,7 +46,6 @@ void OfferReadyTutorials() {
     if (park && TutorialSeams::IsWired<ITutorialMascot>() && TutorialSeams::IsWired<ITutorialMainTask>())
         catalog.Add(TutorialKeyEnum::newer4, TutorialCatalog::ComponentFactory<Tutorial4>());
     const bool featurePage = TutorialSeams::IsWired<ITutorialCamera>() &&
-                             TutorialSeams::IsWired<ITutorialCameraFocus>() &&
                              TutorialSeams::IsWired<ITutorialRightBottomButtons>();
     if (featurePage && TutorialSeams::IsWired<ITutorialMaterialGather>())
         catalog.Add(TutorialKeyEnum::materialGather, TutorialCatalog::ComponentFactory<TutorialMaterialGather>());
@@ -65,7 +64,7 @@ void OfferReadyTutorials() {
         catalog.Add(TutorialKeyEnum::schoolBus, TutorialCatalog::ComponentFactory<TutorialSchoolBus>());
     if (camera && TutorialSeams::IsWired<ITutorialEvaluation>())
         catalog.Add(TutorialKeyEnum::evaluation, TutorialCatalog::ComponentFactory<TutorialEvaluation>());
-    if (camera && TutorialSeams::IsWired<ITutorialCameraFocus>() && TutorialSeams::IsWired<ITutorialAirPlane>())
+    if (camera && TutorialSeams::IsWired<ITutorialAirPlane>())
         catalog.Add(TutorialKeyEnum::airPlane, TutorialCatalog::ComponentFactory<TutorialAirPlane>());
 }
 

@@ -59,7 +59,8 @@ protected:
     }
     static game::Guest* TutorialGuest() {
         for (game::Guest* g : eng::GameObject::FindObjectsOfType<game::Guest>())
-            if (g->guestBehaviourMainCtrl && g->guestBehaviourMainCtrl->curBehaviour == game::GuestBehaviorEnum::TutorialAirPlane)
+            if (g->guestBehaviourMainCtrl &&
+                g->guestBehaviourMainCtrl->curBehaviour == game::GuestBehaviorEnum::TutorialAirPlane)
                 return g;
         return nullptr;
     }
