@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/startup/TutorialBeltLineUpAdapter.h"
-#include "game/startup/TutorialCameraFocusAdapter.h"
 #include "game/startup/TutorialMaterialGatherAdapter.h"
 #include "game/startup/TutorialOrdersAdapter.h"
 #include "game/startup/TutorialQuickUpgradeAdapter.h"
@@ -14,7 +13,6 @@
 namespace game {
 
 void WireFeatureTutorialSeams() {
-    TutorialSeams::Install<ITutorialCameraFocus>(std::make_shared<TutorialCameraFocusAdapter>());
     TutorialSeams::Install<ITutorialRightBottomButtons>(std::make_shared<TutorialRightBottomButtonsAdapter>());
     TutorialSeams::Install<ITutorialOrders>(std::make_shared<TutorialOrdersAdapter>());
     TutorialSeams::Install<ITutorialMaterialGather>(std::make_shared<TutorialMaterialGatherAdapter>());

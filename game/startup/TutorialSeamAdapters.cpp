@@ -25,6 +25,7 @@
 #include "game/startup/TutorialEvaluationAdapter.h"
 #include "game/startup/TutorialHotSellAdapter.h"
 #include "game/startup/TutorialSchoolBusAdapter.h"
+#include "game/startup/TutorialAirPlaneAdapter.h"
 #include "game/startup/TutorialSnowSculptureAdapter.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer1BehaviourCtrl.h"
 #include "game/startup/tutorialguests/GuestTutorialNewer2BehaviourCtrl.h"
@@ -109,6 +110,16 @@ public:
     }
 };
 
+FocusLevelEnum LevelOf(TutorialFocusLevel level) {
+    switch (level) {
+        case TutorialFocusLevel::Normal: return FocusLevelEnum::Normal;
+        case TutorialFocusLevel::Big: return FocusLevelEnum::Big;
+        case TutorialFocusLevel::OwnLevel: return FocusLevelEnum::None;
+        case TutorialFocusLevel::DoNotChange: break;
+    }
+    return FocusLevelEnum::DoNotChange;
+}
+
 class TutorialCamera : public ITutorialCamera {
 public:
     void LockCameraMove() override { InputHandlerMgr::LockCameraMove(); }
@@ -116,11 +127,20 @@ public:
     void SetPos(eng::Vector3 pos) override {
         if (InputTargetCamera::instance) InputTargetCamera::instance->SetPos(pos);
     }
-    void FocusSlowlyByPos(eng::Vector3 pos, std::function<void()> arrived) override {
-        Focus(pos, std::move(arrived), FocusSpeedEnum::Slow);
+    void FocusSlowlyByPos(eng::Vector3 pos, Action arrived) override {
+        Focus(pos, FocusLevelEnum::DoNotChange, std::move(arrived), FocusSpeedEnum::Slow);
     }
-    void FocusByPos(eng::Vector3 pos, std::function<void()> arrived) override {
-        Focus(pos, std::move(arrived), FocusSpeedEnum::Normal);
+    void FocusByPos(eng::Vector3 pos, TutorialFocusLevel level, Action arrived) override {
+        Focus(pos, LevelOf(level), std::move(arrived), FocusSpeedEnum::Normal);
+    }
+    bool BindCameraFocusCompleteEvent(Action arrived) override {
+        CameraFocusMgr* focus = CameraFocusMgr::instance;
+        if (!focus || !focus->cameraFocusAnimHandler) return false;
+        auto holder = std::make_shared<Action>(std::move(arrived));
+        focus->BindCameraFocusCompleteEvent(eng::Delegate<>::Lambda(holder, "tutorialFocusEnd", [holder] {
+            if (*holder) (*holder)();
+        }));
+        return true;
     }
     void LockCameraAtSth(eng::GameObject& target) override {
         if (CameraFocusMgr::instance) CameraFocusMgr::instance->LockCameraAtSth(target);
@@ -146,10 +166,10 @@ public:
     }
 
 private:
-    // At the current zoom; at once when there is no focus manager.
-    static void Focus(eng::Vector3 pos, std::function<void()> arrived, FocusSpeedEnum speed) {
+    // At once when there is no focus manager.
+    static void Focus(eng::Vector3 pos, FocusLevelEnum level, Action arrived, FocusSpeedEnum speed) {
         if (CameraFocusMgr* focus = CameraFocusMgr::instance)
-            focus->FocusByPos(pos, FocusLevelEnum::DoNotChange, std::move(arrived), speed);
+            focus->FocusByPos(pos, level, std::move(arrived), speed);
         else if (arrived)
             arrived();
     }
@@ -321,6 +341,7 @@ void WireTutorialSeams() {
     WireTutorialSchoolBusAdapter();
     WireTutorialEvaluationAdapter();
     WireTutorialBadBehaviourAdapter();
+    WireTutorialAirPlaneAdapter();
     OfferReadyTutorials();
 }
 

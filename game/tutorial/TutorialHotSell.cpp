@@ -39,7 +39,7 @@ void TutorialHotSell::Step1() {
     eng::GameObject* ball = _hotSellAirBall.Get();
     if (!ball) return CompleteForMissing("the balloon is gone");
     eng::Ref<TutorialHotSell> self(this);
-    Camera().FocusByPos(ball->transform().position(), [self] {
+    Camera().FocusByPos(ball->transform().position(), TutorialFocusLevel::DoNotChange, [self] {
         TutorialHotSell* me = self.Get();
         eng::GameObject* b = me ? me->_hotSellAirBall.Get() : nullptr;
         if (!b) {

@@ -60,7 +60,7 @@ void TutorialMaterialGather::Step1() {
             LogTutorialEvent("TutorialMaterialGather1");
             Overlay().ShowMask(0, true);
             if (!Gather().Site()) return m->Abort("Tutorial material gather step 1 error: no gathering site");
-            TutorialSeams::Get<ITutorialCameraFocus>().FocusByPos(SitePos(), TutorialFocusLevel::Normal, [self] {
+            TutorialSeams::Get<ITutorialCamera>().FocusByPos(SitePos(), TutorialFocusLevel::Normal, [self] {
                 if (TutorialMaterialGather* g = self.Get()) g->After(0.3f, [self] { self.Get()->Step2(); });
             });
         });

@@ -50,7 +50,7 @@ void TutorialOrder::Step1() {
         LogTutorialEvent("TutorialOrder1");
         Overlay().ShowMask(0, true);
         Orders().SetOfficeLockedLookLayer(kUiEffect);
-        TutorialSeams::Get<ITutorialCameraFocus>().FocusByParkObjId(kOffice, [self] {
+        TutorialSeams::Get<ITutorialCamera>().FocusByParkObjId(kOffice, [self] {
             if (TutorialOrder* me = self.Get()) me->After(0.2f, [self] { self.Get()->Step2(); });
         });
     }, 0.7f, true);

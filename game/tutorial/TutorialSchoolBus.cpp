@@ -45,7 +45,7 @@ void TutorialSchoolBus::Step2() {
     if (!bus) return CompleteForMissing("the school bus is gone");
     Overlay().ShowMask(0, true);
     eng::Ref<TutorialSchoolBus> self(this);
-    Camera().FocusByPos(bus->transform().position(), [self] {
+    Camera().FocusByPos(bus->transform().position(), TutorialFocusLevel::DoNotChange, [self] {
         TutorialSchoolBus* me = self.Get();
         eng::GameObject* b = me ? me->_schoolBus.Get() : nullptr;
         if (!b) {

@@ -70,7 +70,7 @@ void TutorialSkiLowBeltLineUp::Step1() {
         if (!self.Get()) return;
         LogTutorialEvent("TutorialQuickUpgrade1");
         Overlay().ShowMask(0, true);
-        TutorialSeams::Get<ITutorialCameraFocus>().FocusByPos(HeadSlot(), TutorialFocusLevel::DoNotChange, [self] {
+        TutorialSeams::Get<ITutorialCamera>().FocusByPos(HeadSlot(), TutorialFocusLevel::DoNotChange, [self] {
             if (TutorialSkiLowBeltLineUp* me = self.Get())
                 me->After(1, [self] {
                     Overlay().HideMask();
@@ -149,7 +149,7 @@ void TutorialSkiLowBeltLineUp::OnCopyTapped() {
     overlay.ShowMask(0, true);
     LogTutorialEvent("TutorialQuickUpgrade3");
     eng::Ref<TutorialSkiLowBeltLineUp> self(this);
-    const bool focusing = TutorialSeams::Get<ITutorialCameraFocus>().BindCameraFocusCompleteEvent([self] {
+    const bool focusing = TutorialSeams::Get<ITutorialCamera>().BindCameraFocusCompleteEvent([self] {
         if (self.Get()) FramesLater(2, self, &TutorialSkiLowBeltLineUp::Step5);
     });
     DestroyCopy();

@@ -51,7 +51,7 @@ void TutorialSnowSculpture::Step1() {
     Hall().SetSortingLayerForTutorial(*base, SortingOrderNameEnum::uiEffect);
     Overlay().ShowMask(0, true);
     eng::Ref<TutorialSnowSculpture> self(this);
-    Camera().FocusByPos(base->transform().position(), [self] {
+    Camera().FocusByPos(base->transform().position(), TutorialFocusLevel::DoNotChange, [self] {
         TutorialSnowSculpture* me = self.Get();
         if (!me) return;
         Overlay().CommonShowWordAndClick(SculptureWord(1), {0, me->BaseLocalPos().y + 250}, [self] {
@@ -162,7 +162,7 @@ void TutorialSnowSculpture::Step6() {
     eng::GameObject* base = _snowSculptureBaseDevice1.Get();
     if (!base) return CompleteForMissing("the sculpture base is gone");
     eng::Ref<TutorialSnowSculpture> self(this);
-    Camera().FocusByPos(base->transform().position(), [self] {
+    Camera().FocusByPos(base->transform().position(), TutorialFocusLevel::DoNotChange, [self] {
         TutorialSnowSculpture* me = self.Get();
         eng::GameObject* b = me ? me->_snowSculptureBaseDevice1.Get() : nullptr;
         if (!b) {

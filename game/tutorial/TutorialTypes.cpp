@@ -17,6 +17,7 @@
 #include "game/tutorial/TutorialEvaluation.h"
 #include "game/tutorial/TutorialHotSell.h"
 #include "game/tutorial/TutorialSchoolBus.h"
+#include "game/tutorial/TutorialAirPlane.h"
 #include "game/tutorial/TutorialSnowSculpture.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialOverlay.h"
@@ -47,7 +48,6 @@ void OfferReadyTutorials() {
     if (park && TutorialSeams::IsWired<ITutorialMascot>() && TutorialSeams::IsWired<ITutorialMainTask>())
         catalog.Add(TutorialKeyEnum::newer4, TutorialCatalog::ComponentFactory<Tutorial4>());
     const bool featurePage = TutorialSeams::IsWired<ITutorialCamera>() &&
-                             TutorialSeams::IsWired<ITutorialCameraFocus>() &&
                              TutorialSeams::IsWired<ITutorialRightBottomButtons>();
     if (featurePage && TutorialSeams::IsWired<ITutorialMaterialGather>())
         catalog.Add(TutorialKeyEnum::materialGather, TutorialCatalog::ComponentFactory<TutorialMaterialGather>());
@@ -69,6 +69,8 @@ void OfferReadyTutorials() {
         catalog.Add(TutorialKeyEnum::badBehaviour, TutorialCatalog::ComponentFactory<TutorialBadBehaviour>());
     if (camera && TutorialSeams::IsWired<ITutorialEvaluation>())
         catalog.Add(TutorialKeyEnum::evaluation, TutorialCatalog::ComponentFactory<TutorialEvaluation>());
+    if (camera && TutorialSeams::IsWired<ITutorialAirPlane>())
+        catalog.Add(TutorialKeyEnum::airPlane, TutorialCatalog::ComponentFactory<TutorialAirPlane>());
 }
 
 }  // namespace game

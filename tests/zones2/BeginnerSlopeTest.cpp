@@ -191,3 +191,34 @@ TEST_F(BeginnerSlopeTest, AGuestTakenOutOfTheSceneLeavesItsLineAndItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The belt tutorial's scripted walker: the belts never seat it.
+class TutorialWalker : public BeltRider {
+public:
+    using BeltRider::BeltRider;
+    bool IsTutorialQuickUpdateGuest() const override { return true; }
+};
+
+TEST_F(BeginnerSlopeTest, AScriptedWalkerAtTheHeadIsRefusedAndKeepsItsPlaceAndTheLine) {
+    Belt(0).OpenPlaces(2);
+    RunFrames(10);
+    house->SetMax(2);
+    riders.push_back(std::make_unique<TutorialWalker>(99));
+    BeltRider& walker = *riders.back();
+    BeltRider& behind = Rider();
+    ASSERT_TRUE(Belt(0).TryEnterSkiLowZoneQueue(&walker));
+    ASSERT_TRUE(Belt(0).TryEnterSkiLowZoneQueue(&behind));
+    FramesToTop(0, 0);
+    FramesToTop(0, 1);
+    EXPECT_EQ(walker.boarded, 0);
+    EXPECT_EQ(behind.boarded, 0) << "nobody is released past it";
+    game::SkiLowZoneQueue& line = Belt(0)._queueObjMgr;
+    EXPECT_EQ(line.GetGuestNum(), 2);
+    EXPECT_EQ(line.GetLineUpMgr().GetFirstObj(), static_cast<game::ILineUp*>(&walker));
+    EXPECT_EQ(line.TryReleaseOneGuest(), nullptr);
+    EXPECT_EQ(line.GetGuestNum(), 2);
+}
+
+}  // namespace

@@ -6,10 +6,6 @@ namespace game {
 
 // The feature tutorials' neighbours, reached through `TutorialSeams` like the others.
 template <>
-struct TutorialUnwiredDefault<ITutorialCameraFocus> {
-    using type = TutorialCameraFocusUnwired;
-};
-template <>
 struct TutorialUnwiredDefault<ITutorialRightBottomButtons> {
     using type = TutorialRightBottomButtonsUnwired;
 };

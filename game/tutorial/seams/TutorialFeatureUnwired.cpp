@@ -11,13 +11,6 @@ void NotWired(const char* what) { LogUtil::LogErr(std::string("tutorial: ") + wh
 
 }  // namespace
 
-void TutorialCameraFocusUnwired::FocusByPos(eng::Vector3, TutorialFocusLevel, Action) { NotWired("the camera focus"); }
-void TutorialCameraFocusUnwired::FocusByParkObjId(int, Action) { NotWired("the camera focus"); }
-bool TutorialCameraFocusUnwired::BindCameraFocusCompleteEvent(Action) {
-    NotWired("the camera focus");
-    return false;
-}
-
 void TutorialRightBottomButtonsUnwired::ShowBtnGroupForTutorial(Action) { NotWired("the right-bottom buttons"); }
 eng::Button* TutorialRightBottomButtonsUnwired::GetBtnForTutorial(TutorialRightBottomButton) {
     NotWired("the right-bottom buttons");

@@ -1,6 +1,5 @@
 #pragma once
 #include "game/tutorial/seams/ITutorialBeltLineUp.h"
-#include "game/tutorial/seams/ITutorialCameraFocus.h"
 #include "game/tutorial/seams/ITutorialMaterialGather.h"
 #include "game/tutorial/seams/ITutorialOrders.h"
 #include "game/tutorial/seams/ITutorialQuickUpgrade.h"
@@ -11,13 +10,6 @@ namespace game {
 
 // Until a feature is wired: nothing to point at and nothing done, each call named in the log. A tutorial whose
 // feature is not wired is not offered, so these only answer stray calls.
-class TutorialCameraFocusUnwired : public ITutorialCameraFocus {
-public:
-    void FocusByPos(eng::Vector3, TutorialFocusLevel, Action) override;
-    void FocusByParkObjId(int, Action) override;
-    bool BindCameraFocusCompleteEvent(Action) override;
-};
-
 class TutorialRightBottomButtonsUnwired : public ITutorialRightBottomButtons {
 public:
     void ShowBtnGroupForTutorial(Action) override;

@@ -68,8 +68,14 @@ void TutorialUnwired::FocusSlowlyByPos(eng::Vector3, std::function<void()>) { Un
 void TutorialUnwired::LockCameraAtSth(eng::GameObject&) { Unwired("the camera focus"); }
 void TutorialUnwired::ResumeCameraLocking() { Unwired("the camera focus"); }
 void TutorialUnwired::FocusByParkObjId(int, std::function<void()>) { Unwired("the camera focus"); }
-void TutorialUnwired::FocusByPos(eng::Vector3, std::function<void()>) { Unwired("the camera focus"); }
+void TutorialUnwired::FocusByPos(eng::Vector3, TutorialFocusLevel, std::function<void()>) {
+    Unwired("the camera focus");
+}
 void TutorialUnwired::FocusBigByPos(eng::Vector3) { Unwired("the camera focus"); }
+bool TutorialUnwired::BindCameraFocusCompleteEvent(std::function<void()>) {
+    Unwired("the camera focus");
+    return false;
+}
 eng::Vector3 TutorialUnwired::CameraPosition() {
     Unwired("the camera");
     return {};

@@ -54,8 +54,9 @@ public:
     void LockCameraAtSth(eng::GameObject&) override;
     void ResumeCameraLocking() override;
     void FocusByParkObjId(int, std::function<void()>) override;
-    void FocusByPos(eng::Vector3, std::function<void()>) override;
+    void FocusByPos(eng::Vector3, TutorialFocusLevel, std::function<void()>) override;
     void FocusBigByPos(eng::Vector3) override;
+    bool BindCameraFocusCompleteEvent(std::function<void()>) override;
     eng::Vector3 CameraPosition() override;
     float GetCurOrzSize() override;
     void TransitionOrzSize(float) override;

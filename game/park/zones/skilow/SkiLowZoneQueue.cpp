@@ -21,15 +21,14 @@ ISkiLowGuest* SkiLowZoneQueue::TryReleaseOneGuest() {
     if (!head) return nullptr;
     Guest* guest = head->GetGuest();
     if (!guest || guest->GetState() != GuestStateEnum::Idle) return nullptr;
-    auto* released = static_cast<ISkiLowGuest*>(_lineUpMgr.TryReleaseOnePeople());
-    if (!released) {
-        LogUtil::LogWarn(kNoGuestLog);
-        return nullptr;
-    }
-    if (released->IsTutorialQuickUpdateGuest()) {
+    // Asked before the head leaves the line: a scripted walker refused after it was taken out would be lost to
+    // the line while still standing in it.
+    if (static_cast<ISkiLowGuest*>(head)->IsTutorialQuickUpdateGuest()) {
         LogUtil::LogWarn(kTutorialGuestLog);
         return nullptr;
     }
+    auto* released = static_cast<ISkiLowGuest*>(_lineUpMgr.TryReleaseOnePeople());
+    if (!released) LogUtil::LogWarn(kNoGuestLog);
     return released;
 }
 
