@@ -1,13 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchPark.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SpriteRasterCache.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Screen.h"
@@ -71,5 +75,45 @@ void BM_ParkSpritesAskedAgainInAFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(addresses.size()));
 }
 BENCHMARK(BM_ParkSpritesAskedAgainInAFrame)->Unit(benchmark::kMicrosecond);
+
+// A copy of the saved park with its zones open, in a folder of its own.
+fs::path OpenParkSave() {
+    const fs::path dir = fs::temp_directory_path() / ("snowfield_bench_sprites_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(fs::path(SNOWFIELD_SOURCE_ASSETS) / "../tests/fixtures/guests3/park_open", dir,
+             fs::copy_options::recursive);
+    return dir;
+}
+
+// The real start of a park with its zones open: what the scene shows at start is rasterised while it boots (time,
+// sprites, memory). Then the park runs: a picture first needed later (a guest's bubble, a coin effect) is
+// rasterised when it first comes; one already drawn never is again, so the count falls as the park settles.
+void BM_ParkBootThenFrames(benchmark::State& state) {
+    int atBoot = 0, inFrames = 0, later = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const fs::path save = OpenParkSave();
+        if (!bench::BootPark(save, 3)) {
+            state.SkipWithError("the park did not boot");
+            return;
+        }
+        state.PauseTiming();
+        atBoot = eng::SpriteRasterCache::Rasterizations();
+        bytes = eng::SpriteRasterCache::Bytes();
+        for (int i = 0; i < 45; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+        inFrames = eng::SpriteRasterCache::Rasterizations() - atBoot;
+        for (int i = 0; i < 45 * 20; ++i) eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+        later = eng::SpriteRasterCache::Rasterizations() - atBoot - inFrames;
+        eng::Engine::Shutdown();
+        eng::Registry::ResetAll();
+        fs::remove_all(save);
+        state.ResumeTiming();
+    }
+    state.counters["rasterized_at_boot"] = atBoot;
+    state.counters["MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["rasterized_in_first_s"] = inFrames;
+    state.counters["rasterized_in_next_20_s"] = later;
+}
+BENCHMARK(BM_ParkBootThenFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

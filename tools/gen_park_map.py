@@ -8,6 +8,9 @@
 
 Node ids and the sorting orders of "Game" sprites are written as placeholders here; run tools/bake_paths
 afterwards, which numbers the nodes, stores the orders and bakes Resources/ZonePathData.json.
+The map is maintained here, not by hand: a change to the park's layout or to its objects' components is made in
+this file, then the files are written and baked; generating and baking the committed tables gives back the
+committed files byte for byte.
 Usage: tools/gen_park_map.py [assets folder]
 """
 import json
@@ -269,9 +272,7 @@ RUN_ENDS = {
     'ski_high4': (6.8, 8.4), 'ski_ring1': (-1.6, 9.6), 'ski_ring2': (-0.4, 10.2), 'ski_ring3': (0.8, 9.6),
 }
 
-BUILDING_COLOUR = (0.75, 0.6, 0.45)
-DEVICE_COLOUR = (0.55, 0.7, 0.85)
-SCENERY_COLOUR = (0.35, 0.6, 0.35)
+WHITE = (1, 1, 1)
 
 
 def num(v):
@@ -288,8 +289,9 @@ def colour(rgb, a=1.0):
 class Obj:
     """An object placed by its world position; children store their position relative to it."""
 
-    def __init__(self, name, oid=None, tag=None, x=0.0, y=0.0, rot=0.0):
+    def __init__(self, name, oid=None, tag=None, x=0.0, y=0.0, rot=0.0, active=True):
         self.name, self.oid, self.tag, self.x, self.y, self.rot = name, oid, tag, x, y, rot
+        self.active = active
         self.components, self.children = [], []
 
     def add(self, *children):
@@ -302,6 +304,8 @@ class Obj:
             a = math.radians(-prot)
             dx, dy = dx * math.cos(a) - dy * math.sin(a), dx * math.sin(a) + dy * math.cos(a)
         out = {'name': self.name}
+        if not self.active:
+            out['active'] = False
         if self.oid:
             out['id'] = self.oid
         if self.tag:
@@ -328,10 +332,10 @@ def text_component(text, size, layer, order, rgb=(0.15, 0.2, 0.3)):
             'anchor': 4, 'sortingLayerName': layer, 'sortingOrder': order}
 
 
-def game_box(name, oid, x, y, w, h, rgb, tag=None, asset=None, rot=0.0):
-    """A placeholder on "Game", ordered from its front edge."""
+def game_box(name, oid, x, y, w, h, tag=None, asset=None, rot=0.0):
+    """A picture on "Game" in its own colours, ordered from its front edge."""
     o = Obj(name, oid, tag, x, y, rot)
-    o.components.append(sprite_component(asset or name, w, h, 'Game', 0, rgb))
+    o.components.append(sprite_component(asset or name, w, h, 'Game', 0, WHITE))
     o.components.append({'type': 'SortingOrderFixer', 'fixY': num(-h / 2)})
     return o
 
@@ -343,12 +347,13 @@ def skeleton_box(name, oid, x, y, data, tag=None):
     return o
 
 
-def floor(oid, x0, x1, y0, y1, rgb, text, order=2, name=None):
+def floor(oid, x0, x1, y0, y1, text, order=2, name=None):
+    """A floor picture; its label is for the park overview only (hidden in play)."""
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     o = Obj(name or oid, oid, None, cx, cy)
-    o.components.append(sprite_component(oid, x1 - x0, y1 - y0, 'GameSceneBottom', order, rgb, 0.55))
+    o.components.append(sprite_component(oid, x1 - x0, y1 - y0, 'GameSceneBottom', order, WHITE))
     if text:
-        lab = Obj('Label', None, None, cx, y1 - 0.5)
+        lab = Obj('Label', None, None, cx, y1 - 0.5, active=False)
         lab.components.append(text_component(text, 40, 'GameSceneBottom', order + 1))
         o.add(lab)
     return o
@@ -365,55 +370,68 @@ def slots(qid, n, head, step, tail_first=False):
     return q
 
 
+LANE_WIDTH = 0.7
+
+
+def queue(zone, qid, n, head, step, tail_first=False):
+    """A queue's slots and, on the floor under them, the roped lane that marks where the queue stands."""
+    cx, cy = head[0] + step[0] * (n - 1) / 2, head[1] + step[1] * (n - 1) / 2
+    length = math.hypot(*step) * (n - 1) + LANE_WIDTH
+    along_x = abs(step[0]) > abs(step[1])
+    lane = Obj('lane_' + qid, 'lane_' + qid, None, cx, cy)
+    lane.components.append(sprite_component('QueueLaneH' if along_x else 'QueueLaneV',
+                                            length if along_x else LANE_WIDTH, LANE_WIDTH if along_x else length,
+                                            'GameSceneBottom', 4, WHITE))
+    zone.add(lane, slots(qid, n, head, step, tail_first))
+
+
 # ---------------------------------------------------------------- the map
 
 
 def ground():
     g = Obj('Ground')
     bg = Obj('Background', 'ground', None, 1.9, 0)
-    bg.components.append(sprite_component('Ground', 41.3, 66.7, 'GameSceneBottom', 0, (0.93, 0.97, 1.0)))
+    bg.components.append(sprite_component('Ground', 41.3, 66.7, 'GameSceneBottom', 0, WHITE))
     g.add(bg)
-    g.add(floor('floor_road', -18.75, 22.55, -32.35, -25, (0.55, 0.55, 0.6), 'Road, car park', order=1))
+    g.add(floor('floor_road', -18.75, 22.55, -32.35, -25, 'Road, car park', order=1))
     for oid, x0, x1, y0, y1 in START_FLOORS:
         text = '10000 InitZone' if oid == 'floor_10000' else ''
-        g.add(floor(oid, x0, x1, y0, y1, (0.98, 0.9, 0.75), text))
+        g.add(floor(oid, x0, x1, y0, y1, text))
     rooms = Obj('floor_10000_rooms', 'floor_10000_rooms')
-    rooms.add(*(floor(oid, x0, x1, y0, y1, (0.9, 0.95, 1.0), '') for oid, x0, x1, y0, y1 in ROOM_FLOORS))
+    rooms.add(*(floor(oid, x0, x1, y0, y1, '') for oid, x0, x1, y0, y1 in ROOM_FLOORS))
     g.add(rooms)
     for zid, member, x0, x1, y0, y1, _, _ in ZONES:
-        snow = zid in (10001, 10002, 10006, 10007, 10100)
-        g.add(floor('floor_%d' % zid, x0, x1, y0, y1, (0.85, 0.92, 1.0) if snow else (0.98, 0.88, 0.8),
-                    '%d %s' % (zid, member)))
+        g.add(floor('floor_%d' % zid, x0, x1, y0, y1, '%d %s' % (zid, member)))
     return g
 
 
 def zone_10000():
     z = Obj('Zone10000', 'zone_10000')
-    ticket = game_box('building_20000', 'building_20000', -5, -17.6, 9, 1.2, BUILDING_COLOUR, asset='BuildingTicket')
+    ticket = game_box('building_20000', 'building_20000', -5, -17.6, 9, 1.2, asset='BuildingTicket')
     for i, gx in enumerate((-8.75, -6.25, -3.75, -1.25)):
-        ticket.add(game_box('gate_%d' % i, 'gate_%d' % i, gx, -17.6, 1, 1, (0.5, 0.5, 0.55), tag='Gate'))
+        ticket.add(game_box('gate_%d' % i, 'gate_%d' % i, gx, -17.6, 1, 1, tag='Gate'))
     z.add(ticket)
-    z.add(game_box('building_20010', 'building_20010', -5, -9.6, 8, 0.8, BUILDING_COLOUR, asset='BuildingLease'))
-    z.add(game_box('building_20020', 'building_20020', 3.95, -11.2, 4.7, 0.6, BUILDING_COLOUR,
+    z.add(game_box('building_20010', 'building_20010', -5, -9.6, 8, 0.8, asset='BuildingLease'))
+    z.add(game_box('building_20020', 'building_20020', 3.95, -11.2, 4.7, 0.6,
                    asset='BuildingDressing'))
     z.add(skeleton_box('device_34000', 'device_34000', 2.8, -21, 'Mascot'))
-    z.add(game_box('device_34001', 'device_34001', 4.6, -19.4, 0.6, 0.8, DEVICE_COLOUR, asset='MailBox'))
+    z.add(game_box('device_34001', 'device_34001', 4.6, -19.4, 0.6, 0.8, asset='MailBox'))
     eq = Obj('device_34003', 'device_34003', None, -5, -12.4)
     for i, (rx, ry) in enumerate(((-9.3, -11.6), (-9.3, -13.2), (-0.9, -11.6), (-0.9, -13.2))):
-        eq.add(game_box('rack_%d' % i, 'rack_%d' % i, rx, ry, 0.8, 1.2, DEVICE_COLOUR, asset='LeaseSkiEQ'))
+        eq.add(game_box('rack_%d' % i, 'rack_%d' % i, rx, ry, 0.8, 1.2, asset='LeaseSkiEQ'))
     z.add(eq)
-    z.add(game_box('device_34110', 'device_34110', -1.2, -6.6, 0.8, 1, DEVICE_COLOUR, asset='VendingMachine1'))
-    z.add(game_box('device_34111', 'device_34111', -2.2, -6.6, 0.8, 1, DEVICE_COLOUR, asset='VendingMachine2'))
+    z.add(game_box('device_34110', 'device_34110', -1.2, -6.6, 0.8, 1, asset='VendingMachine1'))
+    z.add(game_box('device_34111', 'device_34111', -2.2, -6.6, 0.8, 1, asset='VendingMachine2'))
     for i, gx in enumerate((-8.75, -6.25, -3.75, -1.25)):
-        z.add(slots('queue_ticket_%d' % i, 8, (gx, -18.6), (0, -0.6), tail_first=True))
+        queue(z, 'queue_ticket_%d' % i, 8, (gx, -18.6), (0, -0.6), tail_first=True)
     for i, cx in enumerate((-7.5, -5, -2.5)):
-        z.add(slots('queue_rental_%d' % i, 6, (cx, -11), (0, -0.6)))
+        queue(z, 'queue_rental_%d' % i, 6, (cx, -11), (0, -0.6))
     for oid, x, y in (('wait_ul', -14, -18.4), ('wait_ur', -10, -18.4), ('wait_ll', -14, -23), ('wait_lr', -10, -23)):
         z.add(point(oid, x, y))
     for i, x in enumerate((-7.5, -5, -2.5)):
-        z.add(game_box('lease_waiter_%d' % i, 'lease_waiter_%d' % i, x, -9, 0.6, 1, (0.9, 0.75, 0.6),
+        z.add(game_box('lease_waiter_%d' % i, 'lease_waiter_%d' % i, x, -9, 0.6, 1,
                        asset='LeaseWaiter'))
-    z.add(game_box('guest_num_card', 'guest_num_card', 3.9, -5.9, 1.2, 0.6, (0.95, 0.95, 0.8), tag='GuestNumCard',
+    z.add(game_box('guest_num_card', 'guest_num_card', 3.9, -5.9, 1.2, 0.6, tag='GuestNumCard',
                    asset='GuestNumCard'))
     add_start_zone_parts(z)
     add_start_zone_devices(z)
@@ -485,23 +503,57 @@ def belt(index, bottom, top):
     angle = math.degrees(math.atan2(top[1] - bottom[1], top[0] - bottom[0]))
     length = math.hypot(top[0] - bottom[0], top[1] - bottom[1])
     b = Obj('device_34120_%d' % index, 'device_34120_%d' % index, None, mx, my, angle)
-    b.components.append(sprite_component('DeviceBelt1', length, 0.5, 'Game', 0, DEVICE_COLOUR))
+    b.components.append(sprite_component('DeviceBelt1', length, 0.5, 'Game', 0, WHITE))
     b.components.append({'type': 'SortingOrderFixer', 'fixY': -0.25})
+    b.components.append({'type': 'SkiLowZoneBelt', 'beltTopPoint': node_ref('BeltT%d' % index),
+                         'beltBottomPoint': node_ref('BeltB%d' % index),
+                         'beltSprite': ref(b.oid, 'SpriteRenderer'),
+                         'itemList': [ref('belt%d_place_%d' % (index, p), 'SkiLowZoneBeltItem') for p in range(5)],
+                         'beltId': index + 1, 'house': ref('building_20030', 'SkiLowHouse')})
     for p in range(5):
         t = p / 4
-        b.add(point('belt%d_place_%d' % (index, p), bottom[0] + (top[0] - bottom[0]) * t,
-                    bottom[1] + (top[1] - bottom[1]) * t))
+        place = point('belt%d_place_%d' % (index, p), bottom[0] + (top[0] - bottom[0]) * t,
+                      bottom[1] + (top[1] - bottom[1]) * t)
+        place.components = [sprite_component('BeltPlace', 0.7, 0.4, 'Game', 0, WHITE),
+                            {'type': 'SkiLowZoneBeltItem'}]
+        b.add(place)
     return b
+
+
+def picture(name, x, y, asset, w, h, folder='Texture/Park/'):
+    """A plain picture on "Game" (ordered by the object it belongs to)."""
+    o = Obj(name, name, None, x, y)
+    o.components.append(sprite_component(asset, w, h, 'Game', 0, WHITE))
+    o.components[0]['sprite']['asset'] = folder + asset + '.png'
+    return o
+
+
+def two_part_house(house, type_name, store_y=None, extra=(), **fields):
+    """A house drawn as its front and, over it, its phase's roof picture; its class drives both."""
+    size = house.components[0]['size']
+    roof = picture(house.oid + '_roof', house.x, house.y + size['y'] / 2, house.oid + '_1_top',
+                   size['x'] + 0.2, 0.7, 'Texture/ParkObjTexInScene/InDoor/')
+    house.add(roof, *extra)
+    if store_y is not None:
+        bid = house.oid.split('_')[1]
+        house.add(PrefabObj('Gizmos/StoreCoinBubble.prefab', 'store_' + bid, 'store_' + bid, house.x,
+                            house.y + store_y))
+    house.components.append(dict({'type': type_name, 'houseTop': ref(roof.oid, 'SpriteRenderer'),
+                                  'houseBottom': ref(house.oid, 'SpriteRenderer')}, **fields))
+    return house
 
 
 def zone_10001():
     z = Obj('Zone10001', 'zone_10001')
-    z.add(game_box('building_20030', 'building_20030', 16.8, -14.4, 2.4, 1.8, BUILDING_COLOUR, tag='SkiLowHouse',
-                   asset='BuildingSkiLowBelt'))
+    house = game_box('building_20030', 'building_20030', 16.8, -14.4, 2.4, 1.8, tag='SkiLowHouse',
+                     asset='BuildingSkiLowBelt')
+    label = Obj('building_20030_label', 'building_20030_label', None, house.x, house.y - 0.2)
+    label.components.append(text_component('0/0', 40, 'Game', 15301, (0.15, 0.15, 0.2)))
+    z.add(two_part_house(house, 'SkiLowHouse', 1.9, [label], text=ref(label.oid, 'TextMesh')))
     z.add(belt(0, (12.6, -12.6), (19.8, -5.6)))
     z.add(belt(1, (13.8, -13.8), (21, -6.8)))
-    z.add(slots('queue_belt_0', 8, (12, -12.6), (-0.55, 0)))
-    z.add(slots('queue_belt_1', 8, (13.2, -13.8), (-0.55, 0)))
+    queue(z, 'queue_belt_0', 8, (12, -12.6), (-0.55, 0))
+    queue(z, 'queue_belt_1', 8, (13.2, -13.8), (-0.55, 0))
     return z
 
 
@@ -513,10 +565,13 @@ def cable_loop():
     total = sum(seg)
 
     def at(s):
+        """The seat s along the loop: its place, whether it rises and the index of the point it heads for."""
         for i, d in enumerate(seg):
             if s <= d or i == len(seg) - 1:
                 t = min(s / d, 1)
-                return (loop[i][0] + (loop[i + 1][0] - loop[i][0]) * t, loop[i][1] + (loop[i + 1][1] - loop[i][1]) * t)
+                rising = i < len(rise) - 1
+                return (loop[i][0] + (loop[i + 1][0] - loop[i][0]) * t, loop[i][1] + (loop[i + 1][1] - loop[i][1]) * t,
+                        rising, i + 1 if rising else i - len(rise) + 2)
             s -= d
     order = [0, 6, 3, 9, 1, 7, 4, 10, 2, 8, 5, 11]
     return rise, fall, [at(total * p / 12) for p in order]
@@ -524,21 +579,31 @@ def cable_loop():
 
 def zone_10002():
     z = Obj('Zone10002', 'zone_10002')
-    z.add(game_box('building_20040', 'building_20040', 21, 4.4, 2.4, 1.8, BUILDING_COLOUR, tag='SkiHighHouse',
-                   asset='BuildingSkiHigh'))
-    z.add(game_box('device_34130', 'device_34130', 19.6, 2.4, 1.6, 1.2, DEVICE_COLOUR, asset='DeviceCableCar'))
-    z.add(game_box('cable_top', 'cable_top', 15.4, 22.4, 1.6, 1.2, DEVICE_COLOUR, asset='CableCarTop'))
+    house = game_box('building_20040', 'building_20040', 21, 4.4, 2.4, 1.8, tag='SkiHighHouse',
+                     asset='BuildingSkiHigh')
+    z.add(two_part_house(house, 'SkiHighHouse', 1.9, waiterBoy=ref('cable_waiter_0'),
+                         waiterGirl=ref('cable_waiter_1')))
     rise, fall, seats = cable_loop()
+    car = game_box('device_34130', 'device_34130', 19.6, 2.4, 1.6, 1.2, asset='DeviceCableCar')
+    car.components.append({'type': 'SkiHighZoneCableCar',
+                           'risePathPoint': [ref('rise_%d' % i) for i in range(len(rise))],
+                           'fallPathPoint': [ref('fall_%d' % i) for i in range(len(fall))],
+                           'seatList': [ref('seat_%d' % i, 'SkiHighCableCarSeat') for i in range(len(seats))]})
+    z.add(car)
+    z.add(game_box('cable_top', 'cable_top', 15.4, 22.4, 1.6, 1.2, asset='CableCarTop'))
     for i, (x, y) in enumerate(rise):
         z.add(point('rise_%d' % i, x, y))
     for i, (x, y) in enumerate(fall):
         z.add(point('fall_%d' % i, x, y))
-    for i, (x, y) in enumerate(seats):
-        z.add(game_box('seat_%d' % i, 'seat_%d' % i, x, y, 0.5, 0.5, (0.8, 0.3, 0.3), asset='CableSeat'))
-    z.add(slots('queue_cablecar', 10, (18.8, 1.8), (-0.5, 0)))
+    for i, (x, y, rising, next_point) in enumerate(seats):
+        seat = game_box('seat_%d' % i, 'seat_%d' % i, x, y, 0.5, 0.5, asset='CableSeat')
+        seat.components.append({'type': 'SkiHighCableCarSeat', 'isSeatRising': rising,
+                                'curPathPointIndex': next_point})
+        z.add(seat)
+    queue(z, 'queue_cablecar', 10, (18.8, 1.8), (-0.5, 0))
     z.add(point('cable_queue_point', 13.9, 1.8))
     for i, x in enumerate((20.9, 21.9)):
-        z.add(game_box('cable_waiter_%d' % i, 'cable_waiter_%d' % i, x, 2.4, 0.6, 1, (0.9, 0.75, 0.6),
+        z.add(game_box('cable_waiter_%d' % i, 'cable_waiter_%d' % i, x, 2.4, 0.6, 1,
                        asset='CableWaiter'))
     z.add(point('ski_high_enter_1', 14, 21.6))
     z.add(point('ski_high_enter_2', 12, 20.9))
@@ -552,17 +617,17 @@ def zone_10003():
     z = Obj('Zone10003', 'zone_10003')
     for i, (member, x) in enumerate((('WestFoodShop', -17.2), ('ChineseFoodShop', -15.1), ('DrinkShop', -13),
                                      ('DessertsShop', -10.9))):
-        z.add(game_box('device_%d' % (34080 + i), 'device_%d' % (34080 + i), x, 2.9, 1.8, 1.2, DEVICE_COLOUR,
+        z.add(game_box('device_%d' % (34080 + i), 'device_%d' % (34080 + i), x, 2.9, 1.8, 1.2,
                        asset=member))
     for t, (tx, ty) in enumerate(FOOD_TABLES):
         tid = 34020 + t
-        table = game_box('device_%d' % tid, 'device_%d' % tid, tx, ty, 1.2, 0.8, DEVICE_COLOUR,
+        table = game_box('device_%d' % tid, 'device_%d' % tid, tx, ty, 1.2, 0.8,
                          asset='FoodTable%d' % (t + 1))
         for c, (dx, dy) in enumerate(((-0.7, 0.2), (0.7, 0.2), (-0.7, -0.4), (0.7, -0.4))):
             table.add(game_box('chair_%d_%d' % (tid % 100, c), 'chair_%d_%d' % (tid % 100, c), tx + dx, ty + dy,
-                               0.4, 0.4, (0.7, 0.55, 0.4), asset='Chair'))
+                               0.4, 0.4, asset='Chair'))
         z.add(table)
-    z.add(game_box('device_34026', 'device_34026', -14.2, -6.6, 2.6, 0.8, DEVICE_COLOUR, asset='BarTable'))
+    z.add(game_box('device_34026', 'device_34026', -14.2, -6.6, 2.6, 0.8, asset='BarTable'))
     add_food_parts(z)
     return z
 
@@ -570,12 +635,22 @@ def zone_10003():
 def zone_10004():
     z = Obj('Zone10004', 'zone_10004')
     hall = Obj('device_34090', 'device_34090', None, -8.6, -1.8)
-    hall.add(game_box('arcade_chair', 'arcade_chair', -8.6, -1.8, 1, 0.6, DEVICE_COLOUR, asset='ArcadeChair'))
+    hall.add(picture('arcade_chair', -8.6, -1.8, 'ArcadeChair', 1, 0.6))
+    hall.components.append({'type': 'PlayZoneDevice',
+                            'playZoneMachines': [ref('device_%d' % (34091 + i), 'PlayZoneMachineUnit')
+                                                 for i in range(4)],
+                            'chair': ref('arcade_chair')})
     z.add(hall)
     for i, x in enumerate((-8.4, -7, -5.6, -4.2)):
-        m = game_box('device_%d' % (34091 + i), 'device_%d' % (34091 + i), x, 3, 1, 1.2, DEVICE_COLOUR,
-                     asset='PlayZoneGameMachine%d' % (i + 1))
-        m.add(point('guest_play_point_%d' % (i + 1), x, 2.1))
+        mid = 34091 + i
+        m = game_box('device_%d' % mid, 'device_%d' % mid, x, 3, 1, 1.2, asset='PlayZoneGameMachine%d' % (i + 1))
+        m.add(point('guest_play_point_%d' % (i + 1), x, 2.1), point('stand_%d' % mid, x, 2.1))
+        m.components.append({'type': 'PlayZoneMachineUnit', 'machineType': i + 1,
+                             'playPosPoint': node_ref('M%d' % (i + 1)), 'guestPlayPoint': ref('stand_%d' % mid),
+                             'fixGuestPlayPosition': {'x': 0, 'y': 0, 'z': 0},
+                             'spriteRenderer': ref(m.oid, 'SpriteRenderer')})
+        m.components.append({'type': 'PlayZoneDeviceSingle', 'machine': ref(m.oid, 'PlayZoneMachineUnit'),
+                             'machineParkObjId': mid})
         z.add(m)
     return z
 
@@ -587,9 +662,9 @@ def zone_10005():
     z = Obj('Zone10005', 'zone_10005')
     shop = Obj('device_34100', 'device_34100', None, 1.1, 2)
     for i, (x, y) in enumerate(SHELVES):
-        shop.add(game_box('shelf_%d' % i, 'shelf_%d' % i, x, y, 1.2, 0.8, DEVICE_COLOUR, asset='ShopShelf'))
-    shop.add(game_box('cashier', 'cashier', 3.5, -1.2, 1, 0.6, DEVICE_COLOUR, asset='Cashier'))
-    shop.add(game_box('shop_waiter', 'shop_waiter', 3.5, -0.6, 0.6, 1, (0.9, 0.75, 0.6), asset='ShopWaiter'))
+        shop.add(game_box('shelf_%d' % i, 'shelf_%d' % i, x, y, 1.2, 0.8, asset='ShopShelf'))
+    shop.add(game_box('cashier', 'cashier', 3.5, -1.2, 1, 0.6, asset='Cashier'))
+    shop.add(game_box('shop_waiter', 'shop_waiter', 3.5, -0.6, 0.6, 1, asset='ShopWaiter'))
     z.add(shop)
     add_shop_parts(z)
     return z
@@ -600,61 +675,107 @@ SCULPTURE_BASES = [(8.9, 4.6), (10.7, 4.9), (12.4, 4.6), (10.3, 2.5), (12.2, 2.3
 
 def zone_10006():
     z = Obj('Zone10006', 'zone_10006')
-    z.add(game_box('building_20050', 'building_20050', 8, 1.9, 1.2, 1.2, BUILDING_COLOUR,
-                   asset='BuildingSnowSculpture'))
+    house = game_box('building_20050', 'building_20050', 8, 1.9, 1.2, 1.2, asset='BuildingSnowSculpture')
+    waiter_girl = picture('sculpture_waiter', 8.3, 1.7, 'CableWaiter', 0.4, 0.7)
+    z.add(two_part_house(house, 'SnowSculptureControlRoom', 1.4, [waiter_girl], waiterGirl=ref(waiter_girl.oid)))
     for i, (x, y) in enumerate(SCULPTURE_BASES):
-        z.add(game_box('device_%d' % (34140 + i), 'device_%d' % (34140 + i), x, y, 0.8, 0.8, DEVICE_COLOUR,
-                       asset='SnowSculptureBase%d' % (i + 1)))
-    z.add(slots('queue_sculpture', 6, (7.1, 2.2), (0, 0.55)))
+        bid = 34140 + i
+        base = game_box('device_%d' % bid, 'device_%d' % bid, x, y, 0.8, 0.8, asset='SnowSculptureBase%d' % (i + 1))
+        base.components.append(box_collider(0.8, 1.2, 0, 0.3))
+        base.components.append({'type': 'SnowSculptureBaseDevice', 'snowSculptureBaseId': bid,
+                                'snowSculptureWatchPoints': [node_ref('W%d_%d' % (bid % 100, k)) for k in range(5)],
+                                'snowSculptureObj': ref('sculpture_%d' % bid)})
+        base.add(picture('sculpture_%d' % bid, x, y + 0.16, 'add', 0.6, 0.6, 'Texture/ParkObjTexInScene/InDoor/'))
+        z.add(base)
+    queue(z, 'queue_sculpture', 6, (7.1, 2.2), (0, 0.55))
     z.add(point('sculpture_queue_point', 7, 5.6))
     return z
 
 
 def zone_10007():
     z = Obj('Zone10007', 'zone_10007')
-    z.add(game_box('building_20060', 'building_20060', -7.2, 14.6, 2.4, 1.8, BUILDING_COLOUR,
-                   asset='BuildingWaiterRestRoom'))
-    tubes = game_box('device_34150', 'device_34150', 0, 14.9, 3.6, 1, DEVICE_COLOUR, asset='SkiRing')
-    for i, (x, y) in enumerate(((-1.48, 14.6), (-0.07, 14.82), (1.41, 15.26))):
-        tubes.add(game_box('tube_%d' % (i + 1), 'tube_%d' % (i + 1), x, y, 0.8, 0.8, (0.95, 0.5, 0.3), asset='Tube'))
+    house = game_box('building_20060', 'building_20060', -7.2, 14.6, 2.4, 1.8, asset='BuildingWaiterRestRoom')
+    waiter_boy = picture('rest_waiter', -6.5, 14.3, 'CableWaiter', 0.4, 0.7)
+    z.add(two_part_house(house, 'WaiterRestRoom', None, [waiter_boy], waiterBoy=ref(waiter_boy.oid)))
+    tubes = Obj('device_34150', 'device_34150', None, 0, 14.9)
+    tubes.components = [{'type': 'SortingOrderFixer', 'fixY': -0.5},
+                        {'type': 'SkiRingDevice', '_skiRingList': [ref('tube_%d' % i, 'SkiRing') for i in (1, 2, 3)],
+                         'lockedSkiRing': ref('locked_tubes')}]
+    tubes.add(picture('locked_tubes', 0, 14.9, 'SkiRing', 3.6, 1))
     z.add(tubes)
-    z.add(game_box('device_34160', 'device_34160', -4.8, 11.2, 1.2, 1.6, DEVICE_COLOUR, asset='Slide'))
-    z.add(game_box('device_34170', 'device_34170', -4.8, 9, 1.2, 1.2, DEVICE_COLOUR, asset='Swing'))
+    for name, kind, x, y, w, h in (('device_34160', 'SlideDevice', -4.8, 11.2, 1.2, 1.6),
+                                   ('device_34170', 'SwingDevice', -4.8, 9, 1.2, 1.2)):
+        ride = game_box(name, name, x, y, w, h, asset='Slide' if kind == 'SlideDevice' else 'Swing')
+        ride.components.append({'type': kind})
+        z.add(ride)
     for i, (x, y) in enumerate(((-8.2, 10.2), (-6.8, 10.2), (-8.2, 8.6), (-6.8, 8.6))):
-        z.add(game_box('device_%d' % (34180 + i), 'device_%d' % (34180 + i), x, y, 0.8, 0.8, DEVICE_COLOUR,
-                       asset='RockingHorse%d' % (i + 1)))
-    z.add(slots('queue_kiddie', 6, (-3.8, 7), (0.55, 0)))
-    z.add(slots('queue_tube', 6, (2.4, 11.2), (0, -0.6)))
+        z.add(rocking_horse(34180 + i, x, y))
+    queue(z, 'queue_kiddie', 6, (-3.8, 7), (0.55, 0))
+    queue(z, 'queue_tube', 6, (2.4, 11.2), (0, -0.6))
     for oid, x, y in (('play_snow_enter', 1.6, 6.8), ('kiddie_queue_point', -0.5, 7), ('kiddie_in', -5, 7.8),
                       ('kiddie_out', -9, 7), ('tube_queue_point', 2.4, 7.4), ('tube_in', 1.6, 13),
                       ('tube_out', -1.6, 9.2)):
         z.add(point(oid, x, y))
+    for i, (x, y) in enumerate(TUBE_STARTS, 1):
+        z.add(point('tube_start_%d' % i, x, y), snow_tube(i, x, y))
     return z
+
+
+TUBE_STARTS = [(-1.48, 14.6), (-0.07, 14.82), (1.41, 15.26)]
+
+
+def snow_tube(i, x, y):
+    tube = Obj('tube_%d' % i, 'tube_%d' % i, None, x, y)
+    tube.components = [sprite_component('Tube', 0.8, 0.8, 'Game', 0, WHITE),
+                       {'type': 'Animator', 'states': [{'name': 'ski_ring%d' % k, 'clip': {'asset': 'Clip/ski_ring%d.json' % k}}
+                                                       for k in (1, 2, 3)], 'speed': 1},
+                       {'type': 'SkiAniMgr', 'animator': ref(tube.oid, 'Animator')},
+                       {'type': 'SkiRing', 'skiRingId': i, 'startSkiPosition': ref('tube_start_%d' % i),
+                        'skiAniMgr': ref(tube.oid, 'SkiAniMgr'), 'spriteRenderer': ref(tube.oid, 'SpriteRenderer')}]
+    return tube
+
+
+def rocking_horse(did, x, y):
+    """A rocking horse: its stand and its rider's seat, two skeletons that rock together."""
+    horse = Obj('device_%d' % did, 'device_%d' % did, None, x, y)
+    horse.components = [{'type': 'SortingOrderFixer', 'fixY': -0.4},
+                        {'type': 'RockingHorseDevice', 'rockingHorseDeviceId': did,
+                         'skeletonBottom': ref('horse_bottom_%d' % did, 'SkeletonAnimation'),
+                         'skeletonTop': ref('horse_top_%d' % did, 'SkeletonAnimation')}]
+    for part, dy in (('Bottom', 0), ('Top', 0.25)):
+        piece = skeleton_box('horse_%s_%d' % (part.lower(), did), 'horse_%s_%d' % (part.lower(), did), x, y + dy,
+                             'RockingHorse' + part)
+        piece.components[0]['animationName'] = 'stop'
+        horse.add(piece)
+    return horse
 
 
 def zone_10100():
     z = Obj('Zone10100', 'zone_10100')
-    z.add(game_box('site_GlacierForest', 'site_GlacierForest', -13.5, 26, 4, 3, SCENERY_COLOUR, tag='GlacierForest'))
-    z.add(game_box('site_PolarIceFishing', 'site_PolarIceFishing', -13, 18.8, 4, 3, SCENERY_COLOUR))
-    z.add(game_box('site_SnowMountainMine', 'site_SnowMountainMine', 3.5, 27.6, 4, 3, SCENERY_COLOUR,
+    z.add(game_box('site_GlacierForest', 'site_GlacierForest', -13.5, 26, 4, 3, tag='GlacierForest'))
+    z.add(game_box('site_PolarIceFishing', 'site_PolarIceFishing', -13, 18.8, 4, 3))
+    z.add(game_box('site_SnowMountainMine', 'site_SnowMountainMine', 3.5, 27.6, 4, 3,
                    tag='SnowMountainMine'))
-    z.add(game_box('warehouse', 'warehouse', -5.5, 21.6, 3, 2.4, BUILDING_COLOUR, tag='WareHouse', asset='WareHouse'))
+    z.add(game_box('warehouse', 'warehouse', -5.5, 21.6, 3, 2.4, tag='WareHouse', asset='WareHouse'))
     return z
 
 
 def areas():
-    order = floor('area_order', -17.5, -12.5, -15.5, -10, (0.95, 0.85, 0.7), 'Order office', name='OrderOffice')
-    order.add(game_box('building_20100', 'building_20100', -15, -12.8, 4, 3, BUILDING_COLOUR, tag='OrderSystemZone',
+    order = floor('area_order', -17.5, -12.5, -15.5, -10, 'Order office', name='OrderOffice')
+    order.add(game_box('building_20100', 'building_20100', -15, -12.8, 4, 3, tag='OrderSystemZone',
                        asset='BuildingOrder'))
     order.add(point('order_courier_point', -14.2, -14.6))
-    bid = floor('area_bidding', 6.5, 14.5, -24.5, -17, (0.95, 0.85, 0.7), 'Bidding', name='Bidding')
-    bid.add(game_box('bid_merchant', 'bid_merchant', 9, -20.6, 0.8, 1.2, (0.8, 0.5, 0.3), asset='BiddingMan'))
-    bid.add(game_box('bid_shop', 'bid_shop', 11.8, -19.2, 2, 1.6, BUILDING_COLOUR, asset='BiddingShop'))
+    bid = floor('area_bidding', 6.5, 14.5, -24.5, -17, 'Bidding', name='Bidding')
+    merchant = skeleton_box('bid_merchant', 'bid_merchant', 9, -20.6, 'BiddingMan')
+    merchant.components[0]['animationName'] = 'stand'
+    merchant.components.append({'type': 'SortingOrderFixer', 'fixY': 0})  # stands on his feet
+    bid.add(merchant)
+    bid.add(game_box('bid_shop', 'bid_shop', 11.8, -19.2, 2, 1.6, asset='BiddingShop'))
     countdown = Obj('bid_countdown', 'bid_countdown', None, 11.8, -17.4)
     countdown.components.append(text_component('', 32, 'GameSceneTop', 0))
     bid.add(countdown)
-    bid.add(game_box('bid_sign', 'bid_sign', 7.4, -22, 0.6, 1, SCENERY_COLOUR, asset='BiddingSign'))
-    bid.add(game_box('bid_people', 'bid_people', 10.2, -22.4, 1.6, 1, (0.8, 0.6, 0.5), asset='BiddingPeople'))
+    bid.add(game_box('bid_sign', 'bid_sign', 7.4, -22, 0.6, 1, asset='BiddingSign'))
+    bid.add(game_box('bid_people', 'bid_people', 10.2, -22.4, 1.6, 1, asset='BiddingPeople'))
     bid.add(point('bid_bubble', 9, -19.4))
     return [order, bid]
 
@@ -664,12 +785,12 @@ def scenery():
     for i, (x, y) in enumerate(((8, 20.9), (10.5, 20.4), (13, 19.4))):
         s.add(skeleton_box('flag_%d' % i, 'flag_%d' % i, x, y, 'Flag', tag='Flag'))
     for i, (x, y) in enumerate(((-17.5, 6), (-16, 11), (-12, 15), (20.5, -15.5), (-17.8, -20), (15.5, 26))):
-        s.add(game_box('tree1_%d' % i, 'tree1_%d' % i, x, y, 1, 1.6, SCENERY_COLOUR, tag='Tree1', asset='Tree1'))
+        s.add(game_box('tree1_%d' % i, 'tree1_%d' % i, x, y, 1, 1.6, tag='Tree1', asset='Tree1'))
     for i, (x, y) in enumerate(((-17, 15.5), (-14.5, 8.5), (19.5, 28), (21.5, 18), (-17.5, -27.5), (16.5, -22.5))):
-        s.add(game_box('tree2_%d' % i, 'tree2_%d' % i, x, y, 1.4, 2.6, (0.25, 0.5, 0.3), tag='Tree2', asset='Tree2'))
+        s.add(game_box('tree2_%d' % i, 'tree2_%d' % i, x, y, 1.4, 2.6, tag='Tree2', asset='Tree2'))
     for i, (x, y) in enumerate(((-10.2, -17.6), (5.2, -17.2), (-15.5, -25.4))):
-        s.add(game_box('lamp_%d' % i, 'lamp_%d' % i, x, y, 0.4, 2.4, (0.4, 0.4, 0.45), tag='Lamp', asset='Lamp'))
-    s.add(game_box('exit_gate', 'exit_gate', 0.8, -17.6, 1, 1.2, (0.5, 0.5, 0.55), tag='Gate', asset='ExitGate'))
+        s.add(game_box('lamp_%d' % i, 'lamp_%d' % i, x, y, 0.4, 2.4, tag='Lamp', asset='Lamp'))
+    s.add(game_box('exit_gate', 'exit_gate', 0.8, -17.6, 1, 1.2, tag='Gate', asset='ExitGate'))
     return s
 
 
@@ -783,7 +904,7 @@ def add_food_parts(z):
     for i, (sid, kind) in enumerate(FOOD_SHOPS):
         shop = by_id['device_%d' % sid]
         bottom = Obj('shop_bottom_%d' % sid, 'shop_bottom_%d' % sid, None, shop.x, shop.y - 0.75)
-        bottom.components.append(sprite_component('FoodShopBottom', 1.8, 0.3, 'Game', 0, DEVICE_COLOUR))
+        bottom.components.append(sprite_component('FoodShopBottom', 1.8, 0.3, 'Game', 0, WHITE))
         bottom.components.append({'type': 'SortingOrderFixer', 'fixY': -0.15})
         shop.add(bottom, waiter('waiter_%d' % sid, shop.x + 0.5, shop.y - 0.2, 'FootZoneWaiter'),
                  coin_bubble(sid, shop.x, shop.y + 1.2))
@@ -831,7 +952,7 @@ def add_shop_parts(z):
                                                'handlingPosNode': node_ref('H' + s)} for s in spots]})
     for i in range(5):
         back = Obj('shop_back_%d' % i, 'shop_back_%d' % i, None, -2 + i * 1.5, 3.75)
-        back.components.append(sprite_component('ShopBackImg', 1.4, 0.5, 'GameSceneBottom', 6, (0.8, 0.75, 0.7)))
+        back.components.append(sprite_component('ShopBackImg', 1.4, 0.5, 'GameSceneBottom', 6, WHITE))
         shop.add(back)
     by_id['cashier'].components.append({'type': 'ShoppingCashier',
                                         'handlePosPoints': [node_ref('CO0'), node_ref('CO1')],
@@ -873,11 +994,14 @@ def park_map():
 def cover(zid, member, x0, x1, y0, y1):
     w, h = x1 - x0, y1 - y0
     c = Obj('NotUnlock' + member, None, None, (x0 + x1) / 2, (y0 + y1) / 2)
-    c.components.append(sprite_component('NotUnlock' + member, w, h, 'Game', 0, (0.6, 0.65, 0.72), 0.85))
+    c.components.append(sprite_component('NotUnlock' + member, w, h, 'Game', 0, WHITE))
     c.components.append({'type': 'SortingOrderFixer', 'fixY': num(-h / 2)})
-    lab = Obj('Label', None, None, c.x, c.y)
-    lab.components.append(text_component('locked', 60, 'Game', 0, (0.2, 0.22, 0.3)))
-    c.add(lab)
+    # The barrier along the cover's front edge, which falls when the zone is built.
+    rail = Obj('Guardrail', None, None, c.x, c.y - h / 2 + 0.4)
+    rail.components.append({'type': 'SkeletonAnimation', 'skeletonDataAsset': {'asset': 'Skeleton/Guardrail.json'},
+                            'animationName': '', 'loop': False, 'sortingLayerName': 'Game', 'sortingOrder': 0})
+    rail.components.append({'type': 'GuardrailEffect', 'meshs': [{'ref': 'Guardrail:SkeletonAnimation'}]})
+    c.add(rail)
     out = c.json()
     out['transform']['position'] = {'x': num(c.x), 'y': num(c.y), 'z': 0}
     return out

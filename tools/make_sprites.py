@@ -1039,6 +1039,19 @@ def bubble(w, h, inner=None):
     return out
 
 
+def ribbon(w, h, colour):
+    """A title ribbon: a band with folded tails behind both ends (nine-slice: the tails in the borders)."""
+    dark = shade(colour, 0.72)
+    tail = lambda x0, x1, xn: poly([(x0, h * 0.3), (x1, h * 0.3), (x1, h * 0.92), (x0, h * 0.92), (xn, h * 0.61)],
+                                   dark, line=3)
+    out = tail(4, 70, 30) + tail(w - 4, w - 70, w - 30)
+    out += poly([(56, h * 0.76), (74, h * 0.92), (74, h * 0.76)], shade(colour, 0.5), line=2)
+    out += poly([(w - 56, h * 0.76), (w - 74, h * 0.92), (w - 74, h * 0.76)], shade(colour, 0.5), line=2)
+    out += rect(50, h * 0.1, w - 100, h * 0.66, colour, 10, line=4)
+    out += rect(62, h * 0.16, w - 124, h * 0.14, WHITE, 6, line=0, opacity=0.35)
+    return out
+
+
 def hand():
     return (path("M52 118 L40 70 Q36 58 46 56 Q54 56 58 68 L62 30 Q64 18 74 20 Q82 22 82 34 L82 62 Q96 56 104 64 "
                  "Q114 72 110 90 L104 118 Z", fill="#fad1ad", line=4)
@@ -1076,6 +1089,7 @@ def ui_kit():
     save(U + "mask.svg", 32, 32, rect(0, 0, 32, 32, "#0b1220", 0, line=0, opacity=0.7), nine(8))
     save(U + "word_box.svg", 200, 120, panel(200, 120, WHITE, GOLD, 20), nine(36))
     save(U + "bubble.svg", 128, 112, bubble(128, 112))
+    save(U + "ribbon_gold.svg", 300, 110, ribbon(300, 110, GOLD), {"border": [80, 20, 80, 20]})
     save(U + "star_on.svg", 64, 64, star(32, 34, 28, GOLD, line=3))
     save(U + "star_off.svg", 64, 64, star(32, 34, 28, "#c5cfdb", line=3))
     save(U + "lock.svg", 96, 96, padlock(48, 52, 56))
@@ -1174,8 +1188,15 @@ def reward_bubbles():
                       + rect(30, 56, 28, 10, WHITE, 5, line=0, opacity=0.3)
                       + seg(112, 40, 124, 32, INK, 4) + seg(114, 64, 126, 64, INK, 4) + seg(112, 88, 124, 96, INK, 4)),
     }
+    icons_["Coin"] = coin_icon(64, 64, 46)
     for name, body in icons_.items():
         save(f"Texture/GuestBubble/{name}.svg", ICON, ICON, body)
+
+
+def sos_sign():
+    """A guest calling for help: a red warning sign with an exclamation mark drawn as shapes."""
+    return (poly([(64, 10), (118, 112), (10, 112)], ROOF, line=5)
+            + rect(56, 40, 16, 44, WHITE, 7, line=3) + ellipse(64, 98, 9, 9, WHITE, line=3))
 
 
 def bubbles_and_awards():
@@ -1183,7 +1204,7 @@ def bubbles_and_awards():
             rect(44, 40 + 16 * i, 40, 6, STONE, 3, line=0) for i in range(4))),
                         ("hourglass", lambda: poly([(34, 18), (94, 18), (64, 64)], ICE, line=4)
                          + poly([(34, 110), (94, 110), (64, 64)], GOLD, line=4)),
-                        ("Coin", coin_icon), ("Happy", lambda: emoji("happy"))]:
+                        ("Happy", lambda: emoji("happy")), ("Sos", sos_sign)]:
         save(f"Texture/GuestBubble/{name}.svg", 128, 112, bubble(128, 112, inner))
     reward_bubbles()
     names = set()
@@ -1416,7 +1437,7 @@ def worker(w, h, tool):
     return out
 
 
-def hunt_pieces():
+def hunt_figures():
     F = "Texture/Figure/"
     save(F + "TreasureHuntArrow.svg", 90, 60, poly([(4, 20), (50, 20), (50, 4), (86, 30), (50, 56), (50, 40),
                                                   (4, 40)], GOLD))
@@ -1480,6 +1501,126 @@ def story_scene(w, h, step):
     return out + rect(0, 0, w, h, "none", 24, line=5)
 
 
+def hammer(w, h):
+    """A builder's mallet, head up-right, held by the bottom of its handle (it squashes as it strikes)."""
+    handle = poly([(w * 0.16, h * 0.92), (w * 0.26, h * 0.98), (w * 0.66, h * 0.34), (w * 0.56, h * 0.28)], WOOD)
+    head = poly([(w * 0.36, h * 0.26), (w * 0.66, h * 0.04), (w * 0.92, h * 0.4), (w * 0.62, h * 0.62)], STONE)
+    shine = poly([(w * 0.44, h * 0.26), (w * 0.64, h * 0.12), (w * 0.7, h * 0.2), (w * 0.5, h * 0.34)], WHITE,
+                 line=0, opacity=0.4)
+    band = seg(w * 0.5, h * 0.44, w * 0.78, h * 0.22, INK, 2)
+    return handle + head + shine + band
+
+
+def build_site(w, h):
+    """What stands over a zone while it is built: scaffolding with planks, a small crane, cones and a striped
+    barrier, all on a trodden patch of snow."""
+    out = ellipse(w / 2, h * 0.9, w * 0.48, h * 0.09, SNOW_SHADE, line=0)
+    out += shadow(w / 2, h * 0.93, w * 0.44, h * 0.05)
+    # scaffolding: poles, cross braces and two planks
+    x0, x1, top, foot = w * 0.16, w * 0.62, h * 0.3, h * 0.86
+    for x in (x0, (x0 + x1) / 2, x1):
+        out += seg(x, top, x, foot, "#5a6b80", 6)
+    for y0, y1 in ((top, (top + foot) / 2), ((top + foot) / 2, foot)):
+        out += seg(x0, y0, (x0 + x1) / 2, y1, STONE, 3) + seg((x0 + x1) / 2, y0, x1, y1, STONE, 3)
+    for y in (top + h * 0.02, (top + foot) / 2):
+        out += rect(x0 - w * 0.04, y, x1 - x0 + w * 0.08, h * 0.05, WOOD, 2, line=2)
+    # the crane: mast, jib with a hook over the scaffolding
+    mx = w * 0.78
+    out += rect(mx - w * 0.025, h * 0.12, w * 0.05, foot - h * 0.12, GOLD, 2, line=2)
+    for y in range(int(h * 0.16), int(foot), int(h * 0.08)):
+        out += seg(mx - w * 0.025, y, mx + w * 0.025, y + h * 0.06, INK, 1.5)
+    out += rect(w * 0.34, h * 0.08, w * 0.56, h * 0.045, GOLD, 2, line=2)
+    out += rect(mx + w * 0.05, h * 0.12, w * 0.07, h * 0.07, STONE, 2, line=2)
+    out += seg(w * 0.4, h * 0.12, w * 0.4, h * 0.26, INK, 2)
+    out += path(f"M{w * 0.4:.1f} {h * 0.26:.1f} q{-w * 0.02:.1f} {h * 0.04:.1f} {w * 0.01:.1f} {h * 0.05:.1f}",
+                line=3)
+    # cones and the barrier in front
+    for cx in (w * 0.08, w * 0.92):
+        out += poly([(cx - w * 0.035, foot + h * 0.06), (cx + w * 0.035, foot + h * 0.06), (cx, foot - h * 0.1)],
+                    ZONE_ACCENT[10000], line=2)
+        out += rect(cx - w * 0.022, foot - h * 0.03, w * 0.044, h * 0.03, WHITE, 1, line=0)
+    bx, bw, by = w * 0.22, w * 0.56, foot - h * 0.02
+    out += rect(bx, by, bw, h * 0.07, WHITE, 3, line=2)
+    for i in range(6):
+        sx = bx + i * bw / 6 + bw / 24
+        out += poly([(sx, by + h * 0.07), (sx + bw / 12, by), (sx + bw / 6, by), (sx + bw / 12, by + h * 0.07)],
+                    ROOF, line=0)
+    out += rect(bx, by, bw, h * 0.07, "none", 3, line=2)
+    for px in (bx + w * 0.03, bx + bw - w * 0.03):
+        out += rect(px - w * 0.012, by + h * 0.07, w * 0.024, h * 0.05, "#5a6b80", 1, line=1.5)
+    return out
+
+
+def queue_lane(w, h, along_x):
+    """The roped lane a queue stands in, seen from above: a mat between two ropes with a post at each end. Drawn
+    for nine-slice stretching along the lane (the posts sit in the borders)."""
+    out = rect(2, 2, w - 4, h - 4, ICE, 10, line=0, opacity=0.35)
+    if along_x:
+        for y in (h * 0.14, h * 0.86):
+            out += seg(12, y, w - 12, y, ROOF, 4)
+            out += ellipse(12, y, 7, 7, GOLD, line=2) + ellipse(w - 12, y, 7, 7, GOLD, line=2)
+    else:
+        for x in (w * 0.14, w * 0.86):
+            out += seg(x, 12, x, h - 12, ROOF, 4)
+            out += ellipse(x, 12, 7, 7, GOLD, line=2) + ellipse(x, h - 12, 7, 7, GOLD, line=2)
+    return out
+
+
+def front_wall(w, h, wall, windows, planks=False):
+    """The front of a house whose roof and door are pictures of their own: walls, windows, a soft shadow."""
+    out = shadow(w / 2, h - 6, w * 0.48, h * 0.05)
+    out += block(w * 0.03, h * 0.04, w * 0.94, h * 0.94, h * 0.08, wall)
+    if planks:
+        for x in range(int(w * 0.1), int(w * 0.95), int(w * 0.09)):
+            out += seg(x, h * 0.14, x, h * 0.94, shade(wall, 0.8), 2)
+    for i in range(windows):
+        x = w * (0.1 + 0.62 * i / max(1, windows - 1))
+        out += rect(x, h * 0.3, w * 0.14, h * 0.22, ICE, 4, line=2) + seg(x + w * 0.07, h * 0.3, x + w * 0.07,
+                                                                         h * 0.52, INK, 2)
+    return out
+
+
+def roof_band(w, h, colour):
+    """A roof seen from the front and above, snow along its ridge."""
+    out = poly([(2, h - 3), (w - 2, h - 3), (w * 0.9, h * 0.2), (w * 0.1, h * 0.2)], colour)
+    out += poly([(w * 0.1, h * 0.2), (w * 0.9, h * 0.2), (w * 0.87, h * 0.42), (w * 0.13, h * 0.42)], SNOW, line=2)
+    for i in range(1, 8):
+        x = w * i / 8
+        out += seg(x, h * 0.45, x + (x - w / 2) * 0.08, h - 5, shade(colour, 0.8), 2)
+    return out
+
+
+def door(w, h, open_, colour=WOOD_DARK, braced=False):
+    out = rect(3, 3, w - 6, h - 6, "#1c2438" if open_ else colour, 6, line=3)
+    if open_:
+        return out + poly([(3, 3), (w * 0.32, h * 0.12), (w * 0.32, h - 3), (3, h - 3)], colour, line=3)
+    if braced:
+        out += seg(8, 8, w - 8, h - 8, shade(colour, 0.7), 5) + seg(w - 8, 8, 8, h - 8, shade(colour, 0.7), 5)
+    return out + ellipse(w * 0.78, h * 0.55, w * 0.06, w * 0.06, GOLD, line=2)
+
+
+def order_office_and_warehouse():
+    """The order office and the warehouse as their templates build them: front, roof and door apart."""
+    S = "Texture/ParkObjTexInScene/"
+    office = lambda w, h: front_wall(w, h, "#f7e9d0", 3) + rect(w * 0.08, h * 0.6, w * 0.5, h * 0.3, WOOD, 4) + "".join(
+        rect(w * (0.12 + 0.14 * i), h * (0.64 + 0.04 * (i % 2)), w * 0.1, h * 0.12, WHITE, 2, line=2) for i in range(3))
+    sprite(S + "OrderOffice.svg", 4, 3, office)
+    sprite(S + "OrderOfficeRoof.svg", 4.3, 0.8, lambda w, h: roof_band(w, h, PINE))
+    sprite(S + "OrderOfficeDoor.svg", 0.8, 1.2, lambda w, h: door(w, h, False))
+    sprite(S + "OrderOfficeDoorOpen.svg", 0.8, 1.2, lambda w, h: door(w, h, True))
+    sprite(S + "Warehouse.svg", 3, 2.4, lambda w, h: front_wall(w, h, WOOD, 0, planks=True))
+    sprite(S + "WarehouseRoof.svg", 3.3, 0.6, lambda w, h: roof_band(w, h, "#8a3b2e"))
+    sprite(S + "WarehouseDoor.svg", 1.2, 1.2, lambda w, h: door(w, h, False, "#8a3b2e", braced=True))
+
+
+def building_looks():
+    E = "Texture/Effect/"
+    save(E + "hammer.svg", 128, 128, hammer(128, 128))
+    save(E + "build_site.svg", 320, 220, build_site(320, 220))
+    save("Texture/Park/QueueLaneH.svg", 120, 70, queue_lane(120, 70, True), {"border": [24, 0, 24, 0]})
+    save("Texture/Park/QueueLaneV.svg", 70, 120, queue_lane(70, 120, False), {"border": [0, 24, 0, 24]})
+
+
 def figures():
     F = "Texture/Figure/"
     save(F + "Guardrail.svg", 120, 50, guardrail(120, 50))
@@ -1498,7 +1639,7 @@ def figures():
     save(F + "HotSellBanner.svg", 560, 180, rect(20, 30, 520, 120, ROOF, 40, line=5)
          + rect(40, 42, 480, 26, WHITE, 13, line=0, opacity=0.3) + "".join(star(x, 90, 34) for x in (80, 480))
          + "".join(poly([(x, 30), (x + 24, 0), (x + 48, 30)], GOLD, line=3) for x in (200, 256, 312)))
-    hunt_pieces()
+    hunt_figures()
     for step in (1, 2, 3):
         save(F + f"Plot_{step}.svg", 450, 525, story_scene(450, 525, step))
 
@@ -1514,6 +1655,8 @@ def main():
     icons()
     ui_kit()
     effects()
+    building_looks()
+    order_office_and_warehouse()
     general_windows()
     figures()
     print(f"make_sprites: {len(written)} sprites under {os.path.normpath(ROOT)}")

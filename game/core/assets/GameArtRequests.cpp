@@ -127,7 +127,7 @@ void GameArtRequests::FromCode(std::vector<eng::AssetRequest>& out) {
         }
     for (const char* name : {"lockGateMachine", "vending_machine0", "zhaoshang0", "zhaoshang1", "table_shadow", "table_shadow2"})
         out.push_back({std::string(kInDoor) + name + ".png", "fixed scene image names of the park objects"});
-    for (const char* name : {"task_order", "hourglass", "Coin", "Happy"})
+    for (const char* name : {"task_order", "hourglass", "Coin", "Happy", "Sos"})
         out.push_back({std::string("Texture/GuestBubble/") + name + ".png", "fixed guest bubble image names"});
     for (const char* name : {"button_red", "button_blue"})
         out.push_back({std::string(PathConfig::buttonImage) + name + ".png", "the language buttons' images"});
