@@ -2,8 +2,8 @@
 // scene loads and window animations too), windows opened and closed through their own buttons at random moments,
 // the language switched twice; then a quit and a restart on the same save.
 //
-// CI plays a few simulated minutes; SNOWFIELD_SOAK_MINUTES=60 plays the full hour (10,000 touches an hour either
-// way).
+// CI plays a few simulated minutes; SNOWFIELD_SOAK_MINUTES=60 plays the full hour in each case (10,000 touches an
+// hour either way).
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -21,6 +21,7 @@
 #include "game/tutorial/TutorialMgr.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
+#include "game/state/handlers/TutorialDataHandler.h"
 #include "game/state/handlers/UserDataHandler.h"
 #include "tests/core/startup/BootFixture.h"
 #include "tests/e2e/RandomPlayer.h"
@@ -31,10 +32,10 @@ namespace fs = std::filesystem;
 
 constexpr int kTouchesPerHour = 10000;
 
-int SoakMinutes() {
+int SoakMinutes(int ciMinutes) {
     const char* set = std::getenv("SNOWFIELD_SOAK_MINUTES");
     const int minutes = set ? std::atoi(set) : 0;
-    return minutes > 0 ? minutes : 4;
+    return minutes > 0 ? minutes : ciMinutes;
 }
 
 class SoakTest : public startup_test::BootTest {
@@ -125,7 +126,7 @@ private:
 
 TEST_F(SoakTest, ARandomSessionNeverCrashesOrLogsAnErrorAndTheRestartLoadsTheSameCoins) {
     UseReturningPlayersSave();
-    const int minutes = SoakMinutes();
+    const int minutes = SoakMinutes(4);
     const e2e::RandomPlayer player = Soak(minutes);
     EXPECT_GT(player.buttonTaps, player.touches / 4);
     // The taps reached the windows (a handful at least, through their own buttons).
@@ -139,10 +140,14 @@ TEST_F(SoakTest, ARandomSessionNeverCrashesOrLogsAnErrorAndTheRestartLoadsTheSam
 
 // A first start: the story and the first tutorial's mask take the random touches.
 TEST_F(SoakTest, AFirstStartUnderRandomTouchesNeverCrashesOrLogsAnError) {
-    Soak(2);
+    const int minutes = SoakMinutes(2);
+    const e2e::RandomPlayer player = Soak(minutes);
     EXPECT_GT(tutorialFrames, 0);
+    const std::vector<std::string> passed = game::TutorialDataHandler::Instance().storage.passedTutorialKeyList;
     QuitRestartAndExpectTheSameCoins();
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    std::printf("soak from a first start: %d simulated minutes, %d touches, %d frames under a tutorial, passed %s\n",
+                minutes, player.touches, tutorialFrames, ::testing::PrintToString(passed).c_str());
 }
 
 }  // namespace

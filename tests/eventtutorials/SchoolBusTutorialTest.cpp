@@ -59,6 +59,28 @@ TEST_P(SchoolBusTutorialTest, TheBusComesAtOnceIsTappedForThePlayerAndTheFreeBus
     EXPECT_EQ(school.GetBus(), nullptr);
 }
 
+// The offer goes some other way while the tutorial holds its free button above the mask: the button, lifted out of
+// the window, outlives it, and a tap on it then reaches nothing of the window that is gone.
+TEST_P(SchoolBusTutorialTest, ATapOnTheLiftedFreeButtonOfAnOfferThatWentDoesNothing) {
+    BootBefore("schoolBus", 63);
+    GainExp(1);
+    ASSERT_TRUE(WaitForWord(Text("tutorialSchoolBus1"), 8));
+    TapScreen();
+    ASSERT_TRUE(WaitForWord(game::StrUtil::ReplacePlaceHolder(Text("tutorialSchoolBus2"), "40"), 5));
+    TapScreen();
+    ASSERT_TRUE(RunUntil([] { return FingerShown(); }, 5));
+    const eng::Ref<game::SchoolGuestAdWindow> window(Showing<game::SchoolGuestAdWindow>());
+    ASSERT_NE(window.Get(), nullptr);
+    ASSERT_EQ(Overlay().LiftedCount(), 1u);
+    const eng::Ref<eng::Button> free = window->freeButton;
+
+    window->Close();
+    ASSERT_TRUE(RunUntil([&] { return window.Get() == nullptr; }, 5));
+    if (eng::Button* lifted = free.Get()) TapOn(lifted->gameObject());
+    RunFrames(5);
+    EXPECT_FALSE(game::SchoolGuestDataHandler::Instance().IsFreeSchoolGuestUsed());
+}
+
 EVENT_TUTORIAL_LANGUAGES(SchoolBusTutorialTest);
 
 }  // namespace

@@ -8,9 +8,14 @@ bool OnceButtons::MayAct(const WindowBase& window) const {
     return !answered_ && !adPending_ && !window.IsClosing();
 }
 
-void OnceButtons::Wire(std::initializer_list<std::pair<eng::Ref<eng::Button>, std::function<void()>>> buttons) {
+void OnceButtons::Wire(const eng::Component& owner,
+                       std::initializer_list<std::pair<eng::Ref<eng::Button>, std::function<void()>>> buttons) {
+    const eng::Ref<const eng::Component> alive(&owner);
     for (const auto& [button, action] : buttons)
-        if (eng::Button* b = button.Get()) b->onClick.AddListener(action);
+        if (eng::Button* b = button.Get())
+            b->onClick.AddListener([alive, action] {
+                if (alive.Get()) action();
+            });
 }
 
 }  // namespace game

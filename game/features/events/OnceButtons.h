@@ -2,6 +2,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
@@ -20,8 +21,10 @@ public:
     void SetAdPending(bool pending) { adPending_ = pending; }
     bool IsAdPending() const { return adPending_; }
     bool IsAnswered() const { return answered_; }
-    // Wires each button's tap to its action.
-    static void Wire(std::initializer_list<std::pair<eng::Ref<eng::Button>, std::function<void()>>> buttons);
+    // Wires each button's tap to its action, which runs only while `owner` lives: a button lifted out of its
+    // window (a tutorial raises one above its mask) can outlive it.
+    static void Wire(const eng::Component& owner,
+                     std::initializer_list<std::pair<eng::Ref<eng::Button>, std::function<void()>>> buttons);
 
 private:
     bool answered_ = false;

@@ -27,8 +27,9 @@ void HotSellDataHandler::CheckOldUserUnlock() {
 
 void HotSellDataHandler::AddEvent() {
     if (_storage->isHotSellUnlock) return;
-    EventMgr::Instance().expChange.AddListener(
-        eng::Delegate<>::Static("HotSellDataHandler.OnExpChange", [] { Instance().OnExpChange(); }));
+    // Once however often the record is loaded: each copy would answer every change of the experience.
+    const auto listener = eng::Delegate<>::Static("HotSellDataHandler.OnExpChange", [] { Instance().OnExpChange(); });
+    if (!EventMgr::Instance().expChange.Contains(listener)) EventMgr::Instance().expChange.AddListener(listener);
 }
 
 void HotSellDataHandler::OnExpChange() {

@@ -24,6 +24,9 @@ MainTaskDataHandler& MainTaskDataHandler::Instance() {
 }
 
 void MainTaskDataHandler::Init(std::shared_ptr<GamePlayStorageModel> gamePlayStorage) {
+    // A record loaded again gets a tracker of its own; the one of the record before stops listening.
+    if (runningMainTaskCtrlItem) runningMainTaskCtrlItem->End();
+    runningMainTaskCtrlItem = nullptr;
     storage = std::move(gamePlayStorage);
     InitTaskCtrlItem();
 }

@@ -8,7 +8,8 @@
 namespace game {
 
 void AddCoinByAdWindow::AddEvent() {
-    OnceButtons::Wire({{acceptButton, [this] { OnAcceptClick(); }}, {refuseButton, [this] { OnRefuseClick(); }}});
+    OnceButtons::Wire(*this,
+                      {{acceptButton, [this] { OnAcceptClick(); }}, {refuseButton, [this] { OnRefuseClick(); }}});
 }
 
 void AddCoinByAdWindow::Init() {

@@ -47,7 +47,7 @@ void AddStarByAdWindow::Init() {
 }
 
 void AddStarByAdWindow::AddEvent() {
-    OnceButtons::Wire({{CloseButton, [this] { OnCloseClick(); }}, {EnterAdButton, [this] { OnWatchClick(); }}});
+    OnceButtons::Wire(*this, {{CloseButton, [this] { OnCloseClick(); }}, {EnterAdButton, [this] { OnWatchClick(); }}});
 }
 
 void AddStarByAdWindow::Start() {

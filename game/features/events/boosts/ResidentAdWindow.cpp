@@ -87,11 +87,11 @@ void ResidentAdWindow::OnDestroy() {
 }
 
 void ResidentAdWindow::AddEvent() {
-    OnceButtons::Wire({{closeButton, [this] { Close(); }},
-                       {adButton, [this] { OnAdClick(); }},
-                       {freeBtn, [this] { OnFreeClick(); }},
-                       {adMultipleTopButton, [this] { OnTopClick(); }},
-                       {adFinishedButton, [this] { OnFinishedClick(); }}});
+    OnceButtons::Wire(*this, {{closeButton, [this] { Close(); }},
+                              {adButton, [this] { OnAdClick(); }},
+                              {freeBtn, [this] { OnFreeClick(); }},
+                              {adMultipleTopButton, [this] { OnTopClick(); }},
+                              {adFinishedButton, [this] { OnFinishedClick(); }}});
     auto& events = EventMgr::Instance();
     events.residentAdProfitStart.AddListener(Plain::Method(this, &ResidentAdWindow::UpdateShowByEvent));
     events.residentAdProfitEnd.AddListener(Plain::Method(this, &ResidentAdWindow::UpdateShowByEvent));

@@ -5,7 +5,7 @@
 namespace game {
 
 void HotSellConfirmWindow::AddEvent() {
-    OnceButtons::Wire({{acceptBtn, [this] { Answer(_accept); }}, {refuseBtn, [this] { Answer(_refuse); }}});
+    OnceButtons::Wire(*this, {{acceptBtn, [this] { Answer(_accept); }}, {refuseBtn, [this] { Answer(_refuse); }}});
 }
 
 void HotSellConfirmWindow::Init(const BigNumber& totalProfit, std::function<void()> accept,

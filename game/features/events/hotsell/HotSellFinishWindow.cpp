@@ -9,7 +9,7 @@
 namespace game {
 
 void HotSellFinishWindow::AddEvent() {
-    OnceButtons::Wire({{acceptBtn, [this] { OnAcceptClick(); }}, {adAcceptBtn, [this] { OnAdAcceptClick(); }}});
+    OnceButtons::Wire(*this, {{acceptBtn, [this] { OnAcceptClick(); }}, {adAcceptBtn, [this] { OnAdAcceptClick(); }}});
 }
 
 void HotSellFinishWindow::Init(const BigNumber& totalProfit) {

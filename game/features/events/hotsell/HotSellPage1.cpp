@@ -10,9 +10,9 @@
 namespace game {
 
 void HotSellPage1::Awake() {
-    OnceButtons::Wire({{freeAcceptBtn, [this] { OnFreeAcceptClick(); }},
-                       {adAcceptBtn, [this] { OnAdAcceptClick(); }},
-                       {refuseBtn, [this] { OnRefuseClick(); }}});
+    OnceButtons::Wire(*this, {{freeAcceptBtn, [this] { OnFreeAcceptClick(); }},
+                              {adAcceptBtn, [this] { OnAdAcceptClick(); }},
+                              {refuseBtn, [this] { OnRefuseClick(); }}});
 }
 
 void HotSellPage1::Init(HotSellPage& page, const BigNumber& totalProfit, std::function<void(bool)> accept,

@@ -16,9 +16,9 @@
 namespace game {
 
 void SchoolGuestAdWindow::AddEvent() {
-    OnceButtons::Wire({{closeButton, [this] { OnCloseClick(); }},
-                       {freeButton, [this] { OnFreeClick(); }},
-                       {enterAdButton, [this] { OnAdClick(); }}});
+    OnceButtons::Wire(*this, {{closeButton, [this] { OnCloseClick(); }},
+                              {freeButton, [this] { OnFreeClick(); }},
+                              {enterAdButton, [this] { OnAdClick(); }}});
 }
 
 void SchoolGuestAdWindow::Start() {
