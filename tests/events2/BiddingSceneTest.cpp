@@ -141,7 +141,8 @@ TEST_F(BiddingSceneTest, ASignedContractRunsTheShopAndIsCollectedOnce) {
     gather->OnGatherBtn();
     Seconds(0.3f);
     const double paid = game::ItemDataHandler::Instance().GetItemNum(game::BigNumItemData::COIN).GetDoubleValue() - before;
-    EXPECT_DOUBLE_EQ(paid, 108000) << "a failed ad pays once, and the window's buttons act once";
+    // The park keeps running meanwhile: a guest's few coins may land inside these 0.3 s, a second payment could not.
+    EXPECT_NEAR(paid, 108000, 100) << "a failed ad pays once, and the window's buttons act once";
     EXPECT_FALSE(Toasts().empty()) << "the ad-failure toast";
     EXPECT_EQ(Data().GetCurBiddingId(), -1);
     EXPECT_FALSE(Merchant().activeSelf());

@@ -64,7 +64,9 @@ void DrawPicture(eng::SdlBackend& backend, const eng::Texture& texture, float x0
 SDL_Color PixelOf(eng::SdlBackend& backend, int x, int y) {
     const auto path = std::filesystem::temp_directory_path() / "snowfield-offscreen-clear.png";
     EXPECT_TRUE(backend.SaveScreenshot(path.string()));
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(IMG_Load(path.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    SDL_Surface* shot = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
     std::filesystem::remove(path);
     if (!shot) return {};
     const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + 4 * x;

@@ -11,9 +11,9 @@ bool OnceButtons::MayAct(const WindowBase& window) const {
 void OnceButtons::Wire(const eng::Component& owner,
                        std::initializer_list<std::pair<eng::Ref<eng::Button>, std::function<void()>>> buttons) {
     const eng::Ref<const eng::Component> alive(&owner);
-    for (const auto& [button, action] : buttons)
-        if (eng::Button* b = button.Get())
-            b->onClick.AddListener([alive, action] {
+    for (const auto& entry : buttons)
+        if (eng::Button* b = entry.first.Get())
+            b->onClick.AddListener([alive, action = entry.second] {
                 if (alive.Get()) action();
             });
 }
