@@ -139,14 +139,16 @@ TEST_F(BiddingSceneTest, ASignedContractRunsTheShopAndIsCollectedOnce) {
     ASSERT_TRUE(TapUi(gather->gameObject(), "Body/DoubleGatherBtn"));
     gather->OnDoubleGatherBtn();
     gather->OnGatherBtn();
-    Seconds(0.3f);
+    const float paidWait = 0.3f;
+    Seconds(paidWait);
     const double paid = game::ItemDataHandler::Instance().GetItemNum(game::BigNumItemData::COIN).GetDoubleValue() - before;
     // The park keeps running meanwhile: a guest's few coins may land inside these 0.3 s, a second payment could not.
     EXPECT_NEAR(paid, 108000, 100) << "a failed ad pays once, and the window's buttons act once";
     EXPECT_FALSE(Toasts().empty()) << "the ad-failure toast";
     EXPECT_EQ(Data().GetCurBiddingId(), -1);
     EXPECT_FALSE(Merchant().activeSelf());
-    const float back = UntilMerchant(65);
+    // The merchant's time away runs from the collection, the wait for the payment included.
+    const float back = paidWait + UntilMerchant(65);
     EXPECT_GE(back, 30 - 0.1f);
     EXPECT_LE(back, 60 + 0.1f);
 }
