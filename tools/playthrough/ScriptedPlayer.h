@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/windows/WindowBase.h"
 #include "game/core/windows/WindowMgr.h"
 #include "engine/input/BoxCollider2D.h"
@@ -347,25 +347,39 @@ private:
         const std::vector<Offer> devices = DeviceOffers(w);
         offers.insert(offers.begin(), devices.begin(), devices.end());  // a device before a building at one price
         std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
-        const double cheapest = offers.empty() ? kNever : offers.front().price;
-        Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest " +
-              (offers.empty() ? std::string("none") : offers.front().key + " " + Text(cheapest)));
-        // Saving up for the next zone beats an upgrade that costs more than a share of it.
-        if (cheapest > 0 && nextZone / kZoneWorth < cheapest) return LeaveShop(w);
+        double cheapest = kNever;
+        std::string cheapestKey = "none";
+        for (const Offer& offer : offers)
+            if (!offer.look && offer.price < cheapest) {
+                cheapest = offer.price;
+                cheapestKey = offer.key;
+            }
+        Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest " + cheapestKey +
+              " " + Text(cheapest));
+        // What the coins pay for, cheapest first, unless saving up for the next zone beats an upgrade that costs
+        // more than a share of it; then a look at a building not seen lately.
+        if (nextZone / kZoneWorth >= cheapest)
+            for (const Offer& offer : offers) {
+                if (offer.look) continue;
+                if (offer.price > coins) break;
+                ShowTab(w, offer.tab);
+                if (TapOffer(FindOffer(w, offer), offer.key)) return true;
+            }
         for (const Offer& offer : offers) {
-            if (offer.price > coins) break;
+            if (!offer.look) continue;
             ShowTab(w, offer.tab);
             if (TapOffer(FindOffer(w, offer), offer.key)) return true;
         }
         return LeaveShop(w);
     }
 
-    // Something the upgrade window sells: its tab, what names it on the screen and its price (0 for a building
-    // not looked at yet).
+    // Something the upgrade window sells: its tab, what names it on the screen and its price; or a building to
+    // look into (its price not known, or its upgrades short of experience when last seen).
     struct Offer {
         int tab = 0;
         std::string key;
         double price = 0;
+        bool look = false;
     };
 
     bool OutOfReach(const std::string& key) const {
@@ -423,21 +437,23 @@ private:
         return offers;
     }
 
-    // Every open building, at the price this player remembers (0 when not looked at yet, or when it is time to look
-    // again at one the coins did not reach).
+    // Every open building at the price this player remembers; one not looked at yet, or one the coins did not
+    // reach and not seen lately (experience may have opened another upgrade), is worth a look.
     std::vector<Offer> BuildingOffers(game::UpgradeWindow& w, double coins) const {
         std::vector<Offer> offers;
         for (auto* row : Rows<game::UpgradeWindowBuildingPageScrollerItem>(w, 1)) {
             if (!row->unlockPart || !row->unlockPart->activeSelf() || !row->buildingItemNameText) continue;
             const std::string& name = row->buildingItemNameText->text;
             if (OutOfReach(BuildingKey(name))) continue;
-            auto known = buildingPrices_.find(name);
-            double price = 0;
-            if (known != buildingPrices_.end()) {
-                price = known->second.price;
-                if (price > coins && eng::Time::unscaledTime >= known->second.lookAgainAt) price = 0;
+            const auto known = buildingPrices_.find(name);
+            if (known == buildingPrices_.end()) {
+                offers.push_back({1, BuildingKey(name), 0, true});
+                continue;
             }
-            offers.push_back({1, BuildingKey(name), price});
+            const double price = known->second.price;
+            const bool lookedLately = eng::Time::unscaledTime < known->second.lookAgainAt;
+            if (price <= coins && lookedLately) continue;  // affordable but short of something else just now
+            offers.push_back({1, BuildingKey(name), price, price > coins && !lookedLately});
         }
         return offers;
     }
@@ -625,10 +641,31 @@ private:
             hands_.Wait(10);
             at = where();
         }
-        if (!box || !PlayerHands::OnScreen(at)) return false;
-        hands_.Tap(at);
+        if (!box) return false;
+        // The park's edge may keep the object under a button of the main page: a part of it nothing covers.
+        const eng::Vector2 free = UncoveredInPark(*box.Get(), target);
+        if (!PlayerHands::OnScreen(free)) {
+            Noted("park: " + target.name() + " at " + Text(at.x) + "," + Text(at.y) + " shows under the main page");
+            return false;
+        }
+        hands_.Tap(free);
         hands_.Wait(kSettle);
         return true;
+    }
+
+    // A point of the tappable box with nothing of the interface on top but the object's own parts (its bubble);
+    // off the screen when there is none.
+    static eng::Vector2 UncoveredInPark(const eng::BoxCollider2D& box, const eng::GameObject& target) {
+        const eng::Transform& t = box.transform();
+        for (const float fy : {0.0f, -0.35f, 0.35f})
+            for (const float fx : {0.0f, -0.35f, 0.35f}) {
+                const eng::Vector2 at = PlayerHands::WorldToScreen(
+                    t.TransformPoint({box.offset.x + box.size.x * fx, box.offset.y + box.size.y * fy, 0}));
+                if (!PlayerHands::OnScreen(at)) continue;
+                const auto hits = eng::EventSystem::RaycastAll(at);
+                if (hits.empty() || PlayerHands::Uncovered(target, at)) return at;
+            }
+        return {-1, -1};
     }
 
     static bool NearMiddle(eng::Vector2 at) {
