@@ -645,7 +645,9 @@ private:
         // The park's edge may keep the object under a button of the main page: a part of it nothing covers.
         const eng::Vector2 free = UncoveredInPark(*box.Get(), target);
         if (!PlayerHands::OnScreen(free)) {
-            Noted("park: " + target.name() + " at " + Text(at.x) + "," + Text(at.y) + " shows under the main page");
+            const auto hits = eng::EventSystem::RaycastAll(at);
+            Noted("park: " + target.name() + " at " + Text(at.x) + "," + Text(at.y) + " shows under " +
+                  (hits.empty() ? std::string("nothing") : hits.front().gameObject->name()));
             return false;
         }
         hands_.Tap(free);
