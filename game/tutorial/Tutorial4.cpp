@@ -188,16 +188,18 @@ void Tutorial4::Step3() {
     overlay.ShowFinger(free->transform().position(), {});
     eng::Ref<Tutorial4> self(this);
     eng::Ref<eng::Button> button(free);
-    AddOnceTapHandler(*free, [self, button] {
-        Tutorial4* me = self.Get();
-        if (!me) return;
+    // Without the window the tutorial goes on as it does when the window has no free button.
+    auto onToStep4 = [self] {
+        if (!self.Get()) return;
+        Overlay().HideMask();
+        Overlay().HideFinger();
+        self.Get()->Step4();
+    };
+    AddOnceTapHandlerInWindow(*free, *window, [button, onToStep4] {
         LogTutorialEvent("TutorialNewer19");
-        TutorialOverlay& o = Overlay();
-        o.HideMask();
-        o.HideFinger();
-        if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
-        me->Step4();
-    });
+        if (eng::Button* b = button.Get()) Overlay().ResumeHighLightUi(&b->gameObject());
+        onToStep4();
+    }, onToStep4);
 }
 
 void Tutorial4::Step4() {

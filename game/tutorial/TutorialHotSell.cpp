@@ -92,13 +92,15 @@ void TutorialHotSell::Step2() {
     overlay.ShowFinger(free->transform().position(), {});
     eng::Ref<TutorialHotSell> self(this);
     eng::Ref<eng::Button> lifted(free);
-    AddOnceTapHandler(*free, [self, lifted] {
+    AddOnceTapHandlerInWindow(*free, *page, [self, lifted] {
         if (!self.Get()) return;
         TutorialOverlay& o = Overlay();
         if (eng::Button* b = lifted.Get()) o.ResumeHighLightUi(&b->gameObject());
         o.HideFinger();
         o.HideMask();
         self.Get()->Complete();
+    }, [self] {
+        if (TutorialHotSell* me = self.Get()) me->CompleteForMissing("the hot-sell page closed before its free accept");
     });
 }
 

@@ -138,15 +138,18 @@ void TutorialSnowSculpture::Step5() {
     overlay.ShowMask(0.7f, true);
     eng::Ref<TutorialSnowSculpture> self(this);
     eng::Ref<eng::Button> lifted(close);
-    AddOnceTapHandler(*close, [self, lifted] {
+    // The window closing some other way leaves the tutorial where the close tap would.
+    auto closed = [self] {
         if (!self.Get()) return;
-        LogTutorialEvent("TutorialSnowSculpture5");
-        TutorialOverlay& o = Overlay();
-        o.HideFinger();
-        if (eng::Button* b = lifted.Get()) o.ResumeHighLightUi(&b->gameObject());
-        o.HideMask();
+        Overlay().HideFinger();
+        Overlay().HideMask();
         self.Get()->Step6();
-    });
+    };
+    AddOnceTapHandlerInWindow(*close, *window, [lifted, closed] {
+        LogTutorialEvent("TutorialSnowSculpture5");
+        if (eng::Button* b = lifted.Get()) Overlay().ResumeHighLightUi(&b->gameObject());
+        closed();
+    }, closed);
 }
 
 // The sculpture is applied as an item is used, so none is left over in the inventory.
