@@ -127,7 +127,7 @@ void Tutorial3::Step4() {
             windows->windowOpenEvent.AddListener(
                 GameObjEvent::Listener::Method(me, &Tutorial3::OnDeviceDetailWindowOpen));
     }, [self] {
-        if (Tutorial3* me = self.Get()) me->CompleteForMissing("the upgrade window closed before the belt's cell was tapped");
+        if (Tutorial3* me = self.Get()) me->CompleteForMissing("the upgrade window closed before the belt's cell");
     });
 }
 

@@ -100,7 +100,8 @@ void TutorialSchoolBus::Step3() {
         o.HideMask();
         self.Get()->Complete();
     }, [self] {
-        if (TutorialSchoolBus* me = self.Get()) me->CompleteForMissing("the offer closed before its free bus was taken");
+        if (TutorialSchoolBus* me = self.Get())
+            me->CompleteForMissing("the offer closed before its free bus was taken");
     });
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 #include "game/tutorial/seams/TutorialSnowSculptureUnwired.h"
 
@@ -79,7 +80,7 @@ void TutorialSnowSculpture::Step2() {
     TutorialOverlay& overlay = Overlay();
     const eng::Vector2 at = BaseLocalPos();
     overlay.ShowMask(0.7f, false);
-    overlay.ShowFinger(base->transform().position(), {});
+    overlay.ShowFinger(OverlayPosOfParkPos(overlay, base->transform().position()), {});
     overlay.ShowClickMask(at, 400, 400);
     overlay.ShowWordByLocalPos(SculptureWord(2), {0, at.y + 200});
     eng::Ref<TutorialSnowSculpture> self(this);

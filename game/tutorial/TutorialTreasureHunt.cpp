@@ -147,7 +147,8 @@ void TutorialTreasureHunt::OnWindowOpen(eng::GameObject* go) {
         eng::Ref<TutorialTreasureHunt> self(this);
         auto freeBtn = std::make_shared<eng::Ref<eng::Button>>();
         std::shared_ptr<bool> settled = EndIfWindowCloses(*go, [self] {
-            if (TutorialTreasureHunt* me = self.Get()) me->Abort("Tutorial treasure hunt error: the lose window closed");
+            if (TutorialTreasureHunt* me = self.Get())
+                me->Abort("Tutorial treasure hunt error: the lose window closed");
         });
         eng::Button* free = Hunt().ShowFreeReviveForTutorial(*go, [self, freeBtn, settled] {
             TutorialTreasureHunt* me = self.Get();
