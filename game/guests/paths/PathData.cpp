@@ -13,7 +13,7 @@ PathData::PathData(std::vector<PathFindingNode*> nodes, std::string zoneTag, flo
 PathData::~PathData() { PathDataPool::Give(nodeList, pointList); }
 
 void PathData::SetNodes(const std::vector<PathFindingNode*>& nodes) {
-    PathDataPool::Take(nodeList, pointList);
+    PathDataPool::Take(nodes.size(), nodeList, pointList);
     nodeList.assign(nodes.begin(), nodes.end());
     PathFindingNodeUtil::ToList(nodeList, pointList);
 }

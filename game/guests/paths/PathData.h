@@ -26,7 +26,7 @@ public:
     PathData& operator=(PathData&&) noexcept = default;
     ~PathData();
 
-    // nodes and their points in place of the lists' contents (their room kept, or taken from the pool).
+    // nodes and their points in place of the lists' contents (their room kept, or the pool's).
     void SetNodes(const std::vector<PathFindingNode*>& nodes);
     void Add(const PathData& other);
     void AddPointToFirst(eng::Vector3 point);

@@ -1,5 +1,6 @@
 #include "game/guests/paths/PathDataPool.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace game {
@@ -23,27 +24,31 @@ Kept& Pool() {
 }
 
 template <class T>
-void TakeOne(std::vector<std::vector<T>>& kept, std::vector<T>& list) {
+void TakeOne(size_t count, std::vector<std::vector<T>>& kept, std::vector<T>& list) {
     list.clear();
-    if (list.capacity() > 0 || kept.empty()) return;
-    list.swap(kept.back());
-    kept.pop_back();
+    if (list.capacity() >= count) return;
+    if (!kept.empty() && kept.back().capacity() >= count) {
+        list.swap(kept.back());
+        kept.pop_back();
+        return;
+    }
+    list.reserve(std::max(count, PathDataPool::kRoom));
 }
 
 template <class T>
 void GiveOne(std::vector<std::vector<T>>& kept, std::vector<T>& list) {
     list.clear();
-    if (list.capacity() == 0 || kept.size() >= PathDataPool::kKept) return;
+    if (list.capacity() < PathDataPool::kRoom || kept.size() >= PathDataPool::kKept) return;
     kept.emplace_back().swap(list);
 }
 
 }  // namespace
 
-void PathDataPool::Take(std::vector<PathFindingNode*>& nodes, std::vector<eng::Vector3>& points) {
+void PathDataPool::Take(size_t count, std::vector<PathFindingNode*>& nodes, std::vector<eng::Vector3>& points) {
     Kept& pool = Pool();
     std::lock_guard lock(pool.mutex);
-    TakeOne(pool.nodes, nodes);
-    TakeOne(pool.points, points);
+    TakeOne(count, pool.nodes, nodes);
+    TakeOne(count, pool.points, points);
 }
 
 void PathDataPool::Give(std::vector<PathFindingNode*>& nodes, std::vector<eng::Vector3>& points) {
