@@ -679,8 +679,6 @@ def park_objects():
     sprite(P + "BuildingSnowSculpture.svg", 1.2, 1.2, lambda w, h: house(w, h, "#e8f7fb", ZONE_ACCENT[10006],
                                                                         windows=1, door=True))
     sprite(P + "BuildingWaiterRestRoom.svg", 2.4, 1.8, lambda w, h: house(w, h, "#f3dcc2", WOOD_DARK))
-    sprite(P + "BuildingOrder.svg", 4, 3, lambda w, h: house(w, h, "#f7e9d0", PINE, GOLD, 0, True, 3))
-    sprite(P + "WareHouse.svg", 3, 2.4, lambda w, h: house(w, h, WOOD, "#8a3b2e", None, 0, True, 0))
     sprite(P + "BiddingShop.svg", 2, 1.6, lambda w, h: stall(w, h, GOLD))
     sprite(P + "BiddingSign.svg", 0.6, 1, lambda w, h: sign(w, h, GOLD, False))
     sprite(P + "BiddingPeople.svg", 1.6, 1, crowd)
