@@ -752,11 +752,13 @@ def rocking_horse(did, x, y):
 
 def zone_10100():
     z = Obj('Zone10100', 'zone_10100')
-    z.add(game_box('site_GlacierForest', 'site_GlacierForest', -13.5, 26, 4, 3, tag='GlacierForest'))
-    z.add(game_box('site_PolarIceFishing', 'site_PolarIceFishing', -13, 18.8, 4, 3))
-    z.add(game_box('site_SnowMountainMine', 'site_SnowMountainMine', 3.5, 27.6, 4, 3,
-                   tag='SnowMountainMine'))
-    # The warehouse building itself (its pictures, tap area and class) is the materials feature's template.
+    # The gathering sites and the warehouse (their pictures, tap areas and classes) are the materials feature's
+    # templates, placed here.
+    z.add(PrefabObj('Orders/GlacierForestSite.prefab', 'site_GlacierForest', 'site_GlacierForest', -13.5, 26,
+                    tag='GlacierForest'))
+    z.add(PrefabObj('Orders/PolarIceFishingSite.prefab', 'site_PolarIceFishing', 'site_PolarIceFishing', -13, 18.8))
+    z.add(PrefabObj('Orders/SnowMountainMineSite.prefab', 'site_SnowMountainMine', 'site_SnowMountainMine', 3.5,
+                    27.6, tag='SnowMountainMine'))
     z.add(PrefabObj('Orders/Warehouse.prefab', 'warehouse', 'warehouse', -5.5, 21.6, tag='WareHouse'))
     return z
 
