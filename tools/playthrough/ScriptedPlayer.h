@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/windows/WindowBase.h"
 #include "game/core/windows/WindowMgr.h"
 #include "engine/input/BoxCollider2D.h"
@@ -42,7 +42,9 @@
 #include "game/ui/upgrade/UpgradeWindow.h"
 #include "game/ui/upgrade/UpgradeWindowAreaPageScrollerItem.h"
 #include "game/ui/upgrade/UpgradeWindowBuildingPageScrollerItem.h"
+#include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItem.h"
 #include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItemSubItem.h"
+#include "tools/playthrough/ListScroller.h"
 #include "tools/playthrough/PlayerHands.h"
 #include "tools/playthrough/ScreenReading.h"
 
@@ -57,7 +59,8 @@ class ScriptedPlayer {
 public:
     using Note = std::function<void(const std::string&)>;
 
-    ScriptedPlayer(PlayerHands& hands, bool takeAds, Note note) : hands_(hands), takeAds_(takeAds), note_(std::move(note)) {}
+    ScriptedPlayer(PlayerHands& hands, bool takeAds, Note note)
+        : hands_(hands), scroller_(hands), takeAds_(takeAds), note_(std::move(note)) {}
 
     // One look at the screen and whatever it calls for; false when there was nothing to do.
     bool Act() {
@@ -75,13 +78,15 @@ public:
 private:
     static constexpr float kShoppingGap = 5;   // seconds between looks into the upgrade window with nothing bought
     static constexpr int kSettle = 23;         // frames for a window's opening or a page to build
-    static constexpr double kZoneWorth = 4;
-    static constexpr double kLongMask = 20;
-    static constexpr float kFingerReach = 120;
+    static constexpr double kZoneWorth = 4;     // a zone is worth saving for over an upgrade a quarter of its price
+    static constexpr double kOutOfReachFor = 600;  // seconds an offer the list could not be scrolled to is left alone
+    static constexpr double kLongMask = 20;     // seconds under a mask with nothing to tap before it is worth a note
+    static constexpr float kFingerReach = 120;  // pixels from the finger to the button it points at
+    static constexpr int kFingerRetries = 3;    // taps where the finger points, with nothing changing, before trying beside it
     static constexpr int kStuckNote = 100;      // taps on a window that stays before the player says so again
     static constexpr size_t kHuntStride = 7;    // tiles between two turned in a treasure hunt
     static constexpr int kStillGap = 4;         // frames between two looks at a window's buttons
-    static constexpr int kStillLooks = 25;      // looks before the player taps a window that keeps moving  // pixels from the finger to the button it points at    // seconds under a mask with nothing to tap before it is worth a note    // a zone is worth saving for over an upgrade a quarter of its price
+    static constexpr int kStillLooks = 25;      // looks before the player taps a window that keeps moving
 
     // The intro story: tap its full-screen button whenever it waits for one (its scratch page moves on by itself).
     bool FollowStory() {
@@ -103,6 +108,16 @@ private:
         for (game::TutorialOverlay* overlay : eng::GameObject::FindObjectsOfType<game::TutorialOverlay>()) {
             if (screen::Shown(overlay->finger)) {
                 const eng::Vector2 at = PointedAt(*overlay);
+                fingerTaps_ = (at - fingerAt_).Magnitude() < 2 ? fingerTaps_ + 1 : 0;
+                fingerAt_ = at;
+                // A finger whose target does not answer: the tutorial may wait for a tap anywhere instead.
+                if (fingerTaps_ >= kFingerRetries && screen::Usable(overlay->fullScreenClickMask)) {
+                    const eng::Vector2 beside = PlayerHands::VisiblePoint(overlay->fullScreenClickMask->gameObject());
+                    Noted("tutorial: the finger's target does not answer; a tap at " + Text(beside.x) + "," + Text(beside.y));
+                    hands_.Tap(beside);
+                    hands_.Wait(kSettle);
+                    return true;
+                }
                 Noted("tutorial: the finger at " + Text(at.x) + "," + Text(at.y));
                 hands_.Tap(at);
                 hands_.Wait(kSettle);
@@ -285,40 +300,13 @@ private:
 
     bool TapButton(const eng::Ref<eng::Button>& button) {
         if (!screen::Usable(button)) return false;
-        if (!BringIntoView(button->gameObject())) {
+        if (!scroller_.BringIntoView(button->gameObject())) {
             Noted("cannot bring " + button->gameObject().name() + " into view");
             return false;
         }
         hands_.TapUi(button->gameObject());
         hands_.Wait(kSettle);
         return true;
-    }
-
-    // Scrolls the list an element sits in until the element is inside the list's view; false when it cannot.
-    bool BringIntoView(eng::GameObject& element) {
-        eng::ScrollRect* list = nullptr;
-        for (eng::Transform* at = element.transform().parent(); at && !list; at = at->parent())
-            list = at->gameObject().GetComponent<eng::ScrollRect>();
-        if (!list) return PlayerHands::OnScreen(PlayerHands::UiCentre(element));
-        eng::RectTransform* view = list->viewport ? list->viewport.Get() : static_cast<eng::RectTransform*>(&list->transform());
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            eng::Vector3 c[4];
-            view->GetWorldCorners(c);
-            const eng::Vector2 low = PlayerHands::WorldToScreen(c[0]), high = PlayerHands::WorldToScreen(c[2]);
-            const eng::Vector2 at = PlayerHands::UiCentre(element);
-            const float marginY = std::min(40.0f, (high.y - low.y) / 4), marginX = std::min(40.0f, (high.x - low.x) / 4);
-            const bool insideY = at.y > low.y + marginY && at.y < high.y - marginY;
-            const bool insideX = at.x > low.x + marginX && at.x < high.x - marginX;
-            if (insideX && insideY) return true;
-            const eng::Vector2 middle = (low + high) * 0.5f;
-            eng::Vector2 move = middle - at;
-            move.x = list->horizontal && !insideX ? std::clamp(move.x, -(high.x - low.x) * 0.4f, (high.x - low.x) * 0.4f) : 0;
-            move.y = list->vertical && !insideY ? std::clamp(move.y, -(high.y - low.y) * 0.4f, (high.y - low.y) * 0.4f) : 0;
-            if (move.x == 0 && move.y == 0) return false;
-            hands_.Drag(middle - move * 0.5f, middle + move * 0.5f);
-            hands_.Wait(10);
-        }
-        return false;
     }
 
     double Coins() const {
@@ -338,7 +326,8 @@ private:
     }
 
     // One look through the three tabs (each page is built when its tab shows): a zone to open is bought at once;
-    // otherwise the cheapest device level or building upgrade the coins pay for.
+    // otherwise the cheapest device level or building upgrade the coins pay for. One the list cannot be scrolled
+    // to is left alone for a while and the next cheapest gets its turn.
     bool Shop(game::UpgradeWindow& w) {
         if (shoppingTab_ >= 0) return LeaveShop(w);
         const double coins = Coins();
@@ -347,30 +336,64 @@ private:
         for (auto* row : Rows<game::UpgradeWindowAreaPageScrollerItem>(w, game::UpgradeWindow::kZoneTab)) {
             if (const double before = Coins(); screen::Usable(row->unlockButton)) {
                 const std::string name = screen::Read(row->areaNameText);
-                if (TapButton(row->unlockButton)) return Bought("zone " + name, before);
+                if (TapOffer(row->unlockButton.Get(), "zone " + name)) return Bought("zone " + name, before);
             }
             if (screen::Shown(row->canNotUnlockByCoinButton))
                 nextZone = std::min(nextZone, screen::Amount(row->canNotUnlockByCoinButtonText));
         }
         ShowTab(w, 1);
-        const auto building = CheapestBuilding(w, coins);
+        std::vector<Offer> offers = BuildingOffers(w, coins);
         ShowTab(w, 0);
-        const auto cell = CheapestDevice(w, coins);
-        Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest device level " +
-              Text(cell.second) + ", building " +
-              (building.first.empty() ? std::string("none") : building.first + " " + Text(building.second)));
-        // Saving up for the next zone beats an upgrade that costs more than a share of it.
-        if (nextZone / kZoneWorth < std::min(cell.second, building.second) && building.second > 0) return LeaveShop(w);
-        if (cell.second <= coins && cell.second <= building.second) {
-            auto cells = Rows<game::UpgradeWindowDevicePageScrollerItemSubItem>(w, 0);
-            if (cell.first < cells.size() && TapButton(cells[cell.first]->showDetailButton)) return true;
-        } else if (!building.first.empty() && building.second <= coins) {
-            ShowTab(w, 1);
-            for (auto* row : Rows<game::UpgradeWindowBuildingPageScrollerItem>(w, 1))
-                if (screen::Read(row->buildingItemNameText) == building.first && TapButton(row->buildingDetailButton))
-                    return true;
+        const std::vector<Offer> devices = DeviceOffers(w);
+        offers.insert(offers.begin(), devices.begin(), devices.end());  // a device before a building at one price
+        std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
+        double cheapest = kNever;
+        std::string cheapestKey = "none";
+        for (const Offer& offer : offers)
+            if (!offer.look && offer.price < cheapest) {
+                cheapest = offer.price;
+                cheapestKey = offer.key;
+            }
+        Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest " + cheapestKey +
+              " " + Text(cheapest));
+        // What the coins pay for, cheapest first, unless saving up for the next zone beats an upgrade that costs
+        // more than a share of it; then a look at a building not seen lately.
+        if (nextZone / kZoneWorth >= cheapest)
+            for (const Offer& offer : offers) {
+                if (offer.look) continue;
+                if (offer.price > coins) break;
+                ShowTab(w, offer.tab);
+                if (TapOffer(FindOffer(w, offer), offer.key)) return true;
+            }
+        for (const Offer& offer : offers) {
+            if (!offer.look) continue;
+            ShowTab(w, offer.tab);
+            if (TapOffer(FindOffer(w, offer), offer.key)) return true;
         }
         return LeaveShop(w);
+    }
+
+    // Something the upgrade window sells: its tab, what names it on the screen and its price; or a building to
+    // look into (its price not known, or its upgrades short of experience when last seen).
+    struct Offer {
+        int tab = 0;
+        std::string key;
+        double price = 0;
+        bool look = false;
+    };
+
+    bool OutOfReach(const std::string& key) const {
+        const auto it = outOfReach_.find(key);
+        return it != outOfReach_.end() && eng::Time::unscaledTime < it->second;
+    }
+
+    // Taps an offer of a list; one the list cannot be scrolled to is remembered as out of reach for a while.
+    bool TapOffer(eng::Button* button, const std::string& key) {
+        if (!screen::Usable(button)) return false;
+        if (TapButton(eng::Ref<eng::Button>(button))) return true;
+        Noted("leaving " + key + " for a while");
+        outOfReach_[key] = eng::Time::unscaledTime + kOutOfReachFor;
+        return false;
     }
 
     bool LeaveShop(game::UpgradeWindow& w) {
@@ -391,37 +414,63 @@ private:
         return page->GetComponentsInChildren<Row>();
     }
 
-    // The cheapest device level with a coin price (the list draws every level's price, shown or scrolled away), by
-    // its place in the list.
-    std::pair<size_t, double> CheapestDevice(game::UpgradeWindow& w, double) {
-        std::pair<size_t, double> best{0, kNever};
-        const auto cells = Rows<game::UpgradeWindowDevicePageScrollerItemSubItem>(w, 0);
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const auto* c = cells[i];
-            if (!c->coinImage || !c->coinImage->gameObject().activeSelf() || !c->valueText ||
-                !c->valueText->gameObject().activeSelf())
-                continue;
-            const double price = screen::Amount(c->valueText->text);
-            if (price < best.second) best = {i, price};
-        }
-        return best;
+    // A device level as the player names it: its device's title and its price (the list draws every level's
+    // price, shown or scrolled away).
+    static std::string CellKey(const game::UpgradeWindowDevicePageScrollerItem& group,
+                               const game::UpgradeWindowDevicePageScrollerItemSubItem& cell) {
+        return "device " + (group.deviceGroupName ? group.deviceGroupName->text : std::string()) + " at " +
+               (cell.valueText ? cell.valueText->text : std::string());
+    }
+    static bool HasCoinPrice(const game::UpgradeWindowDevicePageScrollerItemSubItem& c) {
+        return c.coinImage && c.coinImage->gameObject().activeSelf() && c.valueText && c.valueText->gameObject().activeSelf();
     }
 
-    // The building this player remembers as cheapest, or one it has not looked at yet, by its name.
-    std::pair<std::string, double> CheapestBuilding(game::UpgradeWindow& w, double coins) {
-        std::pair<std::string, double> best{"", kNever};
+    // Every device level with a coin price that is not out of reach.
+    std::vector<Offer> DeviceOffers(game::UpgradeWindow& w) const {
+        std::vector<Offer> offers;
+        for (auto* group : Rows<game::UpgradeWindowDevicePageScrollerItem>(w, 0))
+            for (auto* cell : group->gameObject().GetComponentsInChildren<game::UpgradeWindowDevicePageScrollerItemSubItem>()) {
+                if (!HasCoinPrice(*cell)) continue;
+                std::string key = CellKey(*group, *cell);
+                if (!OutOfReach(key)) offers.push_back({0, std::move(key), screen::Amount(cell->valueText->text)});
+            }
+        return offers;
+    }
+
+    // Every open building at the price this player remembers; one not looked at yet, or one the coins did not
+    // reach and not seen lately (experience may have opened another upgrade), is worth a look.
+    std::vector<Offer> BuildingOffers(game::UpgradeWindow& w, double coins) const {
+        std::vector<Offer> offers;
         for (auto* row : Rows<game::UpgradeWindowBuildingPageScrollerItem>(w, 1)) {
             if (!row->unlockPart || !row->unlockPart->activeSelf() || !row->buildingItemNameText) continue;
             const std::string& name = row->buildingItemNameText->text;
-            auto known = buildingPrices_.find(name);
-            double price = 0;  // not looked at yet: worth a look
-            if (known != buildingPrices_.end()) {
-                price = known->second.price;
-                if (price > coins && eng::Time::unscaledTime >= known->second.lookAgainAt) price = 0;
+            if (OutOfReach(BuildingKey(name))) continue;
+            const auto known = buildingPrices_.find(name);
+            if (known == buildingPrices_.end()) {
+                offers.push_back({1, BuildingKey(name), 0, true});
+                continue;
             }
-            if (price < best.second) best = {name, price};
+            const double price = known->second.price;
+            const bool lookedLately = eng::Time::unscaledTime < known->second.lookAgainAt;
+            if (price <= coins && lookedLately) continue;  // affordable but short of something else just now
+            offers.push_back({1, BuildingKey(name), price, price > coins && !lookedLately});
         }
-        return best;
+        return offers;
+    }
+    static std::string BuildingKey(const std::string& name) { return "building " + name; }
+
+    // The button of an offer on the page now showing.
+    eng::Button* FindOffer(game::UpgradeWindow& w, const Offer& offer) const {
+        if (offer.tab == 1) {
+            for (auto* row : Rows<game::UpgradeWindowBuildingPageScrollerItem>(w, 1))
+                if (row->buildingItemNameText && BuildingKey(row->buildingItemNameText->text) == offer.key)
+                    return row->buildingDetailButton.Get();
+            return nullptr;
+        }
+        for (auto* group : Rows<game::UpgradeWindowDevicePageScrollerItem>(w, 0))
+            for (auto* cell : group->gameObject().GetComponentsInChildren<game::UpgradeWindowDevicePageScrollerItemSubItem>())
+                if (HasCoinPrice(*cell) && CellKey(*group, *cell) == offer.key) return cell->showDetailButton.Get();
+        return nullptr;
     }
 
     bool BuyDevice(game::DeviceDetailWindow& w) {
@@ -592,10 +641,33 @@ private:
             hands_.Wait(10);
             at = where();
         }
-        if (!box || !PlayerHands::OnScreen(at)) return false;
-        hands_.Tap(at);
+        if (!box) return false;
+        // The park's edge may keep the object under a button of the main page: a part of it nothing covers.
+        const eng::Vector2 free = UncoveredInPark(*box.Get(), target);
+        if (!PlayerHands::OnScreen(free)) {
+            const auto hits = eng::EventSystem::RaycastAll(at);
+            Noted("park: " + target.name() + " at " + Text(at.x) + "," + Text(at.y) + " shows under " +
+                  (hits.empty() ? std::string("nothing") : hits.front().gameObject->name()));
+            return false;
+        }
+        hands_.Tap(free);
         hands_.Wait(kSettle);
         return true;
+    }
+
+    // A point of the tappable box with nothing of the interface on top but the object's own parts (its bubble);
+    // off the screen when there is none.
+    static eng::Vector2 UncoveredInPark(const eng::BoxCollider2D& box, const eng::GameObject& target) {
+        const eng::Transform& t = box.transform();
+        for (const float fy : {0.0f, -0.35f, 0.35f})
+            for (const float fx : {0.0f, -0.35f, 0.35f}) {
+                const eng::Vector2 at = PlayerHands::WorldToScreen(
+                    t.TransformPoint({box.offset.x + box.size.x * fx, box.offset.y + box.size.y * fy, 0}));
+                if (!PlayerHands::OnScreen(at)) continue;
+                const auto hits = eng::EventSystem::RaycastAll(at);
+                if (hits.empty() || PlayerHands::Uncovered(target, at)) return at;
+            }
+        return {-1, -1};
     }
 
     static bool NearMiddle(eng::Vector2 at) {
@@ -616,6 +688,7 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     PlayerHands& hands_;
+    ListScroller scroller_;
     bool takeAds_;
     Note note_;
     int purchases_ = 0;
@@ -626,8 +699,11 @@ private:
     double nextParkLook_ = 0;
     int shoppingTab_ = -1;  // set when a detail window was left without buying: the trip ends
     std::map<std::string, SeenPrice> buildingPrices_;
+    std::map<std::string, double> outOfReach_;  // what the lists could not be scrolled to, and until when
     eng::Ref<eng::GameObject> lastClosed_;
     double maskSince_ = -1;
+    eng::Vector2 fingerAt_{-1, -1};
+    int fingerTaps_ = 0;
     size_t huntTurns_ = 0;
     bool maskNoted_ = false;
     int closeAttempts_ = 0;
