@@ -269,8 +269,8 @@ void SdlBackend::ClearTextCache() {
 
 const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_pair(utf8, pixelSize);
-    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+    if (auto it = texts_.find(std::pair<std::string_view, int>(utf8, pixelSize)); it != texts_.end())
+        return &it->second;
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font || utf8.empty()) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
@@ -284,7 +284,7 @@ const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, in
         Flush();
         ClearTextCache();
     }
-    return &(texts_[key] = image);
+    return &(texts_[std::make_pair(utf8, pixelSize)] = image);
 }
 
 void SdlBackend::DrawText(const std::string& utf8, int pixelSize, const Vertex (&quad)[4]) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -112,7 +113,16 @@ private:
     std::unordered_map<uint64_t, OpaqueEntry> opaqueRows_;
     std::unordered_map<uint64_t, UploadedImage> textures_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<std::string, int>, TextImage> texts_;
+    // Texts by words and size, found without copying the words.
+    struct TextKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::string_view(a.first) < std::string_view(b.first) ||
+                   (std::string_view(a.first) == std::string_view(b.first) && a.second < b.second);
+        }
+    };
+    std::map<std::pair<std::string, int>, TextImage, TextKeyLess> texts_;
 };
 
 }  // namespace eng
