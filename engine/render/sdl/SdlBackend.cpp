@@ -92,12 +92,14 @@ void SdlBackend::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (raster_) {
         clearPending_ = true;
+        inFrame_ = true;
         return;
     }
     SDL_RenderClear(renderer_);
 }
 
 void SdlBackend::EndFrame() {
+    inFrame_ = false;
     Flush();
     SDL_RenderPresent(renderer_);
 }
@@ -184,6 +186,8 @@ void SdlBackend::Record(const Texture* texture, const SDL_Surface* image, SDL_Te
         command.kind = Command::Kind::Triangles;
     }
     commands_.push_back(std::move(command));
+    // Only a frame waits for its end; drawing outside one is done at once.
+    if (!inFrame_) Flush();
 }
 
 void SdlBackend::ApplyClip(const std::optional<SDL_Rect>& clip) {

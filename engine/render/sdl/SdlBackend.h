@@ -100,6 +100,7 @@ private:
     std::unique_ptr<SoftwareRaster> raster_;
     SDL_Rect drawArea_;
     bool clearPending_ = false;
+    bool inFrame_ = false;
     std::optional<SDL_Rect> clip_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
