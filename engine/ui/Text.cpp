@@ -57,7 +57,7 @@ int Text::FittedFontSize() const {
     return resizeTextMinSize;
 }
 
-TextLayout Text::Layout() const { return LayoutAt(FittedFontSize(), WrapWidth()); }
+const TextLayout& Text::Layout() const { return LayoutAt(FittedFontSize(), WrapWidth()); }
 
 float Text::preferredWidth() const { return LayoutAt(fontSize, 0).width(); }
 
@@ -67,7 +67,7 @@ void Text::Paint(UiPainter& painter) const {
     RectTransform* rt = rectTransform();
     if (!rt || text.empty()) return;
     Rect r = rt->rect();
-    TextLayout layout = Layout();
+    const TextLayout& layout = Layout();
     float top = r.y + r.height - (r.height - layout.height()) * 0.5f * static_cast<float>(Row(alignment));
     for (const auto& line : layout.lines()) {
         float lineTop = top - line.top;

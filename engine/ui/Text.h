@@ -35,8 +35,8 @@ public:
     float preferredHeight() const override;
     // The size best fit settles on (fontSize when it is off).
     int FittedFontSize() const;
-    // The lines as drawn now.
-    TextLayout Layout() const;
+    // The lines as drawn now (kept by the text until its next layout at another size or width).
+    const TextLayout& Layout() const;
 
     void Paint(UiPainter& painter) const override;
     // Text size in pixels through the drawing backend, or the estimate when there is none.

@@ -75,10 +75,9 @@ private:
 }  // namespace
 
 UiTraversal::State UiTraversal::GroupStateOf(const GameObject& go) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* at = &go; at; at = at->parent()) chain.push_back(at);
-    State state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) ApplyGroups(**it, state);
+    // The groups nearest the root apply first.
+    State state = go.parent() ? GroupStateOf(*go.parent()) : State{};
+    ApplyGroups(go, state);
     return state;
 }
 

@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +110,115 @@ TEST(SdlBackendOffscreen, AFrameStartsFromItsClearColourUnlessAPictureHidesItAll
         EXPECT_NEAR(got.g, c.expected.g, 2) << c.name;
         EXPECT_NEAR(got.b, c.expected.b, 2) << c.name;
     }
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The frame as its screenshot shows it, in RGBA32.
+SurfacePtr Shot(eng::SdlBackend& backend) {
+    const auto path = std::filesystem::temp_directory_path() / "snowfield-offscreen-frame.png";
+    EXPECT_TRUE(backend.SaveScreenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    SurfacePtr shot(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+    return shot;
+}
+
+bool SameFrames(const SDL_Surface* a, const SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<const uint8_t*>(b->pixels) + y * b->pitch, 4 * static_cast<size_t>(a->w)) != 0)
+            return false;
+    return true;
+}
+
+std::shared_ptr<eng::Texture> Stripes(int w, int h, float alpha, int seed) {
+    eng::WritableTexture pixels(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.SetPixel(x, y, {static_cast<float>((seed + 3 * x) % 7) / 6, static_cast<float>((seed + y) % 5) / 4,
+                                   0.5f, y == h - 1 ? alpha : 1.0f});
+    return pixels.Apply();
+}
+
+// Offscreen the frame's drawing waits for its end, where pixels that later opaque pictures replace are left out:
+// the frame is the one drawn a shape at a time (each screenshot draws what is waiting), with pictures enlarged,
+// rotated (drawn by the renderer), texts, plain shapes, a clip and opaque pictures over parts of all that.
+TEST(SdlBackendOffscreen, AFrameDrawnAtItsEndIsTheFrameDrawnShapeByShape) {
+    auto backend = eng::SdlBackend::CreateOffscreen(96, 80);
+    ASSERT_TRUE(backend);
+    const auto background = Stripes(30, 20, 1, 1), floor = Stripes(24, 16, 0.5f, 4), glass = Stripes(8, 8, 0.4f, 2);
+    const eng::Color tint{0.9f, 0.6f, 1, 0.7f};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    auto picture = [&](const eng::Texture& texture, float x0, float y0, float x1, float y1, eng::Color color) {
+        const eng::Vertex quad[4] = {{{x0, y0}, color, {0, 1}}, {{x1, y0}, color, {1, 1}},
+                                     {{x1, y1}, color, {1, 0}}, {{x0, y1}, color, {0, 0}}};
+        backend->DrawGeometry(&texture, quad, 4, indices, 6);
+    };
+    const std::vector<std::function<void()>> shapes = {
+        [&] { picture(*background, -20, -15, 120, 95, eng::Color::white()); },
+        [&] {
+            const eng::Vertex turned[4] = {{{40, 10}, eng::Color::white(), {0, 1}},
+                                           {{60, 30}, eng::Color::white(), {1, 1}},
+                                           {{40, 50}, eng::Color::white(), {1, 0}},
+                                           {{20, 30}, eng::Color::white(), {0, 0}}};
+            backend->DrawGeometry(glass.get(), turned, 4, indices, 6);
+        },
+        [&] {
+            const eng::Vertex triangle[3] = {
+                {{5, 5}, tint, {}}, {{90, 20}, tint, {}}, {{30, 75}, tint, {}}};
+            backend->DrawGeometry(nullptr, triangle, 3, nullptr, 3);
+        },
+        [&] {
+            const eng::Vertex quad[4] = {{{10, 40}, eng::Color::white(), {}}, {{70, 40}, eng::Color::white(), {}},
+                                         {{70, 60}, eng::Color::white(), {}}, {{10, 60}, eng::Color::white(), {}}};
+            backend->DrawText("Snow 雪", 14, quad);
+        },
+        [&] { backend->SetClipRect(eng::PixelRect{8, 4, 50, 60}); },
+        [&] { picture(*glass, 0, 0, 96, 80, tint); },
+        [&] { picture(*floor, 4, 2, 52, 50, eng::Color::white()); },
+        [&] { backend->SetClipRect(std::nullopt); },
+        [&] { picture(*floor, 30, 20, 102, 68, eng::Color::white()); },
+        [&] { picture(*glass, 44, 36, 60, 52, eng::Color::white()); },
+    };
+    backend->BeginFrame({1, 0, 0, 1});
+    for (const auto& shape : shapes) shape();
+    backend->EndFrame();
+    const SurfacePtr atTheEnd = Shot(*backend);
+    backend->BeginFrame({1, 0, 0, 1});
+    for (const auto& shape : shapes) {
+        shape();
+        Shot(*backend);
+    }
+    backend->EndFrame();
+    const SurfacePtr shapeByShape = Shot(*backend);
+    EXPECT_TRUE(SameFrames(atTheEnd.get(), shapeByShape.get()));
+}
+
+// A picture handed over and let go before the frame ends is still drawn in it; so is a text whose cached picture
+// is dropped because many more texts were measured meanwhile.
+TEST(SdlBackendOffscreen, WhatTheFrameWaitsToDrawOutlivesItsOwners) {
+    const eng::Vertex textQuad[4] = {{{2, 2}, eng::Color::white(), {}}, {{60, 2}, eng::Color::white(), {}},
+                                     {{60, 22}, eng::Color::white(), {}}, {{2, 22}, eng::Color::white(), {}}};
+    auto frame = [&](bool letGo) {
+        auto backend = eng::SdlBackend::CreateOffscreen(64, 48);
+        EXPECT_TRUE(backend);
+        if (!backend) return SurfacePtr(nullptr, &SDL_FreeSurface);
+        auto texture = Stripes(8, 8, 1, 3);
+        backend->BeginFrame({0, 0, 0, 1});
+        DrawPicture(*backend, *texture, 4, 24, 40, 46);
+        backend->DrawText("kept", 16, textQuad);
+        if (letGo) {
+            texture.reset();
+            for (int i = 0; i < 600; ++i) backend->MeasureText("text " + std::to_string(i), 12);
+        }
+        backend->EndFrame();
+        return Shot(*backend);
+    };
+    const SurfacePtr kept = frame(false), letGo = frame(true);
+    EXPECT_TRUE(SameFrames(kept.get(), letGo.get()));
 }
 
 }  // namespace

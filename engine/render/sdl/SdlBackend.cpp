@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,8 @@ namespace eng {
 namespace {
 
 constexpr size_t kMaxCachedTexts = 512;
+// Pictures replacing fewer pixels than this are not worth looking for under.
+constexpr int kSmallestOccluder = 4096;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -84,32 +87,21 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::BeginFrame(Color clear) {
+    Flush();
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    clearPending_ = true;
-    if (!raster_) ClearNow();
-}
-
-void SdlBackend::ClearNow() {
-    if (!clearPending_) return;
-    clearPending_ = false;
+    if (raster_) {
+        clearPending_ = true;
+        inFrame_ = true;
+        return;
+    }
     SDL_RenderClear(renderer_);
 }
 
 void SdlBackend::EndFrame() {
-    ClearNow();
+    inFrame_ = false;
+    Flush();
     SDL_RenderPresent(renderer_);
-}
-
-bool SdlBackend::HidesFrame(const Texture& texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                            int indexCount) {
-    const std::optional<SDL_Rect> texels =
-        raster_->CoveringTexels(*texture.Surface(), vertices, vertexCount, indices, indexCount);
-    if (!texels) return false;
-    OpaqueCheck& last = lastOpaqueCheck_;
-    if (last.texture != texture.Id() || !SDL_RectEquals(&last.texels, &*texels))
-        last = {texture.Id(), *texels, SoftwareRaster::Opaque(*texture.Surface(), *texels)};
-    return last.opaque;
 }
 
 SDL_Texture* SdlBackend::Upload(const Texture& texture) {
@@ -131,46 +123,135 @@ void SdlBackend::ReleaseGoneTextures() {
     });
 }
 
-bool SdlBackend::Visible(const SDL_Vertex* vertices, int vertexCount) const {
-    if (vertexCount <= 0) return false;
-    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
-    for (int i = 1; i < vertexCount; ++i) {
-        left = std::min(left, vertices[i].position.x);
-        right = std::max(right, vertices[i].position.x);
-        top = std::min(top, vertices[i].position.y);
-        bottom = std::max(bottom, vertices[i].position.y);
-    }
-    return right >= static_cast<float>(drawArea_.x) && left <= static_cast<float>(drawArea_.x + drawArea_.w) &&
-           bottom >= static_cast<float>(drawArea_.y) && top <= static_cast<float>(drawArea_.y + drawArea_.h);
+const OpaqueRows& SdlBackend::OpaqueRowsOf(const Texture& texture) {
+    auto it = opaqueRows_.find(texture.Id());
+    if (it != opaqueRows_.end()) return it->second.rows;
+    std::erase_if(opaqueRows_, [](const auto& entry) { return entry.second.source.expired(); });
+    OpaqueEntry& entry = opaqueRows_[texture.Id()];
+    entry = {texture.weak_from_this(), OpaqueRows(*texture.Surface())};
+    return entry.rows;
 }
 
-bool SdlBackend::Rasterise(const Texture* texture, const SDL_Surface* image, const SDL_Vertex* vertices,
-                           int vertexCount, const int* indices, int indexCount) {
-    if (!raster_) return false;
-    if (clearPending_ && texture && HidesFrame(*texture, vertices, vertexCount, indices, indexCount))
-        clearPending_ = false;
-    ClearNow();
-    // What the renderer still holds goes into the surface first, so the order of drawing stays.
-    SDL_RenderFlush(renderer_);
-    return image ? raster_->DrawRectangles(*image, vertices, vertexCount, indices, indexCount)
-                 : raster_->DrawTriangles(vertices, vertexCount, indices, indexCount);
+std::optional<SDL_Rect> SdlBackend::VisibleBounds(int count) const {
+    if (count <= 0) return std::nullopt;
+    const SDL_Vertex* v = vertices_.data() + (vertices_.size() - static_cast<size_t>(count));
+    float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, v[i].position.x);
+        right = std::max(right, v[i].position.x);
+        top = std::min(top, v[i].position.y);
+        bottom = std::max(bottom, v[i].position.y);
+    }
+    const bool visible =
+        right >= static_cast<float>(drawArea_.x) && left <= static_cast<float>(drawArea_.x + drawArea_.w) &&
+        bottom >= static_cast<float>(drawArea_.y) && top <= static_cast<float>(drawArea_.y + drawArea_.h);
+    if (!visible) return std::nullopt;
+    // One pixel more on each side; a corner that is not a number leaves that side at the target's edge.
+    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+    auto limited = [](float value, float high, float broken) {
+        return std::isnan(value) ? broken : std::clamp(value, 0.0f, high);
+    };
+    const int x0 = static_cast<int>(std::floor(limited(left, w, 0))) - 1;
+    const int y0 = static_cast<int>(std::floor(limited(top, h, 0))) - 1;
+    const int x1 = static_cast<int>(std::ceil(limited(right, w, w))) + 1;
+    const int y1 = static_cast<int>(std::ceil(limited(bottom, h, h))) + 1;
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlBackend::Record(const Texture* texture, const SDL_Surface* image, SDL_Texture* text, int vertexCount,
+                        const int* indices, int indexCount, const SDL_Rect& bounds) {
+    Command command;
+    command.firstVertex = static_cast<int>(vertices_.size()) - vertexCount;
+    command.vertexCount = vertexCount;
+    command.firstIndex = static_cast<int>(indices_.size());
+    command.indexed = indices != nullptr;
+    command.indexCount = indices ? indexCount : vertexCount;
+    if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
+    command.texture = texture ? texture->shared_from_this() : nullptr;
+    command.text = text;
+    command.clip = clip_;
+    command.bounds = bounds;
+    const SDL_Vertex* v = vertices_.data() + command.firstVertex;
+    const int* i = indices_.data() + command.firstIndex;
+    if (image && raster_->TakesRectangles(*image, v, vertexCount, indices ? i : nullptr, command.indexCount)) {
+        command.kind = Command::Kind::Rectangles;
+        command.image = image;
+        if (texture) {
+            command.opaqueRows = &OpaqueRowsOf(*texture);
+            found_.clear();
+            raster_->ReplacedAreas(*image, *command.opaqueRows, v, vertexCount, kSmallestOccluder, found_);
+            for (const SDL_Rect& rect : found_) occluders_.Add(static_cast<int>(commands_.size()), rect);
+        }
+    } else if (!image && !texture && !text) {
+        command.kind = Command::Kind::Triangles;
+    }
+    commands_.push_back(std::move(command));
+    // Only a frame waits for its end; drawing outside one is done at once.
+    if (!inFrame_) Flush();
+}
+
+void SdlBackend::ApplyClip(const std::optional<SDL_Rect>& clip) {
+    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+    raster_->SetClip(clip ? &*clip : nullptr);
+}
+
+void SdlBackend::Flush() {
+    if (!raster_) return;
+    if (clearPending_ && !occluders_.CoverAll(width_, height_)) SDL_RenderClear(renderer_);
+    clearPending_ = false;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (i == 0 || commands_[i].clip.has_value() != commands_[i - 1].clip.has_value() ||
+            (commands_[i].clip && !SDL_RectEquals(&*commands_[i].clip, &*commands_[i - 1].clip)))
+            ApplyClip(commands_[i].clip);
+        Replay(static_cast<int>(i), commands_[i]);
+    }
+    if (!commands_.empty()) ApplyClip(clip_);
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    occluders_.Clear();
+}
+
+void SdlBackend::Replay(int order, const Command& command) {
+    const SDL_Vertex* vertices = vertices_.data() + command.firstVertex;
+    const int* indices = command.indexed ? indices_.data() + command.firstIndex : nullptr;
+    if (command.kind != Command::Kind::Renderer) {
+        // What the renderer still holds goes into the surface first, so the order of drawing stays.
+        SDL_RenderFlush(renderer_);
+    }
+    if (command.kind == Command::Kind::Rectangles) {
+        occluders_.Later(order, command.bounds, found_);
+        raster_->SetHidden(found_.data(), static_cast<int>(found_.size()));
+        raster_->DrawRectangles(*command.image, vertices, command.vertexCount, indices, command.indexCount,
+                                command.opaqueRows);
+        raster_->SetHidden(nullptr, 0);
+        return;
+    }
+    if (command.kind == Command::Kind::Triangles &&
+        raster_->DrawTriangles(vertices, command.vertexCount, indices, command.indexCount))
+        return;
+    SDL_Texture* texture = command.texture ? Upload(*command.texture) : command.text;
+    SDL_RenderGeometry(renderer_, texture, vertices, command.vertexCount, indices, command.indexed ? command.indexCount : 0);
 }
 
 void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                               int indexCount) {
-    converted_.resize(static_cast<size_t>(std::max(0, vertexCount)));
+    if (vertexCount <= 0) return;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        converted_[i] = {{v.position.x, static_cast<float>(height_) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        vertices_.push_back(
+            {{v.position.x, static_cast<float>(height_) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
-    if (!Visible(converted_.data(), vertexCount)) return;
-    const bool drawn = texture ? texture->Surface() && Rasterise(texture, texture->Surface(), converted_.data(),
-                                                                 vertexCount, indices, indexCount)
-                               : Rasterise(nullptr, nullptr, converted_.data(), vertexCount, indices, indexCount);
-    if (drawn) return;
-    ClearNow();
-    SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
-    SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), vertexCount, indices, indexCount);
+    const std::optional<SDL_Rect> bounds = VisibleBounds(vertexCount);
+    if (bounds && raster_) {
+        Record(texture, texture ? texture->Surface() : nullptr, nullptr, vertexCount, indices, indexCount, *bounds);
+        return;
+    }
+    if (bounds)
+        SDL_RenderGeometry(renderer_, texture ? Upload(*texture) : nullptr,
+                           vertices_.data() + (vertices_.size() - static_cast<size_t>(vertexCount)), vertexCount,
+                           indices, indexCount);
+    vertices_.resize(vertices_.size() - static_cast<size_t>(vertexCount));
 }
 
 TTF_Font* SdlBackend::FontOfSize(int pixelSize) {
@@ -192,8 +273,8 @@ void SdlBackend::ClearTextCache() {
 
 const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_pair(utf8, pixelSize);
-    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+    if (auto it = texts_.find(std::pair<std::string_view, int>(utf8, pixelSize)); it != texts_.end())
+        return &it->second;
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font || utf8.empty()) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
@@ -202,23 +283,29 @@ const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, in
     if (raster_ && image.texture) image.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!image.texture) return nullptr;
-    if (texts_.size() >= kMaxCachedTexts) ClearTextCache();
-    return &(texts_[key] = image);
+    if (texts_.size() >= kMaxCachedTexts) {
+        // Drawings kept for the frame may show the texts about to go.
+        Flush();
+        ClearTextCache();
+    }
+    return &(texts_[std::make_pair(utf8, pixelSize)] = image);
 }
 
 void SdlBackend::DrawText(const std::string& utf8, int pixelSize, const Vertex (&quad)[4]) {
     const TextImage* image = TextImageOf(utf8, pixelSize);
     if (!image) return;
-    SDL_Vertex corners[4];
     const SDL_FPoint uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     for (int i = 0; i < 4; ++i)
-        corners[i] = {{quad[i].position.x, static_cast<float>(height_) - quad[i].position.y}, ToSdl(quad[i].color),
-                      uvs[i]};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    if (!Visible(corners, 4)) return;
-    if (image->surface && Rasterise(nullptr, image->surface, corners, 4, indices, 6)) return;
-    ClearNow();
-    SDL_RenderGeometry(renderer_, image->texture, corners, 4, indices, 6);
+        vertices_.push_back({{quad[i].position.x, static_cast<float>(height_) - quad[i].position.y},
+                             ToSdl(quad[i].color), uvs[i]});
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    const std::optional<SDL_Rect> bounds = VisibleBounds(4);
+    if (bounds && raster_) {
+        Record(nullptr, image->surface, image->texture, 4, kIndices, 6, *bounds);
+        return;
+    }
+    if (bounds) SDL_RenderGeometry(renderer_, image->texture, vertices_.data() + (vertices_.size() - 4), 4, kIndices, 6);
+    vertices_.resize(vertices_.size() - 4);
 }
 
 Vector2 SdlBackend::MeasureText(const std::string& utf8, int pixelSize) {
@@ -228,21 +315,20 @@ Vector2 SdlBackend::MeasureText(const std::string& utf8, int pixelSize) {
 }
 
 void SdlBackend::SetClipRect(const std::optional<PixelRect>& rect) {
-    if (!rect) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        drawArea_ = {0, 0, width_, height_};
-        if (raster_) raster_->SetClip(nullptr);
-        return;
-    }
-    SDL_Rect clip{static_cast<int>(rect->x), static_cast<int>(static_cast<float>(height_) - rect->y - rect->height),
-                  static_cast<int>(rect->width), static_cast<int>(rect->height)};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    drawArea_ = clip;
-    if (raster_) raster_->SetClip(&clip);
+    clip_.reset();
+    if (rect)
+        clip_ = SDL_Rect{static_cast<int>(rect->x),
+                         static_cast<int>(static_cast<float>(height_) - rect->y - rect->height),
+                         static_cast<int>(rect->width), static_cast<int>(rect->height)};
+    drawArea_ = clip_.value_or(SDL_Rect{0, 0, width_, height_});
+    // Offscreen the renderer's clip follows when the kept drawings are drawn; the raster's is needed now, to find
+    // what a picture replaces.
+    if (raster_) raster_->SetClip(clip_ ? &*clip_ : nullptr);
+    else SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-    ClearNow();
+    Flush();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;

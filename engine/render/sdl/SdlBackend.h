@@ -1,12 +1,16 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/sdl/Occluders.h"
+#include "engine/render/sdl/OpaqueRows.h"
 #include "engine/render/sdl/SoftwareRaster.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -17,6 +21,8 @@ namespace eng {
 // Coordinates are virtual screen pixels; a window may show them scaled. Shapes wholly outside the drawing area are
 // dropped. Offscreen, upright textured rectangles (sprites, panels, texts) and plain-coloured shapes are drawn
 // straight into the surface by a SoftwareRaster; the renderer draws the rest (rotated pictures, shaded meshes).
+// Offscreen a frame's drawing is kept until the frame ends (or its pixels are read): pixels that a later opaque
+// picture replaces are then left out, the clear too when one hides the whole frame.
 class SdlBackend : public RenderBackend {
 public:
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -50,23 +56,39 @@ private:
         int width = 0;
         int height = 0;
     };
+    // A drawing kept until the frame ends: vertices and indices are ranges of the frame's lists.
+    struct Command {
+        enum class Kind { Rectangles, Triangles, Renderer } kind = Kind::Renderer;
+        std::shared_ptr<const Texture> texture;  // held until drawn
+        const SDL_Surface* image = nullptr;      // the raster's picture (a texture's or a text's)
+        SDL_Texture* text = nullptr;             // a text the renderer draws
+        const OpaqueRows* opaqueRows = nullptr;
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+        bool indexed = false;  // else the vertices in turn
+        std::optional<SDL_Rect> clip;
+        SDL_Rect bounds{};  // every pixel it may touch lies inside
+    };
+
     SdlBackend(int width, int height);
     bool OpenFonts();
     TTF_Font* FontOfSize(int pixelSize);
     SDL_Texture* Upload(const Texture& texture);
     // Frees the uploads of textures that no longer exist.
     void ReleaseGoneTextures();
+    const OpaqueRows& OpaqueRowsOf(const Texture& texture);
     const TextImage* TextImageOf(const std::string& utf8, int pixelSize);
     void ClearTextCache();
-    // False when no corner's box meets the drawing area (the clip rectangle or the whole target).
-    bool Visible(const SDL_Vertex* vertices, int vertexCount) const;
-    // Offscreen: draws through the raster when it takes the shape; false leaves it to the renderer.
-    bool Rasterise(const Texture* texture, const SDL_Surface* image, const SDL_Vertex* vertices, int vertexCount,
-                   const int* indices, int indexCount);
-    // Offscreen the frame's clear waits for the first drawing: a picture hiding the whole frame makes it needless.
-    void ClearNow();
-    bool HidesFrame(const Texture& texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                    int indexCount);
+    // The box of the frame's last `count` vertices in whole pixels; nullopt when it misses the drawing area (the
+    // clip rectangle or the whole target).
+    std::optional<SDL_Rect> VisibleBounds(int count) const;
+    // Keeps a drawing whose vertices are the last `vertexCount` of the frame's list.
+    void Record(const Texture* texture, const SDL_Surface* image, SDL_Texture* text, int vertexCount,
+                const int* indices, int indexCount, const SDL_Rect& bounds);
+    // Draws what was kept, leaving out what later pictures replace.
+    void Flush();
+    void Replay(int order, const Command& command);
+    void ApplyClip(const std::optional<SDL_Rect>& clip);
 
     int width_;
     int height_;
@@ -78,16 +100,30 @@ private:
     std::unique_ptr<SoftwareRaster> raster_;
     SDL_Rect drawArea_;
     bool clearPending_ = false;
-    // The last picture asked whether the texels it shows over the whole frame are opaque, and the answer.
-    struct OpaqueCheck {
-        uint64_t texture = 0;
-        SDL_Rect texels{};
-        bool opaque = false;
-    } lastOpaqueCheck_;
-    std::vector<SDL_Vertex> converted_;
+    bool inFrame_ = false;
+    std::optional<SDL_Rect> clip_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Command> commands_;
+    Occluders occluders_;
+    std::vector<SDL_Rect> found_;
+    struct OpaqueEntry {
+        std::weak_ptr<const Texture> source;
+        OpaqueRows rows;
+    };
+    std::unordered_map<uint64_t, OpaqueEntry> opaqueRows_;
     std::unordered_map<uint64_t, UploadedImage> textures_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<std::string, int>, TextImage> texts_;
+    // Texts by words and size, found without copying the words.
+    struct TextKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::string_view(a.first) < std::string_view(b.first) ||
+                   (std::string_view(a.first) == std::string_view(b.first) && a.second < b.second);
+        }
+    };
+    std::map<std::pair<std::string, int>, TextImage, TextKeyLess> texts_;
 };
 
 }  // namespace eng

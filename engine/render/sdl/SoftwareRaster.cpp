@@ -92,13 +92,19 @@ inline bool Put(uint8_t* d, const uint8_t* s, const SDL_Color& mod) {
 
 // One row of texels (their offsets in `columns`) onto a row of pixels; true when every pixel was wholly replaced.
 template <bool White>
-bool PutRow(uint8_t* row, const uint8_t* source, const std::vector<int>& columns, const SDL_Color& mod) {
+bool PutRow(uint8_t* row, const uint8_t* source, const int* columns, int count, const SDL_Color& mod) {
     bool replaced = true;
-    for (int column : columns) {
-        replaced &= Put<White>(row, source + column, mod);
-        row += 4;
-    }
+    for (int i = 0; i < count; ++i, row += 4) replaced &= Put<White>(row, source + columns[i], mod);
     return replaced;
+}
+
+// Opaque texels copied as they are.
+void CopyRow(uint8_t* row, const uint8_t* source, const int* columns, int count, bool straight) {
+    if (straight) {
+        std::memcpy(row, source + columns[0], 4 * static_cast<size_t>(count));
+        return;
+    }
+    for (int i = 0; i < count; ++i, row += 4) std::memcpy(row, source + columns[i], 4);
 }
 
 // An edge from `top` to `bottom` (ordered): the rows whose centre it spans, and x where it crosses them.
@@ -158,49 +164,59 @@ void SoftwareRaster::SetClip(const SDL_Rect* rect) {
     if (!rect || !SDL_IntersectRect(rect, &whole, &clip_)) clip_ = rect ? SDL_Rect{0, 0, 0, 0} : whole;
 }
 
-bool SoftwareRaster::DrawRectangles(const SDL_Surface& image, const SDL_Vertex* vertices, int vertexCount,
-                                    const int* indices, int indexCount) {
+void SoftwareRaster::SetHidden(const SDL_Rect* rects, int count) {
+    hidden_ = rects;
+    hiddenCount_ = rects ? count : 0;
+}
+
+bool SoftwareRaster::TakesRectangles(const SDL_Surface& image, const SDL_Vertex* vertices, int vertexCount,
+                                     const int* indices, int indexCount) const {
     if (image.format->format != SDL_PIXELFORMAT_RGBA32 || target_->format->format != SDL_PIXELFORMAT_RGBA32 ||
         !indices || vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6 || image.w <= 0 || image.h <= 0)
         return false;
     const int quads = vertexCount / 4;
     for (int q = 0; q < quads; ++q)
         if (!QuadIndices(indices, q) || !UprightQuad(vertices + 4 * q)) return false;
-    for (int q = 0; q < quads; ++q) FillRectangle(image, vertices[4 * q], vertices[4 * q + 2]);
     return true;
 }
 
-std::optional<SDL_Rect> SoftwareRaster::CoveringTexels(const SDL_Surface& image, const SDL_Vertex* vertices,
-                                                       int vertexCount, const int* indices, int indexCount) const {
-    const SDL_Rect whole{0, 0, target_->w, target_->h};
-    if (vertexCount != 4 || indexCount != 6 || !indices || !QuadIndices(indices, 0) || !UprightQuad(vertices) ||
-        vertices[0].color.a != 255 || !SDL_RectEquals(&clip_, &whole) || image.w <= 0 || image.h <= 0)
-        return std::nullopt;
-    const SDL_Vertex& a = vertices[0];
-    const SDL_Vertex& c = vertices[2];
-    int x0, x1, y0, y1;
-    const int far = std::numeric_limits<int>::max() / 2;
-    PixelSpan(std::min(a.position.x, c.position.x), std::max(a.position.x, c.position.x), -far, far, x0, x1);
-    PixelSpan(std::min(a.position.y, c.position.y), std::max(a.position.y, c.position.y), -far, far, y0, y1);
-    if (x0 > 0 || y0 > 0 || x1 < whole.w || y1 < whole.h) return std::nullopt;
-    const int u0 = TexelAt(0, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, image.w);
-    const int u1 = TexelAt(whole.w - 1, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, image.w);
-    const int v0 = TexelAt(0, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, image.h);
-    const int v1 = TexelAt(whole.h - 1, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, image.h);
-    return SDL_Rect{std::min(u0, u1), std::min(v0, v1), std::abs(u1 - u0) + 1, std::abs(v1 - v0) + 1};
+bool SoftwareRaster::DrawRectangles(const SDL_Surface& image, const SDL_Vertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount, const OpaqueRows* opaqueRows) {
+    if (!TakesRectangles(image, vertices, vertexCount, indices, indexCount)) return false;
+    for (int q = 0; q < vertexCount / 4; ++q) FillRectangle(image, vertices[4 * q], vertices[4 * q + 2], opaqueRows);
+    return true;
 }
 
-bool SoftwareRaster::Opaque(const SDL_Surface& image, const SDL_Rect& texels) {
-    if (image.format->format != SDL_PIXELFORMAT_RGBA32) return false;
-    for (int y = texels.y; y < texels.y + texels.h; ++y) {
-        const auto* texel = static_cast<const uint8_t*>(image.pixels) + static_cast<ptrdiff_t>(y) * image.pitch;
-        for (int x = texels.x; x < texels.x + texels.w; ++x)
-            if (texel[4 * x + 3] != 255) return false;
+void SoftwareRaster::ReplacedAreas(const SDL_Surface& image, const OpaqueRows& opaqueRows, const SDL_Vertex* vertices,
+                                   int vertexCount, int minimumArea, std::vector<SDL_Rect>& out) const {
+    for (int q = 0; q < vertexCount / 4; ++q) {
+        const SDL_Vertex& a = vertices[4 * q];
+        const SDL_Vertex& c = vertices[4 * q + 2];
+        if (a.color.a != 255) continue;
+        int x0, x1, y0, y1;
+        PixelSpan(std::min(a.position.x, c.position.x), std::max(a.position.x, c.position.x), clip_.x,
+                  clip_.x + clip_.w, x0, x1);
+        PixelSpan(std::min(a.position.y, c.position.y), std::max(a.position.y, c.position.y), clip_.y,
+                  clip_.y + clip_.h, y0, y1);
+        if (x0 >= x1 || y0 >= y1 || (x1 - x0) * (y1 - y0) < minimumArea) continue;
+        const int u0 = TexelAt(x0, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, image.w);
+        const int u1 = TexelAt(x1 - 1, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, image.w);
+        // Runs of rows whose texels are all opaque, each one rectangle.
+        int bandStart = -1;
+        for (int y = y0; y <= y1; ++y) {
+            const bool opaque = y < y1 && opaqueRows.Opaque(TexelAt(y, a.position.y, c.position.y, a.tex_coord.y,
+                                                                    c.tex_coord.y, image.h),
+                                                            u0, u1);
+            if (opaque && bandStart < 0) bandStart = y;
+            if (opaque || bandStart < 0) continue;
+            if ((x1 - x0) * (y - bandStart) >= minimumArea) out.push_back({x0, bandStart, x1 - x0, y - bandStart});
+            bandStart = -1;
+        }
     }
-    return true;
 }
 
-void SoftwareRaster::FillRectangle(const SDL_Surface& image, const SDL_Vertex& a, const SDL_Vertex& c) {
+void SoftwareRaster::FillRectangle(const SDL_Surface& image, const SDL_Vertex& a, const SDL_Vertex& c,
+                                   const OpaqueRows* opaqueRows) {
     const SDL_Color mod = a.color;
     if (mod.a == 0) return;
     int x0, x1, y0, y1;
@@ -209,25 +225,80 @@ void SoftwareRaster::FillRectangle(const SDL_Surface& image, const SDL_Vertex& a
     PixelSpan(std::min(a.position.y, c.position.y), std::max(a.position.y, c.position.y), clip_.y, clip_.y + clip_.h,
               y0, y1);
     if (x0 >= x1 || y0 >= y1) return;
+    // What later drawing hides of this quad.
+    const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect hidden[kMaxHidden];
+    int hiddenCount = 0;
+    for (int i = 0; i < hiddenCount_ && hiddenCount < kMaxHidden; ++i)
+        if (SDL_IntersectRect(&hidden_[i], &area, &hidden[hiddenCount])) ++hiddenCount;
+    for (int i = 0; i < hiddenCount; ++i)
+        if (SDL_RectEquals(&hidden[i], &area)) return;
     columns_.resize(static_cast<size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x)
-        columns_[static_cast<size_t>(x - x0)] =
-            4 * TexelAt(x, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, image.w);
+    straight_ = true;
+    for (int x = x0; x < x1; ++x) {
+        const size_t i = static_cast<size_t>(x - x0);
+        columns_[i] = 4 * TexelAt(x, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, image.w);
+        if (i > 0 && columns_[i] != columns_[i - 1] + 4) straight_ = false;
+    }
     const bool white = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-    const auto* pixels = static_cast<const uint8_t*>(image.pixels);
-    const size_t rowBytes = 4 * columns_.size();
+    const Job job{&image, &a, &c, mod, white, opaqueRows, x0};
+    if (hiddenCount == 0) {
+        FillBlock(job, y0, y1, x0, x1);
+        return;
+    }
+    // Bands of rows between the hidden rectangles' tops and bottoms; in each, the columns no rectangle hides.
+    int edges[2 * kMaxHidden + 2];
+    int edgeCount = 0;
+    edges[edgeCount++] = y0;
+    edges[edgeCount++] = y1;
+    for (int i = 0; i < hiddenCount; ++i) {
+        edges[edgeCount++] = hidden[i].y;
+        edges[edgeCount++] = hidden[i].y + hidden[i].h;
+    }
+    std::sort(edges, edges + edgeCount);
+    edgeCount = static_cast<int>(std::unique(edges, edges + edgeCount) - edges);
+    for (int e = 0; e + 1 < edgeCount; ++e) {
+        const int ya = edges[e], yb = edges[e + 1];
+        SDL_Rect across[kMaxHidden];
+        int acrossCount = 0;
+        for (int i = 0; i < hiddenCount; ++i)
+            if (hidden[i].y <= ya && hidden[i].y + hidden[i].h >= yb) across[acrossCount++] = hidden[i];
+        std::sort(across, across + acrossCount, [](const SDL_Rect& l, const SDL_Rect& r) { return l.x < r.x; });
+        int xs = x0;
+        for (int i = 0; i < acrossCount; ++i) {
+            if (across[i].x > xs) FillBlock(job, ya, yb, xs, across[i].x);
+            xs = std::max(xs, across[i].x + across[i].w);
+        }
+        if (xs < x1) FillBlock(job, ya, yb, xs, x1);
+    }
+}
+
+void SoftwareRaster::FillBlock(const Job& job, int ya, int yb, int xs, int xe) {
+    const SDL_Vertex& a = *job.a;
+    const SDL_Vertex& c = *job.c;
+    const int* columns = columns_.data() + (xs - job.x0);
+    const int count = xe - xs;
+    const int firstTexel = columns[0] / 4, lastTexel = columns[count - 1] / 4;
+    const auto* pixels = static_cast<const uint8_t*>(job.image->pixels);
+    const size_t rowBytes = 4 * static_cast<size_t>(count);
     // A picture drawn larger repeats texel rows; a row that replaced every pixel is copied down instead.
     int previousSource = -1;
     bool previousReplaced = false;
-    for (int y = y0; y < y1; ++y) {
-        const int sourceRow = TexelAt(y, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, image.h);
-        uint8_t* row = static_cast<uint8_t*>(target_->pixels) + static_cast<ptrdiff_t>(y) * target_->pitch + 4 * x0;
+    for (int y = ya; y < yb; ++y) {
+        const int sourceRow = TexelAt(y, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, job.image->h);
+        uint8_t* row = static_cast<uint8_t*>(target_->pixels) + static_cast<ptrdiff_t>(y) * target_->pitch + 4 * xs;
         if (sourceRow == previousSource && previousReplaced) {
             std::memcpy(row, row - target_->pitch, rowBytes);
             continue;
         }
-        const uint8_t* source = pixels + static_cast<ptrdiff_t>(sourceRow) * image.pitch;
-        previousReplaced = white ? PutRow<true>(row, source, columns_, mod) : PutRow<false>(row, source, columns_, mod);
+        const uint8_t* source = pixels + static_cast<ptrdiff_t>(sourceRow) * job.image->pitch;
+        if (job.white && job.opaqueRows && job.opaqueRows->Opaque(sourceRow, firstTexel, lastTexel)) {
+            CopyRow(row, source, columns, count, straight_);
+            previousReplaced = true;
+        } else {
+            previousReplaced = job.white ? PutRow<true>(row, source, columns, count, job.mod)
+                                         : PutRow<false>(row, source, columns, count, job.mod);
+        }
         previousSource = sourceRow;
     }
 }
