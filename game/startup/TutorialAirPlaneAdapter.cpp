@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/util/LogUtil.h"
 #include "game/features/events/Airplane.h"
+#include "game/features/events/AirplaneBubbleDataHandler.h"
 #include "game/features/events/AirplaneBubbleMgr.h"
 #include "game/guests/Guest.h"
 #include "game/guests/GuestGenMgr.h"
@@ -105,6 +106,10 @@ public:
         auto* gather = bubble->gameObject().GetComponent<GatherButton>();
         return {&bubble->gameObject(), bubble->body ? &bubble->body->gameObject() : nullptr,
                 gather ? gather->btn.Get() : nullptr};
+    }
+
+    int AirplaneEventsStarted() override {
+        return AirplaneBubbleDataHandler::Instance().GetAirplaneTotalSuccStartTimes();
     }
 
     eng::GameObject* AirplaneObject(Airplane* airplane) override {

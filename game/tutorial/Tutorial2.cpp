@@ -91,7 +91,8 @@ void Tutorial2::Step2() {
     overlay.ShowFinger(tab->transform().position(), {});
     eng::Ref<Tutorial2> self(this);
     eng::Ref<eng::Button> button(tab);
-    AddOnceTapHandler(*tab, [self, button] {
+    // Without the window the tutorial goes on as it does when the window has no zone tab.
+    AddOnceTapHandlerInWindow(*tab, *window, [self, button] {
         if (!self.Get()) return;
         LogTutorialEvent("TutorialNewer7");
         TutorialOverlay& o = Overlay();
@@ -103,6 +104,11 @@ void Tutorial2::Step2() {
             time->NextFrameDo([self] {
                 if (Tutorial2* me = self.Get()) me->Step3();
             });
+    }, [self] {
+        if (!self.Get()) return;
+        Overlay().HideWord();
+        Overlay().HideFinger();
+        self.Get()->Step3();
     });
 }
 
@@ -116,11 +122,7 @@ void Tutorial2::Step3() {
         else LogUtil::LogErr("Newer2: no unlock button for the beginner slope; the step is skipped");
         if (window)
             if (auto* page = window->GetComponent<WindowBase>()) page->CloseWindow();
-        overlay.HideMask();
-        overlay.HideWord();
-        overlay.HideFinger();
-        LineUpGuest();
-        Finish();
+        SkipUnlock();
         return;
     }
     // The zone page scrolls to the slope's row first.
@@ -132,8 +134,22 @@ void Tutorial2::Step3() {
     });
 }
 
+void Tutorial2::SkipUnlock() {
+    TutorialOverlay& overlay = Overlay();
+    overlay.HideMask();
+    overlay.HideWord();
+    overlay.HideFinger();
+    LineUpGuest();
+    Finish();
+}
+
 void Tutorial2::PointAtUnlock(eng::Button& unlockButton) {
     eng::Button* unlock = &unlockButton;
+    eng::GameObject* window = _upgradeWindow.Get();
+    if (!window) {
+        LogUtil::LogErr("Newer2: the upgrade window closed before its unlock; the step is skipped");
+        return SkipUnlock();
+    }
     TutorialOverlay& overlay = Overlay();
     overlay.HighLightUi(&unlock->gameObject());
     overlay.ShowWordByLocalPos(NewerWord(8), {0, InterfaceY(overlay, unlock->gameObject()) - 250});
@@ -141,7 +157,7 @@ void Tutorial2::PointAtUnlock(eng::Button& unlockButton) {
     overlay.ShowFinger(unlock->transform().position(), {});
     eng::Ref<Tutorial2> self(this);
     eng::Ref<eng::Button> button(unlock);
-    AddOnceTapHandler(*unlock, [self, button] {
+    AddOnceTapHandlerInWindow(*unlock, *window, [self, button] {
         Tutorial2* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialNewer8");
@@ -152,6 +168,8 @@ void Tutorial2::PointAtUnlock(eng::Button& unlockButton) {
         if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
         if (WindowMgr* windows = WindowMgr::instance)
             windows->windowOpenEvent.AddListener(GameObjEvent::Listener::Method(me, &Tutorial2::OnCongratulation));
+    }, [self] {
+        if (Tutorial2* me = self.Get()) me->SkipUnlock();
     });
 }
 

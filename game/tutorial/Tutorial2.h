@@ -28,6 +28,8 @@ private:
     void Step1();
     void Step2();
     void Step3();
+    // The slope's unlock is left out: the guest lines up and the tutorial ends.
+    void SkipUnlock();
     void PointAtUnlock(eng::Button& unlockButton);
     void OnUpgradeWindowOpen(eng::GameObject* go);
     void OnCongratulation(eng::GameObject* go);

@@ -116,7 +116,7 @@ void Tutorial3::Step4() {
     if (cell.valueText) cell.valueText->color = {0.89f, 0.75f, 0.54f, 1};
     eng::Ref<Tutorial3> self(this);
     eng::Ref<eng::GameObject> lifted(cell.cell);
-    AddOnceTapHandler(*cell.showDetailButton, [self, lifted] {
+    AddOnceTapHandlerInWindow(*cell.showDetailButton, *window, [self, lifted] {
         Tutorial3* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialNewer13");
@@ -126,6 +126,8 @@ void Tutorial3::Step4() {
         if (WindowMgr* windows = WindowMgr::instance)
             windows->windowOpenEvent.AddListener(
                 GameObjEvent::Listener::Method(me, &Tutorial3::OnDeviceDetailWindowOpen));
+    }, [self] {
+        if (Tutorial3* me = self.Get()) me->CompleteForMissing("the upgrade window closed before the belt's cell");
     });
 }
 
@@ -155,7 +157,7 @@ void Tutorial3::Step5() {
     overlay.ShowFinger(buy->transform().position(), {});
     eng::Ref<Tutorial3> self(this);
     eng::Ref<eng::Button> button(buy);
-    AddOnceTapHandler(*buy, [self, button] {
+    AddOnceTapHandlerInWindow(*buy, *window, [self, button] {
         Tutorial3* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialNewer14");
@@ -163,6 +165,8 @@ void Tutorial3::Step5() {
         if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
         o.HideFinger();
         me->Step6();
+    }, [self] {
+        if (Tutorial3* me = self.Get()) me->CompleteForMissing("the detail window closed before the belt was bought");
     });
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void Tutorial4::Step2() {
     TutorialOverlay& overlay = Overlay();
     overlay.ShowMask(0.7f, false);
     Mascot().SetSortingLayer("UIEffect");
-    overlay.ShowFinger(Mascot().Position(), {});
+    overlay.ShowFinger(OverlayPosOfParkPos(overlay, Mascot().Position()), {});
     if (PlainEvent* taps = Mascot().OnClick()) {
         taps->AddListener(PlainEvent::Listener::Method(this, &Tutorial4::OnMascotClick));
         listeningToMascot_ = true;
@@ -86,7 +87,7 @@ void Tutorial4::OnMascotClick() {
     LogUtil::Log("click mascot!");
     if (clickCount == 3) LogTutorialEvent("TutorialNewer16");
     TutorialOverlay& overlay = Overlay();
-    overlay.ShowFinger(Mascot().Position(), {});
+    overlay.ShowFinger(OverlayPosOfParkPos(overlay, Mascot().Position()), {});
     --clickCount;
     if (clickCount <= 0) {
         Mascot().SetCanClick(false);
@@ -130,7 +131,7 @@ void Tutorial4::Step2Point5() {
     isPassStep2 = true;
     Page().ResumeUpgradeBtnClick();
     TutorialOverlay& overlay = Overlay();
-    overlay.ShowFinger(Mascot().Position(), {});
+    overlay.ShowFinger(OverlayPosOfParkPos(overlay, Mascot().Position()), {});
     eng::Ref<Tutorial4> self(this);
     overlay.CommonShowWordAndClick(NewerWord(14), BelowMascot(-200), [self] {
         Tutorial4* me = self.Get();
@@ -188,16 +189,18 @@ void Tutorial4::Step3() {
     overlay.ShowFinger(free->transform().position(), {});
     eng::Ref<Tutorial4> self(this);
     eng::Ref<eng::Button> button(free);
-    AddOnceTapHandler(*free, [self, button] {
-        Tutorial4* me = self.Get();
-        if (!me) return;
+    // Without the window the tutorial goes on as it does when the window has no free button.
+    auto onToStep4 = [self] {
+        if (!self.Get()) return;
+        Overlay().HideMask();
+        Overlay().HideFinger();
+        self.Get()->Step4();
+    };
+    AddOnceTapHandlerInWindow(*free, *window, [button, onToStep4] {
         LogTutorialEvent("TutorialNewer19");
-        TutorialOverlay& o = Overlay();
-        o.HideMask();
-        o.HideFinger();
-        if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
-        me->Step4();
-    });
+        if (eng::Button* b = button.Get()) Overlay().ResumeHighLightUi(&b->gameObject());
+        onToStep4();
+    }, onToStep4);
 }
 
 void Tutorial4::Step4() {

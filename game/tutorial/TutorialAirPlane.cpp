@@ -103,7 +103,8 @@ void TutorialAirPlane::Step2() {
     _waitingForAirplane = true;
     EventMgr::Instance().airPlaneShow.AddListener(ShowListener(this, &TutorialAirPlane::Step3));
     eng::Ref<TutorialAirPlane> self(this);
-    AddOnceTapHandler(*gather.button, [self] {
+    const int startsBefore = Plane().AirplaneEventsStarted();
+    AddOnceTapHandler(*gather.button, [self, startsBefore] {
         TutorialAirPlane* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialAirPlane2");
@@ -112,7 +113,18 @@ void TutorialAirPlane::Step2() {
         o.HideMask();
         o.HideFinger();
         if (eng::GameObject* lifted = me->_bubbleButtonBase.Get()) o.ResumeHighLightUi(lifted);
+        if (me->_waitingForAirplane && Plane().AirplaneEventsStarted() == startsBefore) me->AbandonWithoutAirplane();
     });
+}
+
+// The gather tap was refused, so no airplane is coming: the tutorial gives the page back unrecorded, to be offered
+// again by a later start.
+void TutorialAirPlane::AbandonWithoutAirplane() {
+    StopWaitingForAirplane();
+    _completed = true;
+    Camera().ResumeCameraMove();
+    EventMgr::Instance().releaseOccupyMainPage.Invoke(&gameObject());
+    Abandon("TutorialAirPlane -> the gather tap started no airplane");
 }
 
 void TutorialAirPlane::Step3(Airplane* airplane) {

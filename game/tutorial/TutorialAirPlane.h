@@ -28,6 +28,7 @@ private:
     void Step3(Airplane* airplane);
     void OnAirplaneJumped();
     void StopWaitingForAirplane();
+    void AbandonWithoutAirplane();
 
     TutorialAirPlaneGuest _guest;
     eng::Ref<eng::GameObject> _bubbleView;

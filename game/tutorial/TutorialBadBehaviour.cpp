@@ -12,6 +12,7 @@
 #include "game/core/windows/WindowBase.h"
 #include "game/state/rules/PraiseDataHandler.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialBadBehaviourUnwired.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
@@ -144,7 +145,7 @@ void TutorialBadBehaviour::Step2() {
     eng::GameObject* guest = _guest.Get();
     if (!guest) return CompleteForMissing("the fallen guest is gone");
     TutorialOverlay& overlay = Overlay();
-    overlay.ShowFinger(Guests().GetObjPos(*guest), {});
+    overlay.ShowFinger(OverlayPosOfParkPos(overlay, Guests().GetObjPos(*guest)), {});
     eng::Ref<TutorialBadBehaviour> self(this);
     overlay.CommonShowWordAndClick(BadWord(3), {0, GuestY() - 200}, [self] {
         TutorialBadBehaviour* me = self.Get();

@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialCtrlBase.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/localisation/LocalizationKeyEnum.h"
@@ -17,6 +19,7 @@ void TutorialCtrlBase::StartTutorial(Action) {
 }
 
 void TutorialCtrlBase::Complete() {
+    ended_ = true;
     TutorialMgr* mgr = TutorialMgr::instance;
     if (mgr) mgr->TutorialComplete(*this);
     EventMgr::Instance().releaseOccupyMainPage.Invoke(&gameObject());
@@ -33,6 +36,11 @@ std::string TutorialCtrlBase::Word(const char* prefix, int n) {
 
 void TutorialCtrlBase::WhenWindowOpens(std::function<bool(eng::GameObject&)> isIt,
                                        std::function<void(eng::GameObject&)> then) {
+    OnceOnWindowEvent(&WindowMgr::windowOpenEvent, std::move(isIt), std::move(then));
+}
+
+void TutorialCtrlBase::OnceOnWindowEvent(GameObjEvent WindowMgr::*event, std::function<bool(eng::GameObject&)> isIt,
+                                         std::function<void(eng::GameObject&)> then) {
     WindowMgr* windows = WindowMgr::instance;
     if (!windows) {
         LogUtil::LogErr("tutorial " + tutorialKey() + ": no window manager to wait on");
@@ -42,14 +50,42 @@ void TutorialCtrlBase::WhenWindowOpens(std::function<bool(eng::GameObject&)> isI
     std::weak_ptr<GameObjEvent::Listener> weak = listener;
     eng::Ref<WindowMgr> source(windows);
     *listener = GameObjEvent::Listener::Lambda(
-        this, "windowWait" + std::to_string(++windowWaits_), [source, weak, isIt, then](eng::GameObject* go) {
+        this, "windowWait" + std::to_string(++windowWaits_), [source, event, weak, isIt, then](eng::GameObject* go) {
             if (!go || !isIt(*go)) return;
             if (auto self = weak.lock())
-                if (WindowMgr* w = source.Get()) w->windowOpenEvent.RemoveListener(*self);
+                if (WindowMgr* w = source.Get()) (w->*event).RemoveListener(*self);
             then(*go);
         });
     waits_.push_back(listener);
-    windows->windowOpenEvent.AddListener(*listener);
+    (windows->*event).AddListener(*listener);
+}
+
+std::shared_ptr<bool> TutorialCtrlBase::EndIfWindowCloses(eng::GameObject& window, Action gone) {
+    auto settled = std::make_shared<bool>(false);
+    eng::Ref<eng::GameObject> watched(&window);
+    eng::Ref<TutorialCtrlBase> self(this);
+    // A tap that closes the window at once still counts as the tap: the removal is looked at once that tap is over.
+    auto endIfUnsettled = [self, settled, gone] {
+        TutorialCtrlBase* me = self.Get();
+        if (!me || me->ended_ || std::exchange(*settled, true)) return;
+        if (gone) gone();
+    };
+    OnceOnWindowEvent(
+        &WindowMgr::windowCloseEvent, [watched](eng::GameObject& w) { return watched.Get() == &w; },
+        [endIfUnsettled](eng::GameObject&) {
+            if (TimeMgr* time = TimeMgr::instance) time->NextFrameDoNoPause(endIfUnsettled);
+            else endIfUnsettled();
+        });
+    return settled;
+}
+
+void TutorialCtrlBase::AddOnceTapHandlerInWindow(eng::Button& button, eng::GameObject& window, Action handler,
+                                                 Action gone) {
+    std::shared_ptr<bool> settled = EndIfWindowCloses(window, std::move(gone));
+    AddOnceTapHandler(button, [settled, handler] {
+        if (std::exchange(*settled, true)) return;
+        if (handler) handler();
+    });
 }
 
 void TutorialCtrlBase::OnceOn(PlainEvent& event, Action handler) {
@@ -135,6 +171,7 @@ void TutorialCtrlBase::CompleteForMissing(const std::string& what) {
 }
 
 void TutorialCtrlBase::Abandon(const std::string& why) {
+    ended_ = true;
     LogUtil::LogErr(why);
     ClearOverlay();
     TutorialMgr* mgr = TutorialMgr::instance;

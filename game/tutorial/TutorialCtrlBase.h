@@ -11,6 +11,7 @@
 namespace game {
 
 class TutorialOverlay;
+class WindowMgr;
 
 // The base of every tutorial: a component the manager adds to its own object for each start. A start occupies the
 // main page; the completion records the key as passed (through the manager) and releases the main page.
@@ -34,6 +35,12 @@ protected:
     static std::string NewerWord(int n);
     // Runs `then` with the next window to open that `isIt` accepts and stops listening; other windows are ignored.
     void WhenWindowOpens(std::function<bool(eng::GameObject&)> isIt, std::function<void(eng::GameObject&)> then);
+    // A step waiting on a part of `window` ends once: the step sets the returned flag when it moves on; if the
+    // window is removed before, the flag is set and `gone` runs instead, shortly after (the overlay has put the
+    // window's lifted parts back into it, and they went with it).
+    std::shared_ptr<bool> EndIfWindowCloses(eng::GameObject& window, Action gone);
+    // AddOnceTapHandler for a button of `window`, ended by `gone` instead when the window is removed first.
+    void AddOnceTapHandlerInWindow(eng::Button& button, eng::GameObject& window, Action handler, Action gone);
     // Runs `handler` at the event's next raise and then no more, while this tutorial exists.
     void OnceOn(PlainEvent& event, Action handler);
     // Lifts the interface part above a dimming mask with the word at the part's height plus `offsetY`; the next tap
@@ -55,6 +62,9 @@ protected:
 
 private:
     static void ClearOverlay();
+    // Runs `then` with the next object the window manager's `event` announces that `isIt` accepts, then no more.
+    void OnceOnWindowEvent(GameObjEvent WindowMgr::*event, std::function<bool(eng::GameObject&)> isIt,
+                           std::function<void(eng::GameObject&)> then);
 
     int onceTaps_ = 0;
     std::vector<std::shared_ptr<eng::Delegate<>>> onceTapHandlers_;
@@ -63,6 +73,8 @@ private:
     std::vector<std::shared_ptr<void>> waits_;
     int windowWaits_ = 0;
     int eventWaits_ = 0;
+    // Completed or abandoned: waits still pending change nothing any more.
+    bool ended_ = false;
 };
 
 }  // namespace game

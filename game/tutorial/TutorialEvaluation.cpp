@@ -96,7 +96,7 @@ void TutorialEvaluation::Step4() {
     eng::Ref<TutorialEvaluation> self(this);
     eng::Ref<eng::Button> lifted(rise);
     // The button's own tap raises the rating.
-    AddOnceTapHandler(*rise, [self, lifted] {
+    AddOnceTapHandlerInWindow(*rise, *window, [self, lifted] {
         if (!self.Get()) return;
         LogTutorialEvent("TutorialEvaluation4");
         TutorialOverlay& o = Overlay();
@@ -104,6 +104,8 @@ void TutorialEvaluation::Step4() {
         o.HideWord();
         o.HideMask();
         self.Get()->Complete();
+    }, [self] {
+        if (TutorialEvaluation* me = self.Get()) me->CompleteForMissing("the rating window closed before its rise");
     });
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/config/SortingOrderNameEnum.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialHotSellUnwired.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
@@ -48,7 +49,7 @@ void TutorialHotSell::Step1() {
         }
         HotSell().SetBallSortingLayer(*b, SortingOrderNameEnum::uiEffect);
         TutorialOverlay& overlay = Overlay();
-        overlay.ShowFinger(b->transform().position(), {});
+        overlay.ShowFinger(OverlayPosOfParkPos(overlay, b->transform().position()), {});
         overlay.ShowMask(0.7f, true);
         const float y = TutorialSeams::MainPage().WorldToLocalPos(b->transform().position()).y;
         overlay.CommonShowWordAndClick(LocalizationMgr::GetText(kSecondWord), {0, y - 200}, [self] {
@@ -92,13 +93,15 @@ void TutorialHotSell::Step2() {
     overlay.ShowFinger(free->transform().position(), {});
     eng::Ref<TutorialHotSell> self(this);
     eng::Ref<eng::Button> lifted(free);
-    AddOnceTapHandler(*free, [self, lifted] {
+    AddOnceTapHandlerInWindow(*free, *page, [self, lifted] {
         if (!self.Get()) return;
         TutorialOverlay& o = Overlay();
         if (eng::Button* b = lifted.Get()) o.ResumeHighLightUi(&b->gameObject());
         o.HideFinger();
         o.HideMask();
         self.Get()->Complete();
+    }, [self] {
+        if (TutorialHotSell* me = self.Get()) me->CompleteForMissing("the hot-sell page closed before its free accept");
     });
 }
 

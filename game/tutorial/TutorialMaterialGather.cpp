@@ -149,13 +149,13 @@ void TutorialMaterialGather::Step4() {
     overlay.ShowWordByLocalPos(StepText(4), {0, overlay.LocalPosOfUi(*first.entry).y + 250});
     eng::Ref<TutorialMaterialGather> self(this);
     eng::Ref<eng::GameObject> lifted(first.entry);
-    AddOnceTapHandler(*first.btn, [self, lifted] {
+    AddOnceTapHandlerInWindow(*first.btn, *window, [self, lifted] {
         TutorialMaterialGather* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialMaterialGather4");
         if (eng::GameObject* e = lifted.Get()) Overlay().ResumeHighLightUi(e);
         me->Step5();
-    });
+    }, WindowGone());
 }
 
 void TutorialMaterialGather::Step5() {
@@ -169,13 +169,13 @@ void TutorialMaterialGather::Step5() {
     quick->gameObject().SetActive(true);
     eng::Ref<TutorialMaterialGather> self(this);
     eng::Ref<eng::Button> lifted(quick);
-    AddOnceTapHandler(*quick, [self, lifted] {
+    AddOnceTapHandlerInWindow(*quick, *window, [self, lifted] {
         TutorialMaterialGather* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialMaterialGather5");
         if (eng::Button* b = lifted.Get()) Overlay().ResumeHighLightUi(&b->gameObject());
         me->Step6();
-    });
+    }, WindowGone());
 }
 
 void TutorialMaterialGather::Step6() {
@@ -191,7 +191,7 @@ void TutorialMaterialGather::Step6() {
     overlay.HighLightUi(&gain->gameObject());
     eng::Ref<TutorialMaterialGather> self(this);
     eng::Ref<eng::Button> lifted(gain);
-    AddOnceTapHandler(*gain, [self, lifted] {
+    AddOnceTapHandlerInWindow(*gain, *window, [self, lifted] {
         TutorialMaterialGather* me = self.Get();
         if (!me) return;
         LogTutorialEvent("TutorialMaterialGather6");
@@ -199,7 +199,7 @@ void TutorialMaterialGather::Step6() {
         if (eng::Button* b = lifted.Get()) o.ResumeHighLightUi(&b->gameObject());
         o.HideFinger();
         me->Step7();
-    });
+    }, WindowGone());
 }
 
 void TutorialMaterialGather::Step7() {
@@ -210,6 +210,13 @@ void TutorialMaterialGather::Step7() {
         LogTutorialEvent("TutorialMaterialGather7");
         me->Complete();
     }, 0.7f, true);
+}
+
+TutorialCtrlBase::Action TutorialMaterialGather::WindowGone() {
+    eng::Ref<TutorialMaterialGather> self(this);
+    return [self] {
+        if (TutorialMaterialGather* me = self.Get()) me->Abort("Tutorial material gather error: the window closed");
+    };
 }
 
 void TutorialMaterialGather::Abort(const std::string& why) {

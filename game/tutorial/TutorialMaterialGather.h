@@ -28,6 +28,8 @@ private:
     void Step6();
     void Step7();
     void Abort(const std::string& why);
+    // Ends the tutorial when the gathering window goes while a step waits on one of its buttons.
+    Action WindowGone();
     void StopListening();
 
     bool _hasClickStep2 = false;

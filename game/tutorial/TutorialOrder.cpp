@@ -147,16 +147,18 @@ void TutorialOrder::Step6() {
     overlay.ShowFinger(exit->transform().position(), {});
     eng::Ref<TutorialOrder> self(this);
     eng::Ref<eng::Button> button(exit);
-    AddOnceTapHandler(*exit, [self, button] {
-        TutorialOrder* me = self.Get();
-        if (!me) return;
+    // The window closing some other way leaves the tutorial where the exit tap would.
+    auto closed = [self] {
+        if (!self.Get()) return;
+        Overlay().HideWord();
+        Overlay().HideFinger();
+        self.Get()->Step7();
+    };
+    AddOnceTapHandlerInWindow(*exit, *window, [button, closed] {
         LogTutorialEvent("TutorialOrder6");
-        TutorialOverlay& o = Overlay();
-        o.HideWord();
-        o.HideFinger();
-        if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
-        me->Step7();
-    });
+        if (eng::Button* b = button.Get()) Overlay().ResumeHighLightUi(&b->gameObject());
+        closed();
+    }, closed);
 }
 
 void TutorialOrder::Step7() {

@@ -4,6 +4,7 @@
 
 #include "engine/data/TemplateInstantiator.h"
 #include "game/core/util/LogUtil.h"
+#include "game/core/windows/WindowMgr.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
 namespace game {
@@ -157,9 +158,40 @@ void TutorialOverlay::HideClickMask() {
 // ---- lifting ----
 
 void TutorialOverlay::DropDeadLifts() {
-    std::erase_if(_highLightUiDict, [](const Lifted& l) { return !l.rect.Get(); });
+    std::erase_if(_highLightUiDict, [](const Lifted& l) {
+        eng::RectTransform* rect = l.rect.Get();
+        if (rect && !l.home.Get()) eng::GameObject::Destroy(&rect->gameObject());
+        return !rect || !l.home.Get();
+    });
     if (_highLightUiDict.empty()) SetActive(fixSortingOrderUIContainer.Get(), false);
 }
+
+void TutorialOverlay::OnWindowClose(eng::GameObject* window) {
+    if (!window) return;
+    std::erase_if(_highLightUiDict, [window](const Lifted& l) {
+        eng::RectTransform* rect = l.rect.Get();
+        eng::Transform* home = l.home.Get();
+        if (!rect || !home || !home->IsChildOf(window->transform())) return false;
+        rect->SetParent(home, true);
+        return true;
+    });
+    DropDeadLifts();
+}
+
+void TutorialOverlay::WatchWindowRemovals() {
+    WindowMgr* windows = WindowMgr::instance;
+    if (!windows || watchedWindows_.Get() == windows) return;
+    watchedWindows_ = eng::Ref<WindowMgr>(windows);
+    windows->windowCloseEvent.AddListener(GameObjEvent::Listener::Method(this, &TutorialOverlay::OnWindowClose));
+}
+
+void TutorialOverlay::StopWatchingWindowRemovals() {
+    if (WindowMgr* windows = watchedWindows_.Get())
+        windows->windowCloseEvent.RemoveListener(GameObjEvent::Listener::Method(this, &TutorialOverlay::OnWindowClose));
+    watchedWindows_ = {};
+}
+
+void TutorialOverlay::OnDestroy() { StopWatchingWindowRemovals(); }
 
 size_t TutorialOverlay::LiftedCount() {
     DropDeadLifts();
@@ -185,6 +217,7 @@ void TutorialOverlay::HighLightUi(eng::GameObject* go) {
         return;
     }
     _highLightUiDict.push_back({eng::Ref<eng::RectTransform>(rect), eng::Ref<eng::Transform>(rect->parent())});
+    WatchWindowRemovals();
     container->SetActive(true);
     rect->SetParent(&container->transform(), true);
 }

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class WindowMgr;
+
 // What every tutorial draws with, laid out in the main page's space (750 wide, origin at the screen centre): a
 // full-screen mask, a word box, a one-shot catcher of a tap anywhere with its line inviting the tap, a finger, four
 // edge strips around a click hole and a container that lifts interface objects above the mask. All hidden at first.
@@ -82,7 +84,7 @@ public:
     void HideClickMask();
 
     // Lifts an interface object above the mask, keeping its place on screen; an object already lifted keeps its
-    // first home.
+    // first home. A lifted part of a window goes back into it when the window is removed, so it goes with it.
     void HighLightUi(eng::GameObject* go);
     void ResumeHighLightUi(eng::GameObject* go);
     eng::GameObject* HighLightUIWithClone(eng::GameObject* go);
@@ -91,6 +93,8 @@ public:
     void ResumeHighLightSprite(eng::GameObject* go);
 
     size_t LiftedCount();
+
+    void OnDestroy() override;
 
 private:
     struct Lifted {
@@ -102,8 +106,13 @@ private:
         std::string layer;
     };
 
-    // Lifted objects destroyed meanwhile leave the list; the container hides once none is left.
+    // Lifted objects destroyed meanwhile leave the list, and so do those whose home is gone, which go with it; the
+    // container hides once none is left.
     void DropDeadLifts();
+    // Puts back every lifted object that came from inside `window`, as the window is removed.
+    void OnWindowClose(eng::GameObject* window);
+    void WatchWindowRemovals();
+    void StopWatchingWindowRemovals();
     // The dim moves from the mask onto the strips while the hole is shown, so the hole stays clear.
     void ApplyDim();
     static void SetWidth(eng::RectTransform* strip, float width);
@@ -112,6 +121,7 @@ private:
     std::vector<Lifted> _highLightUiDict;
     std::vector<RaisedSprite> _spriteDict;
     float maskOpacity_ = 0;
+    eng::Ref<WindowMgr> watchedWindows_;
 };
 
 }  // namespace game

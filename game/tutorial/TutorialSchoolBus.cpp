@@ -5,6 +5,7 @@
 #include "game/core/localisation/LocalizationKeyEnum.h"
 #include "game/core/util/StrUtil.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialSchoolBusUnwired.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 
@@ -53,7 +54,7 @@ void TutorialSchoolBus::Step2() {
             return;
         }
         TutorialOverlay& overlay = Overlay();
-        overlay.ShowFinger(b->transform().position(), {});
+        overlay.ShowFinger(OverlayPosOfParkPos(overlay, b->transform().position()), {});
         School().SetBusSortingLayer(*b, SortingOrderNameEnum::uiEffect);
         const std::string word = StrUtil::ReplacePlaceHolder(BusWord(2), std::to_string(GameConfig::schoolGuestNum));
         const float y = TutorialSeams::MainPage().WorldToLocalPos(b->transform().position()).y;
@@ -91,13 +92,16 @@ void TutorialSchoolBus::Step3() {
     overlay.ShowMask(0.7f, true);
     eng::Ref<TutorialSchoolBus> self(this);
     eng::Ref<eng::Button> lifted(free);
-    AddOnceTapHandler(*free, [self, lifted] {
+    AddOnceTapHandlerInWindow(*free, *window, [self, lifted] {
         if (!self.Get()) return;
         TutorialOverlay& o = Overlay();
         o.HideFinger();
         if (eng::Button* b = lifted.Get()) o.ResumeHighLightUi(&b->gameObject());
         o.HideMask();
         self.Get()->Complete();
+    }, [self] {
+        if (TutorialSchoolBus* me = self.Get())
+            me->CompleteForMissing("the offer closed before its free bus was taken");
     });
 }
 

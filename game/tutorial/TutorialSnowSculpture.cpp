@@ -7,6 +7,7 @@
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialSeams.h"
 #include "game/tutorial/seams/TutorialSnowSculptureUnwired.h"
 
@@ -79,7 +80,7 @@ void TutorialSnowSculpture::Step2() {
     TutorialOverlay& overlay = Overlay();
     const eng::Vector2 at = BaseLocalPos();
     overlay.ShowMask(0.7f, false);
-    overlay.ShowFinger(base->transform().position(), {});
+    overlay.ShowFinger(OverlayPosOfParkPos(overlay, base->transform().position()), {});
     overlay.ShowClickMask(at, 400, 400);
     overlay.ShowWordByLocalPos(SculptureWord(2), {0, at.y + 200});
     eng::Ref<TutorialSnowSculpture> self(this);
@@ -138,15 +139,18 @@ void TutorialSnowSculpture::Step5() {
     overlay.ShowMask(0.7f, true);
     eng::Ref<TutorialSnowSculpture> self(this);
     eng::Ref<eng::Button> lifted(close);
-    AddOnceTapHandler(*close, [self, lifted] {
+    // The window closing some other way leaves the tutorial where the close tap would.
+    auto closed = [self] {
         if (!self.Get()) return;
-        LogTutorialEvent("TutorialSnowSculpture5");
-        TutorialOverlay& o = Overlay();
-        o.HideFinger();
-        if (eng::Button* b = lifted.Get()) o.ResumeHighLightUi(&b->gameObject());
-        o.HideMask();
+        Overlay().HideFinger();
+        Overlay().HideMask();
         self.Get()->Step6();
-    });
+    };
+    AddOnceTapHandlerInWindow(*close, *window, [lifted, closed] {
+        LogTutorialEvent("TutorialSnowSculpture5");
+        if (eng::Button* b = lifted.Get()) Overlay().ResumeHighLightUi(&b->gameObject());
+        closed();
+    }, closed);
 }
 
 // The sculpture is applied as an item is used, so none is left over in the inventory.

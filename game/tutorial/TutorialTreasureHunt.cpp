@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialTreasureHunt.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/localisation/LocalizationKeyEnum.h"
@@ -77,9 +79,13 @@ void TutorialTreasureHunt::Step2() {
     eng::Ref<TutorialTreasureHunt> self(this);
     auto freeBtn = std::make_shared<eng::Ref<eng::Button>>();
     eng::GameObject* window = goTreasureHuntWindow.Get();
-    eng::Button* free = window ? Hunt().ShowFreeStartForTutorial(*window, [self, freeBtn] {
+    if (!window) return Abort("Tutorial treasure hunt step 2 error: no start window");
+    std::shared_ptr<bool> settled = EndIfWindowCloses(*window, [self] {
+        if (TutorialTreasureHunt* me = self.Get()) me->Abort("Tutorial treasure hunt error: the start window closed");
+    });
+    eng::Button* free = Hunt().ShowFreeStartForTutorial(*window, [self, freeBtn, settled] {
         TutorialTreasureHunt* me = self.Get();
-        if (!me) return;
+        if (!me || std::exchange(*settled, true)) return;
         TutorialOverlay& o = Overlay();
         if (eng::Button* b = freeBtn->Get()) o.ResumeHighLightUi(&b->gameObject());
         o.HideWord();
@@ -95,7 +101,7 @@ void TutorialTreasureHunt::Step2() {
             });
         me->EarlyComplete();
         LogTutorialEvent("TutorialTreasureHunt2");
-    }) : nullptr;
+    });
     if (!free) return Abort("Tutorial treasure hunt step 2 error: no free start");
     *freeBtn = eng::Ref<eng::Button>(free);
     overlay.HighLightUi(&free->gameObject());
@@ -140,9 +146,13 @@ void TutorialTreasureHunt::OnWindowOpen(eng::GameObject* go) {
         StopListening();
         eng::Ref<TutorialTreasureHunt> self(this);
         auto freeBtn = std::make_shared<eng::Ref<eng::Button>>();
-        eng::Button* free = Hunt().ShowFreeReviveForTutorial(*go, [self, freeBtn] {
+        std::shared_ptr<bool> settled = EndIfWindowCloses(*go, [self] {
+            if (TutorialTreasureHunt* me = self.Get())
+                me->Abort("Tutorial treasure hunt error: the lose window closed");
+        });
+        eng::Button* free = Hunt().ShowFreeReviveForTutorial(*go, [self, freeBtn, settled] {
             TutorialTreasureHunt* me = self.Get();
-            if (!me) return;
+            if (!me || std::exchange(*settled, true)) return;
             LogTutorialEvent("TutorialTreasureHunt4");
             TutorialOverlay& o = Overlay();
             o.HideMask();

@@ -182,6 +182,32 @@ TEST_P(AirPlaneTutorialMissingTest, AnAirplaneGoneBeforeTheLastTapIsLeftAlone) {
     ExpectEndedAndOpened();
 }
 
+// The gather tap is refused (the day's bubbles were spent meanwhile), so no airplane comes: the tutorial gives the
+// page back unrecorded, with nothing left over the screen.
+TEST_P(AirPlaneTutorialMissingTest, AGatherTapThatStartsNoAirplaneGivesThePageBack) {
+    BootAndStart();
+    TapScreen();
+    ASSERT_TRUE(RunUntil([] { return FingerShown(); }, 3));
+    game::BubbleEventDay& day = game::AirplaneBubbleDataHandler::Instance().Day();
+    day.UseBubbleNum(day.GetBubbleNum());
+    TapOn(Gather().btn.Get()->gameObject());
+
+    EXPECT_TRUE(Logged("TutorialAirPlane -> the gather tap started no airplane"));
+    EXPECT_EQ(reports->events, (Strings{"TutorialAirPlane1", "TutorialAirPlane2"}));
+    EXPECT_EQ(reports->sdk, Strings{"start"});
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(std::count(Passed().begin(), Passed().end(), "airPlane"), 0);
+    EXPECT_EQ(Occupancies(), 0);
+    EXPECT_FALSE(game::MainPageOccupyMgr::Instance().IsMainPageOccupy());
+    EXPECT_FALSE(Overlay().IsMaskShown());
+    EXPECT_FALSE(FingerShown());
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+    EXPECT_FALSE(Bubbles().IsDelayPending()) << "the bubble event still waits for the tutorial";
+    Seconds(3);
+    EXPECT_EQ(Flyer(), nullptr);
+    EXPECT_FALSE(Running());
+}
+
 EVENT_TUTORIAL_LANGUAGES(AirPlaneTutorialTest);
 INSTANTIATE_TEST_SUITE_P(English, AirPlaneTutorialMissingTest,
                          ::testing::Values(Language{game::LanguageEnum::en, "en"}), LanguageName);

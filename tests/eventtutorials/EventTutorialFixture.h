@@ -103,11 +103,13 @@ protected:
         RunFrames(2);
     }
     void TapOn(eng::GameObject& element) { testutil::Tap(element, "", [this] { RunFrames(1); }); }
-    // A tap on the park at a world point, as the camera shows it now.
-    void TapWorld(eng::Vector3 world) {
+    // Where a world point shows on the screen now (pixels).
+    static eng::Vector2 OnScreen(eng::Vector3 world) {
         const eng::Vector3 screen = eng::Camera::main()->WorldToScreenPoint(world);
-        TapScreen({screen.x, screen.y});
+        return {screen.x, screen.y};
     }
+    // A tap on the park at a world point, as the camera shows it now.
+    void TapWorld(eng::Vector3 world) { TapScreen(OnScreen(world)); }
 
     void Picture(const std::string& name) {
         RunFrames(2);

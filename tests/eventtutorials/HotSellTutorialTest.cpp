@@ -68,6 +68,35 @@ TEST_P(HotSellTutorialTest, TheBalloonComesAtOnceAndTheFreeAcceptStartsTheFirstH
     EXPECT_TRUE(WaitForWord(Text("tutorialEvaluation1"), 5));
 }
 
+// The offer goes some other way while its free accept is lifted: the button goes with the page, and the tutorial
+// ends there and gives the page back, with no hot sell started.
+TEST_P(HotSellTutorialTest, AnOfferClosedWhileItsFreeAcceptIsLiftedEndsTheTutorial) {
+    BootBefore("hotSell", 119);
+    GainExp(1);
+    ASSERT_TRUE(WaitForWord(Text("tutorialHotSell2"), 2));
+    TapScreen();
+    ASSERT_TRUE(WaitForWord(Text("tutorialHotSell1"), 5));
+    TapScreen();
+    ASSERT_TRUE(RunUntil([] { return Showing<game::HotSellPage>() != nullptr && FingerShown(); }, 8));
+    const eng::Ref<game::HotSellPage> page(Showing<game::HotSellPage>());
+    const eng::Ref<eng::Button> free = page->hotSellPage1.Get()->freeAcceptBtn;
+    ASSERT_EQ(Overlay().LiftedCount(), 1u);
+
+    page->Close();
+    ASSERT_TRUE(RunUntil([&] { return page.Get() == nullptr; }, 5));
+    RunFrames(10);
+    EXPECT_EQ(free.Get(), nullptr) << "the free accept went with its page";
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+    EXPECT_TRUE(Logged("tutorial hotSell: the hot-sell page closed before its free accept; it ends here"));
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(Overlay().IsMaskShown());
+    EXPECT_FALSE(FingerShown());
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 12 hotSell"}));
+    EXPECT_EQ(std::count(Passed().begin(), Passed().end(), "hotSell"), 1);
+    EXPECT_FALSE(game::HotSellMgr::Instance().isInHotSell);
+    Picture("hotsell-offer-gone");
+}
+
 EVENT_TUTORIAL_LANGUAGES(HotSellTutorialTest);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/util/StrUtil.h"
+#include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/features/events/SchoolGuestMgr.h"
 #include "game/features/events/schoolbus/SchoolBus.h"
 #include "game/features/events/schoolbus/SchoolGuestAdWindow.h"
@@ -31,6 +32,12 @@ TEST_P(SchoolBusTutorialTest, TheBusComesAtOnceIsTappedForThePlayerAndTheFreeBus
     ASSERT_TRUE(WaitForWord(word2, 5));
     EXPECT_NE(Word().find("40"), std::string::npos);
     EXPECT_TRUE(FingerShown());
+    // The finger points at the bus where the player sees it.
+    RunFrames(2);
+    const eng::Vector2 finger = OnScreen(Overlay().finger.Get()->transform().position());
+    const eng::Vector2 drawnBus = OnScreen(bus->transform().position());
+    EXPECT_LT((finger - drawnBus).Magnitude(), 2) << finger.x << ", " << finger.y << " vs " << drawnBus.x << ", "
+                                                  << drawnBus.y;
     Picture("schoolbus-bus");
     TapScreen();
     EXPECT_FALSE(FingerShown());
@@ -59,8 +66,9 @@ TEST_P(SchoolBusTutorialTest, TheBusComesAtOnceIsTappedForThePlayerAndTheFreeBus
     EXPECT_EQ(school.GetBus(), nullptr);
 }
 
-// The offer goes some other way while the tutorial holds its free button above the mask: the button, lifted out of
-// the window, outlives it, and a tap on it then reaches nothing of the window that is gone.
+// The offer goes some other way while the tutorial holds its free button above the mask: the button goes back into
+// the window and with it, a tap where it stood reaches nothing of the window that is gone, and the tutorial ends
+// there, giving the page back.
 TEST_P(SchoolBusTutorialTest, ATapOnTheLiftedFreeButtonOfAnOfferThatWentDoesNothing) {
     BootBefore("schoolBus", 63);
     GainExp(1);
@@ -74,10 +82,25 @@ TEST_P(SchoolBusTutorialTest, ATapOnTheLiftedFreeButtonOfAnOfferThatWentDoesNoth
     ASSERT_EQ(Overlay().LiftedCount(), 1u);
     const eng::Ref<eng::Button> free = window->freeButton;
 
+    const eng::Vector2 freeAt = OnScreen(free->transform().position());
+
     window->Close();
     ASSERT_TRUE(RunUntil([&] { return window.Get() == nullptr; }, 5));
     if (eng::Button* lifted = free.Get()) TapOn(lifted->gameObject());
     RunFrames(5);
+    EXPECT_FALSE(game::SchoolGuestDataHandler::Instance().IsFreeSchoolGuestUsed());
+    EXPECT_EQ(free.Get(), nullptr) << "the free button went with its window";
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+    EXPECT_TRUE(Logged("tutorial schoolBus: the offer closed before its free bus was taken; it ends here"));
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(game::MainPageOccupyMgr::Instance().IsMainPageOccupy());
+    EXPECT_FALSE(Overlay().IsMaskShown());
+    EXPECT_FALSE(FingerShown());
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 13 schoolBus"}));
+    EXPECT_EQ(std::count(Passed().begin(), Passed().end(), "schoolBus"), 1);
+    Picture("schoolbus-offer-gone");
+    // The player's next tap where the button stood takes nothing, and the page is theirs again.
+    TapScreen(freeAt);
     EXPECT_FALSE(game::SchoolGuestDataHandler::Instance().IsFreeSchoolGuestUsed());
 }
 

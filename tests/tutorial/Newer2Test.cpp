@@ -96,6 +96,32 @@ protected:
             (dir / ("newer2-" + std::string(GetParam().name) + "-" + step + ".png")).string()));
     }
 
+    // Taps on through the lifted buttons until `word` shows, closes the upgrade window and checks the chain.
+    void CloseTheWindowAtWord(const std::string& word) {
+        BootAfterNewer1(false);
+        game::Guest* guest = ScriptedGuest();
+        ASSERT_NE(guest, nullptr);
+        for (int step = 0; step < 2 && Word() != Text(word); ++step) {
+            TapOn(Lifted());
+            Seconds(1);
+        }
+        ASSERT_EQ(Word(), Text(word));
+        const eng::Ref<eng::GameObject> button(&Lifted());
+        game::UpgradeWindow* window = Showing<game::UpgradeWindow>();
+        ASSERT_NE(window, nullptr);
+
+        window->CloseWindow();
+        Seconds(1);
+        EXPECT_EQ(button.Get(), nullptr) << "the lifted button went with its window";
+        EXPECT_EQ(Overlay().LiftedCount(), 0u);
+        EXPECT_FALSE(SlopeOpen());
+        EXPECT_NEAR(Coins(), 39.6, 1e-6);
+        EXPECT_NE(Step(*guest), game::GuestBehaviorEnum::Tutorial2);
+        EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2"}));
+        EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
+        EXPECT_EQ(reports->sdk, (Strings{"complete 2 Newer2", "start"}));
+    }
+
     std::shared_ptr<tutorial_test::RecordingReports> reports;
 };
 
@@ -173,6 +199,17 @@ TEST_P(Newer2Test, WithTheSlopeOpenAlreadyTheGiftComesTheWindowClosesAndTheGuest
     EXPECT_NE(Step(*guest), game::GuestBehaviorEnum::Tutorial2);
     EXPECT_FALSE(Spawning());
     EXPECT_EQ(Word(), Text("tutorialNewer_word9"));
+}
+
+// The upgrade window goes some other way while the tutorial holds one of its buttons above the mask: the button goes
+// with the window, and the tutorial goes on as it does without the window's parts: the gift once, the guest lines
+// up, the slope stays shut and the chain goes on.
+TEST_P(Newer2Test, AnUpgradeWindowClosedUnderTheLiftedZoneTabLetsTheChainGoOn) {
+    CloseTheWindowAtWord("tutorialNewer_word7");
+}
+
+TEST_P(Newer2Test, AnUpgradeWindowClosedUnderTheLiftedUnlockLetsTheChainGoOn) {
+    CloseTheWindowAtWord("tutorialNewer_word8");
 }
 
 TEST_P(Newer2Test, TheGuestsLayersAreResetEveryThirtySecondsUntilTheGuestIsRemoved) {

@@ -189,6 +189,26 @@ TEST_F(TutorialOverlayTest, LiftingKeepsTheFirstHomeAndADestroyedLiftIsForgotten
     EXPECT_FALSE(Overlay().fixSortingOrderUIContainer.Get()->activeSelf());
 }
 
+// A part lifted out of a panel that is then destroyed has no home to go back to: it goes too, rather than staying
+// drawn above the mask or being put back at the scene's root.
+TEST_F(TutorialOverlayTest, ALiftedPartWhoseHomeIsGoneGoesWithIt) {
+    eng::Transform* page = hudButton->transform().parent();
+    auto* panel = eng::GameObject::CreateWith<eng::RectTransform>("Panel", page);
+    auto* part = eng::GameObject::CreateWith<eng::RectTransform>("Part", &panel->transform());
+    const eng::Ref<eng::GameObject> lifted(part);
+    Overlay().HighLightUi(part);
+    ASSERT_EQ(Overlay().LiftedCount(), 1u);
+    eng::Object::DestroyImmediate(panel);
+    ASSERT_NE(lifted.Get(), nullptr) << "lifted out, it outlived its panel";
+
+    // Putting it back finds no home: nothing is re-parented to the root, and the part goes.
+    Overlay().ResumeHighLightUi(part);
+    RunFrames(1);
+    EXPECT_EQ(lifted.Get(), nullptr);
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+    EXPECT_FALSE(Overlay().fixSortingOrderUIContainer.Get()->activeSelf());
+}
+
 }  // namespace
 
 namespace {

@@ -54,6 +54,8 @@ public:
     virtual void ResumeGatherNeedNumForTutorial() = 0;
     // Empty parts where the column or the bubble has none.
     virtual TutorialGatherBubble GatherBubble() = 0;
+    // How many airplane events have started so far: a gather tap that leaves it unchanged was refused.
+    virtual int AirplaneEventsStarted() = 0;
 
     // The money airplane announced by `EventMgr::airPlaneShow`: its object (null without one).
     virtual eng::GameObject* AirplaneObject(Airplane* airplane) = 0;

@@ -27,6 +27,7 @@ public:
     void SetGatherNeedNumForTutorial() override {}
     void ResumeGatherNeedNumForTutorial() override {}
     TutorialGatherBubble GatherBubble() override { return {}; }
+    int AirplaneEventsStarted() override { return 0; }
     eng::GameObject* AirplaneObject(Airplane*) override { return nullptr; }
     void SetAirplaneIsTutorial(eng::GameObject&) override {}
     void SetAirplaneSortingLayer(eng::GameObject&, const std::string&) override {}
