@@ -120,7 +120,7 @@ TEST_F(GuestTest, APathWithNothingToWalkCompletesOnceInPlaceAndItsCompletionMayW
         bool walkedOn = false;
         guest->Move(PathOf(c.points), [&] {
             ++completed;
-            guest->Move(PathOf({{1, 3, 0}}), [&] { walkedOn = true; });
+            guest->Move(eng::Vector3{1, 3, 0}, [&] { walkedOn = true; });
         });
         RunFrames(5);
         EXPECT_EQ(completed, 1) << c.name;
