@@ -752,18 +752,22 @@ def rocking_horse(did, x, y):
 
 def zone_10100():
     z = Obj('Zone10100', 'zone_10100')
-    z.add(game_box('site_GlacierForest', 'site_GlacierForest', -13.5, 26, 4, 3, tag='GlacierForest'))
-    z.add(game_box('site_PolarIceFishing', 'site_PolarIceFishing', -13, 18.8, 4, 3))
-    z.add(game_box('site_SnowMountainMine', 'site_SnowMountainMine', 3.5, 27.6, 4, 3,
-                   tag='SnowMountainMine'))
-    z.add(game_box('warehouse', 'warehouse', -5.5, 21.6, 3, 2.4, tag='WareHouse', asset='WareHouse'))
+    # The gathering sites and the warehouse (their pictures, tap areas and classes) are the materials feature's
+    # templates, placed here.
+    z.add(PrefabObj('Orders/GlacierForestSite.prefab', 'site_GlacierForest', 'site_GlacierForest', -13.5, 26,
+                    tag='GlacierForest'))
+    z.add(PrefabObj('Orders/PolarIceFishingSite.prefab', 'site_PolarIceFishing', 'site_PolarIceFishing', -13, 18.8))
+    z.add(PrefabObj('Orders/SnowMountainMineSite.prefab', 'site_SnowMountainMine', 'site_SnowMountainMine', 3.5,
+                    27.6, tag='SnowMountainMine'))
+    z.add(PrefabObj('Orders/Warehouse.prefab', 'warehouse', 'warehouse', -5.5, 21.6, tag='WareHouse'))
     return z
 
 
 def areas():
     order = floor('area_order', -17.5, -12.5, -15.5, -10, 'Order office', name='OrderOffice')
-    order.add(game_box('building_20100', 'building_20100', -15, -12.8, 4, 3, tag='OrderSystemZone',
-                       asset='BuildingOrder'))
+    # The office building (its pictures, doors, tap area and class) is the orders feature's template.
+    order.add(PrefabObj('Orders/OrderOffice.prefab', 'building_20100', 'building_20100', -15, -12.8,
+                        tag='OrderSystemZone'))
     order.add(point('order_courier_point', -14.2, -14.6))
     bid = floor('area_bidding', 6.5, 14.5, -24.5, -17, 'Bidding', name='Bidding')
     merchant = skeleton_box('bid_merchant', 'bid_merchant', 9, -20.6, 'BiddingMan')
@@ -822,13 +826,15 @@ def path_finders():
 class PrefabObj(Obj):
     """A nested template placed like an object."""
 
-    def __init__(self, prefab, name, oid, x, y):
-        super().__init__(name, oid, None, x, y)
+    def __init__(self, prefab, name, oid, x, y, tag=None):
+        super().__init__(name, oid, tag, x, y)
         self.prefab = prefab
 
     def json(self, px=0.0, py=0.0, prot=0.0):
-        out = {'prefab': self.prefab, 'name': self.name, 'id': self.oid,
-               'transform': {'position': {'x': num(self.x - px), 'y': num(self.y - py), 'z': 0}}}
+        out = {'prefab': self.prefab, 'name': self.name, 'id': self.oid}
+        if self.tag:
+            out['tag'] = self.tag
+        out['transform'] = {'position': {'x': num(self.x - px), 'y': num(self.y - py), 'z': 0}}
         return out
 
 

@@ -633,30 +633,6 @@ def node_marker(w, h):
     return ellipse(w / 2, h / 2, w * 0.4, h * 0.4, WHITE, line=2)
 
 
-def site(w, h, kind, state="ready"):
-    locked = state == "locked"
-    out = rect(4, h * 0.3, w - 8, h * 0.66, "#e6eef5" if not locked else "#cfd6de", 20, line=2)
-    if kind == "forest":
-        for i in range(5):
-            out += pine(w * (0.15 + 0.17 * i), h * (0.75 + 0.12 * (i % 2)), h * (0.45 + 0.1 * (i % 3)),
-                        grey(PINE) if locked else PINE)
-    elif kind == "fishing":
-        out += ellipse(w * 0.5, h * 0.65, w * 0.3, h * 0.16, ICE_DEEP if not locked else STONE)
-        out += ellipse(w * 0.5, h * 0.62, w * 0.12, h * 0.06, "#2b5d8a", line=0)
-        out += seg(w * 0.7, h * 0.3, w * 0.52, h * 0.62, WOOD_DARK, 3)
-    else:
-        out += poly([(w * 0.1, h * 0.9), (w * 0.4, h * 0.2), (w * 0.7, h * 0.9)], STONE if not locked else GREY)
-        out += poly([(w * 0.45, h * 0.9), (w * 0.7, h * 0.35), (w * 0.95, h * 0.9)], shade(STONE, 0.85))
-        out += poly([(w * 0.32, h * 0.38), (w * 0.4, h * 0.2), (w * 0.48, h * 0.38)], SNOW, line=0)
-        out += path(f"M{w * 0.3:.1f} {h * 0.9:.1f} V{h * 0.7:.1f} A{w * 0.08:.1f} {w * 0.08:.1f} 0 0 1 "
-                    f"{w * 0.46:.1f} {h * 0.7:.1f} V{h * 0.9:.1f} Z", fill=INK)
-    if state == "ready":
-        out += star(w * 0.85, h * 0.22, h * 0.12)
-    if locked:
-        out += padlock(w / 2, h * 0.55, h * 0.3)
-    return out
-
-
 def crowd(w, h):
     out = ""
     for i, c in enumerate(["#e8663a", "#3f86c8", "#4fa66a", "#c86ad0"]):
@@ -679,8 +655,6 @@ def park_objects():
     sprite(P + "BuildingSnowSculpture.svg", 1.2, 1.2, lambda w, h: house(w, h, "#e8f7fb", ZONE_ACCENT[10006],
                                                                         windows=1, door=True))
     sprite(P + "BuildingWaiterRestRoom.svg", 2.4, 1.8, lambda w, h: house(w, h, "#f3dcc2", WOOD_DARK))
-    sprite(P + "BuildingOrder.svg", 4, 3, lambda w, h: house(w, h, "#f7e9d0", PINE, GOLD, 0, True, 3))
-    sprite(P + "WareHouse.svg", 3, 2.4, lambda w, h: house(w, h, WOOD, "#8a3b2e", None, 0, True, 0))
     sprite(P + "BiddingShop.svg", 2, 1.6, lambda w, h: stall(w, h, GOLD))
     sprite(P + "BiddingSign.svg", 0.6, 1, lambda w, h: sign(w, h, GOLD, False))
     sprite(P + "BiddingPeople.svg", 1.6, 1, crowd)
@@ -726,9 +700,6 @@ def park_objects():
     sprite(P + "Swing.svg", 1.2, 1.2, swing)
     for i, colour in enumerate(["#f4c430", "#e8663a", "#5ab4e8", "#c86ad0"], 1):
         sprite(P + f"RockingHorse{i}.svg", 0.8, 0.8, lambda w, h, c=colour: rocking_horse(w, h, c))
-    for name, kind in [("site_GlacierForest", "forest"), ("site_PolarIceFishing", "fishing"),
-                       ("site_SnowMountainMine", "mine")]:
-        sprite(P + name + ".svg", 4, 3, lambda w, h, k=kind: site(w, h, k))
     sprite(P + "Tree1.svg", 1, 1.6, lambda w, h: pine(w / 2, h - 6, h * 0.86, PINE_LIGHT))
     sprite(P + "Tree2.svg", 1.4, 2.6, lambda w, h: pine(w / 2, h - 6, h * 0.88, PINE))
     sprite(P + "Lamp.svg", 0.4, 2.4, lamp)

@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/data/MethodRegistry.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace eng {
@@ -33,12 +32,14 @@ void Animator::OnDisable() {
 
 void Animator::LateUpdate() {
     if (!player_.isPlaying()) return;
-    const auto events = player_.Advance(Time::deltaTime * speed);
+    player_.Advance(Time::deltaTime * speed, passed_);
     ApplyPose();
+    if (passed_.empty()) return;
     const int generation = generation_;
     const Ref<Animator> self(this);
-    for (const ClipEvent* event : events) {
-        FireEvent(*event);
+    // By index, and nothing of this animator is read after a handler destroyed it.
+    for (size_t i = 0; i < passed_.size(); ++i) {
+        FireEvent(*passed_[i]);
         if (!self.Get() || generation != generation_) return;
     }
 }
@@ -85,14 +86,9 @@ void Animator::FireEvent(const ClipEvent& event) {
         MethodRegistry::Invoke(event.function, go);
         return;
     }
-    std::vector<std::string> methods;
-    for (Component* component : go.GetComponents()) {
-        const std::string type = TypeRegistry::NameOf(*component);
-        const std::string method = type + "." + event.function;
-        if (!type.empty() && MethodRegistry::Contains(method) &&
-            std::find(methods.begin(), methods.end(), method) == methods.end())
-            methods.push_back(method);
-    }
+    // Held here: a handler may destroy this animator, and with it its lists.
+    const std::shared_ptr<const ClipEventHandlers::Lists> lists = handlers_.For(go, player_.sharedClip());
+    const std::vector<std::string>& methods = (*lists)[static_cast<size_t>(&event - player_.clip()->events.data())];
     if (methods.empty()) {
         Log::Warning("Clip event without a handler: " + event.function + " (on " + go.name() + ")");
         return;

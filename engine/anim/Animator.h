@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorState.h"
+#include "engine/anim/ClipEventHandlers.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Component.h"
 
@@ -43,6 +44,8 @@ private:
     Transform* FindTarget(const std::string& path) const;
 
     ClipPlayer player_;
+    ClipEventHandlers handlers_;
+    std::vector<const ClipEvent*> passed_;
     std::string current_;
     // Changes with every Play and stop, so an event handler that plays or stops ends the events of the old play.
     int generation_ = 0;

@@ -18,9 +18,9 @@ float ClipPlayer::normalizedTime() const {
     return clip_ && clip_->length > 0 ? elapsed_ / clip_->length : 1.0f;
 }
 
-std::vector<const ClipEvent*> ClipPlayer::Advance(float deltaTime) {
-    std::vector<const ClipEvent*> out;
-    if (!clip_ || deltaTime < 0) return out;
+void ClipPlayer::Advance(float deltaTime, std::vector<const ClipEvent*>& out) {
+    out.clear();
+    if (!clip_ || deltaTime < 0) return;
     const float length = clip_->length;
     const float from = elapsed_;
     const float to = from + deltaTime;
@@ -37,7 +37,6 @@ std::vector<const ClipEvent*> ClipPlayer::Advance(float deltaTime) {
         time_ = std::fmod(to, length);
     }
     fresh_ = false;
-    return out;
 }
 
 void ClipPlayer::CollectEvents(float from, float to, bool includeFrom, std::vector<const ClipEvent*>& out) const {

@@ -15,13 +15,15 @@ public:
     void Stop();
     bool isPlaying() const { return clip_ != nullptr; }
     const AnimationClip* clip() const { return clip_.get(); }
+    const std::shared_ptr<const AnimationClip>& sharedClip() const { return clip_; }
     // Seconds into the clip (wrapped when looping, at most the length otherwise).
     float time() const { return time_; }
     // Time played since the start, beyond the length.
     float normalizedTime() const;
 
-    // Moves the head by deltaTime (already scaled by the owner's speed); returns the events passed, in order.
-    std::vector<const ClipEvent*> Advance(float deltaTime);
+    // Moves the head by deltaTime (already scaled by the owner's speed); `passed` becomes the events passed, in
+    // order (its room is kept from call to call).
+    void Advance(float deltaTime, std::vector<const ClipEvent*>& passed);
 
 private:
     void CollectEvents(float from, float to, bool includeFrom, std::vector<const ClipEvent*>& out) const;

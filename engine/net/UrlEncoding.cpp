@@ -6,12 +6,9 @@ bool Unreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
            c == '.' || c == '~';
 }
-}  // namespace
 
-std::string UrlEncoding::Escape(const std::string& text) {
+void AppendEscaped(const std::string& text, std::string& out) {
     static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
     for (unsigned char c : text) {
         if (Unreserved(c)) {
             out += static_cast<char>(c);
@@ -21,16 +18,21 @@ std::string UrlEncoding::Escape(const std::string& text) {
             out += hex[c & 15];
         }
     }
-    return out;
 }
 
+}  // namespace
+
 std::string UrlEncoding::Form(const FormFields& fields) {
+    // Room for every byte escaped, so the body is made in one piece.
+    size_t room = 0;
+    for (const auto& [key, value] : fields) room += 3 * (key.size() + value.size()) + 2;
     std::string body;
+    body.reserve(room);
     for (const auto& [key, value] : fields) {
         if (!body.empty()) body += '&';
-        body += Escape(key);
+        AppendEscaped(key, body);
         body += '=';
-        body += Escape(value);
+        AppendEscaped(value, body);
     }
     return body;
 }

@@ -8,9 +8,8 @@ namespace eng {
 // Percent-encoding of UTF-8 text for URLs and application/x-www-form-urlencoded bodies.
 class UrlEncoding {
 public:
-    // Every byte except A-Z a-z 0-9 - _ . ~ becomes %XX (upper-case hex); a space becomes "%20".
-    static std::string Escape(const std::string& text);
-    // "k1=v1&k2=v2" in the given order, keys and values escaped.
+    // "k1=v1&k2=v2" in the given order, keys and values escaped: every byte except A-Z a-z 0-9 - _ . ~ becomes
+    // %XX (upper-case hex), a space "%20".
     static std::string Form(const FormFields& fields);
 };
 

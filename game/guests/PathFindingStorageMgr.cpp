@@ -93,26 +93,38 @@ void PathFindingStorageMgr::FindAllZoneOutNodeDict(const std::vector<PathFinding
         if (node->isZoneOutNode) allZoneOutNodeDict[node->Zone()].push_back(node);
 }
 
-std::optional<std::vector<PathFindingNode*>> PathFindingStorageMgr::IdListToNodeList(const std::vector<int>& ids,
-                                                                                   bool reversed) const {
-    std::vector<PathFindingNode*> out;
-    out.reserve(ids.size());
+bool PathFindingStorageMgr::AppendIdList(const std::vector<int>& ids, bool reversed,
+                                         std::vector<PathFindingNode*>& out) const {
+    const size_t before = out.size();
     for (size_t i = 0; i < ids.size(); ++i) {
         auto it = nodeDict.find(ids[reversed ? ids.size() - 1 - i : i]);
-        if (it == nodeDict.end()) return std::nullopt;
+        if (it == nodeDict.end()) {
+            out.resize(before);
+            return false;
+        }
         out.push_back(it->second);
     }
-    return out;
+    return true;
 }
 
 std::optional<std::vector<PathFindingNode*>> PathFindingStorageMgr::TryGetPath(const PathFindingNode& startNode,
                                                                             const PathFindingNode& endNode) const {
-    if (startNode.nodeId == endNode.nodeId) return std::vector<PathFindingNode*>{const_cast<PathFindingNode*>(&startNode)};
+    std::vector<PathFindingNode*> path;
+    if (!TryAppendPath(startNode, endNode, path)) return std::nullopt;
+    return path;
+}
+
+bool PathFindingStorageMgr::TryAppendPath(const PathFindingNode& startNode, const PathFindingNode& endNode,
+                                          std::vector<PathFindingNode*>& out) const {
+    if (startNode.nodeId == endNode.nodeId) {
+        out.push_back(const_cast<PathFindingNode*>(&startNode));
+        return true;
+    }
     if (auto it = pathDict.find({startNode.nodeId, endNode.nodeId}); it != pathDict.end())
-        return IdListToNodeList(it->second.path, false);
+        return AppendIdList(it->second.path, false, out);
     if (auto it = pathDict.find({endNode.nodeId, startNode.nodeId}); it != pathDict.end())
-        return IdListToNodeList(it->second.path, true);
-    return std::nullopt;
+        return AppendIdList(it->second.path, true, out);
+    return false;
 }
 
 float PathFindingStorageMgr::TryGetDistance(const PathFindingNode& startNode, const PathFindingNode& endNode) const {

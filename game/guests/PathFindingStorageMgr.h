@@ -37,6 +37,9 @@ public:
     // Null when the cache holds neither direction, or names a node not indexed.
     std::optional<std::vector<PathFindingNode*>> TryGetPath(const PathFindingNode& startNode,
                                                             const PathFindingNode& endNode) const;
+    // The same path added at the end of out; false, leaving out as it was, where TryGetPath gives null.
+    bool TryAppendPath(const PathFindingNode& startNode, const PathFindingNode& endNode,
+                       std::vector<PathFindingNode*>& out) const;
     // -1 with a warning when the cache holds neither direction.
     float TryGetDistance(const PathFindingNode& startNode, const PathFindingNode& endNode) const;
 
@@ -45,7 +48,8 @@ public:
     const std::unordered_map<int, PathFindingNode*>& GetNodeDict() const { return nodeDict; }
 
 private:
-    std::optional<std::vector<PathFindingNode*>> IdListToNodeList(const std::vector<int>& ids, bool reversed) const;
+    // The ids' nodes added at the end of out; false, leaving out as it was, when one is not indexed.
+    bool AppendIdList(const std::vector<int>& ids, bool reversed, std::vector<PathFindingNode*>& out) const;
 
     std::unordered_map<int, PathFindingNode*> nodeDict;
     ZoneOutNodeDict allZoneOutNodeDict;

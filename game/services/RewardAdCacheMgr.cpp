@@ -57,7 +57,10 @@ void RewardAdCacheMgr::TryLoadOneAd() {
         LoadOneAd();
         return;
     }
-    LogUtil::Log("当前缓存的广告>3，数量:" + std::to_string(rewardAdList.size()));
+    // Said every 5 s while the cache is full: the line is put together in a kept buffer.
+    fullLine_.assign("当前缓存的广告>3，数量:");
+    fullLine_ += std::to_string(rewardAdList.size());
+    LogUtil::Log(fullLine_);
 }
 
 void RewardAdCacheMgr::LoadOneAd() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -43,6 +44,7 @@ private:
     void LogCounts(const char* pattern) const;
 
     bool initRequested_ = false;
+    std::string fullLine_;
     std::shared_ptr<IntervalTimer> timer_;
 };
 

@@ -9,6 +9,7 @@
 #include "game/guests/GuestGenMgr.h"
 #include "game/effects/EffectSeams.h"
 #include "game/guests/leisure/GuestActivityBehaviours.h"
+#include "game/park/camera/IQuickUpdateCanvas.h"
 #include "game/park/framework/ParkAnalytics.h"
 #include "game/park/framework/ParkScreenLock.h"
 #include "game/park/zones/mailbox/MailBoxServices.h"
@@ -25,6 +26,7 @@
 #include "game/startup/MainTaskGoTos.h"
 #include "game/startup/ParkEffectSeam.h"
 #include "game/startup/ParkEventServicesWiring.h"
+#include "game/startup/QuickUpdateCanvasAdapter.h"
 #include "game/startup/TutorialSeamAdapters.h"
 #include "game/startup/UpgradeParkAdapter.h"
 #include "game/startup/ZoneEffects.h"
@@ -52,6 +54,7 @@ void WireSeams() {
     ParkEffects::Set(std::make_shared<ZoneEffects>());
     IMainPageEffects::Install(std::make_shared<MainPageEffects>());
     IUpgradePark::Install(std::make_shared<UpgradeParkAdapter>());
+    IQuickUpdateCanvas::Install(std::make_shared<QuickUpdateCanvasAdapter>());
     MainTaskGoTos::Install();
     WireTutorialSeams();
     SdkReports::Install({

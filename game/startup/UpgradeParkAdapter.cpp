@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/util/LogUtil.h"
+#include "game/park/camera/BuildingQuickUpgradeMgr.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/framework/UpgradePresentation.h"
 #include "game/park/scene/SceneBuildEffectMgr.h"
@@ -30,6 +31,10 @@ eng::Vector3 UpgradeParkAdapter::FocusPosition(parkObjIdEnum id) {
 
 void UpgradeParkAdapter::TryPlayZoneEffect(parkObjIdEnum, Action play) {
     SceneBuildEffectMgr::Instance().TryPlayZoneEffect(std::move(play));
+}
+
+void UpgradeParkAdapter::FocusOnUpdateBuilding(parkObjIdEnum buildingId) {
+    BuildingQuickUpgradeMgr::Instance().FocusOnUpdateBuilding(static_cast<int>(buildingId));
 }
 
 }  // namespace game

@@ -142,7 +142,9 @@ DataHandlerCallResult TreasureHuntDataHandler::TryUseTreasureHuntStartAdOneTimeT
 }
 
 int TreasureHuntDataHandler::GetTreasureHuntFreeStartRecoverTimesToday() {
-    return ReadDaily(EveryDayStorageKey::treasureHuntFreeStartRecoverTimesToday);
+    // Read by the free-start check every second: its key is made once.
+    static const std::string key = EveryDayStorageKey::treasureHuntFreeStartRecoverTimesToday;
+    return ReadDaily(key);
 }
 
 void TreasureHuntDataHandler::AddTreasureHuntFreeStartRecoverTimesToday(int times) {

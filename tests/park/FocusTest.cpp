@@ -1,11 +1,14 @@
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "engine/core/Time.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/core/events/EventMgr.h"
 #include "game/park/camera/BuildingQuickUpgradeMgr.h"
-#include "game/park/camera/QuickUpgradeSeam.h"
+#include "game/park/camera/IQuickUpdateCanvas.h"
+#include "game/park/framework/ParkScreenLock.h"
 #include "game/park/scene/GameSceneObjMgr.h"
 #include "tests/park/ParkCameraFixture.h"
 
@@ -25,7 +28,8 @@ protected:
     void TearDown() override {
         game::EventMgr::Instance().occupyMainPage.RemoveAllListeners();
         game::EventMgr::Instance().releaseOccupyMainPage.RemoveAllListeners();
-        game::QuickUpgradeSeam::Install({});
+        game::IQuickUpdateCanvas::Install(nullptr);
+        game::ParkScreenLock::Install({});
         ParkCameraFixture::TearDown();
     }
     // Frames until done is set (at most limit), counting the frames that zoomed and those that moved.
@@ -141,6 +145,22 @@ TEST_F(FocusTest, TheCameraLockFollowsItsTargetFromTheNextFrameAndStopsWhenItIsG
     EXPECT_LE(logs.lines.size(), errors + 1);
 }
 
+// Records what the quick upgrade asks of the ring on its canvas, with the camera's x at that moment.
+class RingSteps : public game::IQuickUpdateCanvas {
+public:
+    RingSteps(std::vector<std::string>& seen, std::function<float()> cameraX) : seen_(seen), cameraX_(cameraX) {}
+    void Init(eng::GameObject& c, int id) override {
+        seen_.push_back("canvas " + std::to_string(id) + " at " + std::to_string(static_cast<int>(c.transform().position().x)));
+    }
+    void CreateButtons(eng::GameObject&) override {
+        seen_.push_back("buttons at " + std::to_string(static_cast<int>(std::round(cameraX_()))));
+    }
+
+private:
+    std::vector<std::string>& seen_;
+    std::function<float()> cameraX_;
+};
+
 TEST_F(FocusTest, TheQuickUpgradeCanvasExistsBeforeTheMoveAndGetsItsButtonsAfterIt) {
     auto* hall = eng::GameObject::Create("building_20050");
     hall->transform().SetPosition({8, 1.9f, 0});
@@ -148,19 +168,32 @@ TEST_F(FocusTest, TheQuickUpgradeCanvasExistsBeforeTheMoveAndGetsItsButtonsAfter
     auto* factory = eng::GameObject::Create("SceneObjMgr")->AddComponent<game::GameSceneObjMgr>();
     factory->quickUpdateCanvas = eng::Template::Parse(R"({"name":"QuickUpdateCanvas"})", "QuickUpdateCanvas.prefab");
     std::vector<std::string> seen;
-    game::QuickUpgradeSeam::Install({
+    game::ParkScreenLock::Install({
         [&](float s) { seen.push_back("lock " + std::to_string(static_cast<int>(s))); },
         [&] { seen.push_back("unlock"); },
-        [&](eng::GameObject& c, int id) {
-            seen.push_back("canvas " + std::to_string(id) + " at " + std::to_string(static_cast<int>(c.transform().position().x)));
-        },
-        [&](eng::GameObject&) { seen.push_back("buttons at " + std::to_string(static_cast<int>(std::round(Pos().x)))); },
     });
-    game::BuildingQuickUpgradeMgr::Instance().FocusOnUpdateBuilding(20050);
+    game::IQuickUpdateCanvas::Install(std::make_shared<RingSteps>(seen, [this] { return Pos().x; }));
+    auto& quick = game::BuildingQuickUpgradeMgr::Instance();
+    quick.FocusOnUpdateBuilding(20050);
     EXPECT_EQ(seen, (std::vector<std::string>{"lock 5", "canvas 20050 at 8"}));
-    EXPECT_NE(game::BuildingQuickUpgradeMgr::Instance().QuickUpdateCanvas(), nullptr);
+    eng::GameObject* canvas = quick.QuickUpdateCanvas();
+    ASSERT_NE(canvas, nullptr);
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"lock 5", "canvas 20050 at 8", "unlock", "buttons at 8"}));
+
+    // While its canvas is there no second one opens; once it is gone the next building's does.
+    seen.clear();
+    quick.FocusOnUpdateBuilding(20050);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(logs.Contains("a canvas is open already"));
+    EXPECT_EQ(quick.QuickUpdateCanvas(), canvas);
+    eng::Object::DestroyImmediate(canvas);
+    quick.FocusOnUpdateBuilding(20050);
+    EXPECT_EQ(seen, (std::vector<std::string>{"lock 5", "canvas 20050 at 8"}));
+    // A canvas closed before the camera arrives gets no buttons, and the screen is unlocked all the same.
+    eng::Object::DestroyImmediate(quick.QuickUpdateCanvas());
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"lock 5", "canvas 20050 at 8", "unlock"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Template.h"
 #include "engine/data/TemplateInstantiator.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/null/NullBackend.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/TutorialDataHandler.h"
@@ -52,6 +54,29 @@ protected:
         if (Shown(row.maxImage)) return "max";
         return Text(row.needValueText);
     }
+    // The ring (its mask and buttons) is drawn after the building it stands over and the main page's canvas,
+    // and before the windows' canvas.
+    void ExpectDrawnOverTheParkAndThePage(QuickUpdateCanvas& ring, eng::GameObject& building) {
+        eng::Graphics::Install(std::make_unique<eng::NullBackend>());
+        RunFrames(1);
+        // The last entry drawn for the object or, with `below`, for anything under it.
+        auto last = [](eng::GameObject& root, bool below) {
+            int found = -1;
+            const auto& entries = eng::Graphics::LastDrawList().Entries();
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (const auto* c = dynamic_cast<const eng::Component*>(entries[i].drawable))
+                    for (const eng::Transform* t = &c->transform(); t; t = below ? t->parent() : nullptr)
+                        if (t == &root.transform()) found = static_cast<int>(i);
+            return found;
+        };
+        const int drawnRing = last(ring.gameObject(), true);
+        EXPECT_GE(drawnRing, 0);
+        EXPECT_GT(drawnRing, last(building, true)) << "the ticket office covers the ring";
+        EXPECT_GT(drawnRing, last(*eng::GameObject::Find("MainPageCanvas"), false)) << "the main page covers it";
+        EXPECT_LT(drawnRing, last(game::WindowMgr::instance->gameObject(), false)) << "the ring covers the windows";
+        eng::Graphics::Install(nullptr);
+    }
+
     BottomButtonBar* bar = nullptr;
 };
 
@@ -143,6 +168,8 @@ TEST_F(QuickUpgradeTest, TheRingOverTheTicketOfficeUpgradesOncePerOpening) {
         EXPECT_NEAR(at.y - centre.y, cases[i].y, 2e-3) << cases[i].property;
         EXPECT_EQ(button->IsLit(), cases[i].lit) << cases[i].property;
     }
+    ExpectDrawnOverTheParkAndThePage(*ring, *focus->obj);
+
     ASSERT_TRUE(TapRef(ring->Buttons()[0]->upgradeButton));
     Seconds(0.3f);
     ASSERT_FALSE(Toasts().empty());

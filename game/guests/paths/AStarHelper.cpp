@@ -15,12 +15,18 @@ float AStarHelper::GetDistanceBetweenNode(const PathFindingNode& startNode, cons
 }
 
 void AStarHelper::SortOpenList(std::vector<PathFindingNode*>& openList) {
-    std::stable_sort(openList.begin(), openList.end(),
-                     [](const PathFindingNode* a, const PathFindingNode* b) { return a->tmpF < b->tmpF; });
+    // An insertion sort: stable, and it needs no buffer.
+    for (size_t i = 1; i < openList.size(); ++i) {
+        PathFindingNode* node = openList[i];
+        size_t at = i;
+        for (; at > 0 && node->tmpF < openList[at - 1]->tmpF; --at) openList[at] = openList[at - 1];
+        openList[at] = node;
+    }
 }
 
-std::vector<PathFindingNode*> AStarHelper::GetPathByEndNode(PathFindingNode& node, unsigned stamp, float& distance) {
-    std::vector<PathFindingNode*> path{&node};
+void AStarHelper::GetPathByEndNode(PathFindingNode& node, unsigned stamp, float& distance,
+                                   std::vector<PathFindingNode*>& path) {
+    path.assign(1, &node);
     distance = 0;
     // A parent is always a node closed earlier in the same search, so the chain ends; the bound only guards it.
     for (PathFindingNode* cur = &node; cur->searchStamp == stamp && cur->tmpParentNode && path.size() < 100000;) {
@@ -30,7 +36,6 @@ std::vector<PathFindingNode*> AStarHelper::GetPathByEndNode(PathFindingNode& nod
         cur = parent;
     }
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
 }  // namespace game

@@ -14,10 +14,12 @@ public:
     static float GetDistanceToEndNode(const PathFindingNode& node, const PathFindingNode& endNode);
     static float GetDistanceBetweenNode(const PathFindingNode& startNode, const PathFindingNode& endNode);
     // By F ascending; entries with equal F keep their order (what a bubble sort that swaps only a greater left
-    // neighbour gives).
+    // neighbour gives). In place: the list is nearly sorted from one step to the next.
     static void SortOpenList(std::vector<PathFindingNode*>& openList);
-    // The chain of parents set by the search numbered stamp, from its root to node, and its length.
-    static std::vector<PathFindingNode*> GetPathByEndNode(PathFindingNode& node, unsigned stamp, float& distance);
+    // The chain of parents set by the search numbered stamp, from its root to node, into path (its room kept), and
+    // its length.
+    static void GetPathByEndNode(PathFindingNode& node, unsigned stamp, float& distance,
+                                 std::vector<PathFindingNode*>& path);
 };
 
 }  // namespace game

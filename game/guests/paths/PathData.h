@@ -9,7 +9,8 @@ namespace game {
 class PathFindingNode;
 
 // A walkable path: the points to walk, the nodes they came from (none for a queue's point path), a zone tag and the
-// length its search reported. Callers extend it in place.
+// length its search reported. Callers extend it in place. An ended path leaves its lists' room to the finders'
+// next paths (PathDataPool).
 class PathData {
 public:
     std::vector<PathFindingNode*> nodeList;
@@ -19,7 +20,14 @@ public:
 
     PathData() = default;
     PathData(std::vector<PathFindingNode*> nodes, std::string zoneTag, float length);
+    PathData(const PathData&) = default;
+    PathData(PathData&&) noexcept = default;
+    PathData& operator=(const PathData&) = default;
+    PathData& operator=(PathData&&) noexcept = default;
+    ~PathData();
 
+    // nodes and their points in place of the lists' contents (their room kept, or the pool's).
+    void SetNodes(const std::vector<PathFindingNode*>& nodes);
     void Add(const PathData& other);
     void AddPointToFirst(eng::Vector3 point);
     void AddPointToEnd(eng::Vector3 point);

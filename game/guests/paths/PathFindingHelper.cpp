@@ -24,17 +24,17 @@ bool Links(const PathFindingNode& node, const PathFindingNode* target) {
 
 }  // namespace
 
-std::vector<PathFindingNode*> PathFindingHelper::findPathByAStar(PathFindingNode& startNode,
-                                                                 PathFindingNode& endNode, float& distance,
-                                                                 const std::string&,
-                                                                 const std::vector<std::string>&) {
+void PathFindingHelper::findPathByAStar(PathFindingNode& startNode, PathFindingNode& endNode, float& distance,
+                                        std::vector<PathFindingNode*>& path, const std::string&,
+                                        const std::vector<std::string>&) {
     const unsigned stamp = ++stamp_;
     startNode.searchStamp = stamp;
     startNode.tmpG = 0;
     startNode.tmpH = AStarHelper::GetDistanceToEndNode(startNode, endNode);
     startNode.tmpParentNode = nullptr;
     startNode.tmpF = startNode.tmpG + startNode.tmpH;
-    std::vector<PathFindingNode*> openList{&startNode};
+    std::vector<PathFindingNode*>& openList = openList_;
+    openList.assign(1, &startNode);
     for (int i = 0; i < AStarHelper::kMaxIterations; ++i) {
         AStarHelper::SortOpenList(openList);
         if (openList.empty()) break;
@@ -44,12 +44,12 @@ std::vector<PathFindingNode*> PathFindingHelper::findPathByAStar(PathFindingNode
         current->closedStamp = stamp;
         Expand(*current, endNode, stamp, openList);
     }
-    std::vector<PathFindingNode*> path = AStarHelper::GetPathByEndNode(endNode, stamp, distance);
+    openList.clear();
+    AStarHelper::GetPathByEndNode(endNode, stamp, distance, path);
     lastReached_ = path.front() == &startNode;
     if (!lastReached_)
         LogUtil::LogErr("A* did not reach node " + std::to_string(endNode.nodeId) + " from node " +
                         std::to_string(startNode.nodeId));
-    return path;
 }
 
 void PathFindingHelper::Expand(PathFindingNode& current, PathFindingNode& endNode, unsigned stamp,

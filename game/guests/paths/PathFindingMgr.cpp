@@ -18,14 +18,25 @@ using NodeList = std::vector<PathFindingNode*>;
 
 bool Missing(float distance) { return std::fabs(distance + 1) < 0.0001f; }
 
-struct ExitDistance {
-    PathFindingNode* exit;
-    float distance;
-};
+// Removes the first node among list[begin, end).
+void RemoveFirst(NodeList& list, size_t begin, size_t end, const PathFindingNode* node) {
+    const auto last = list.begin() + static_cast<std::ptrdiff_t>(end);
+    auto it = std::find(list.begin() + static_cast<std::ptrdiff_t>(begin), last, node);
+    if (it == last) {
+        LogUtil::LogWarn("???");
+        return;
+    }
+    list.erase(it);
+}
 
-// The zone's exits with their cached distance from node; false after the warning when there are none.
-bool ExitsWithDistance(const PathFindingStorageMgr& cache, const PathFindingNode& node, const char* noExits,
-                       const char* noDistance, std::vector<ExitDistance>& out) {
+}  // namespace
+
+void PathFindingMgr::Awake() { PathFindingTraversingHelper::Init(); }
+
+bool PathFindingMgr::ExitsWithDistance(const PathFindingNode& node, const char* noExits, const char* noDistance,
+                                       std::vector<ExitDistance>& out) {
+    const PathFindingStorageMgr& cache = PathFindingStorageMgr::Instance();
+    out.clear();
     const auto& dict = cache.GetAllZoneOutNodeDict();
     auto it = dict.find(node.Zone());
     if (it == dict.end() || it->second.empty()) {
@@ -40,43 +51,36 @@ bool ExitsWithDistance(const PathFindingStorageMgr& cache, const PathFindingNode
     return !out.empty();
 }
 
-void RemoveFirst(NodeList& list, const PathFindingNode* node) {
-    auto it = std::find(list.begin(), list.end(), node);
-    if (it == list.end()) {
-        LogUtil::LogWarn("???");
-        return;
-    }
-    list.erase(it);
+PathData PathFindingMgr::Made(const std::string& zoneTag, float distance) const {
+    PathData path;
+    path.SetNodes(nodes_);
+    path.tag = zoneTag;
+    path.distance = distance;
+    return path;
 }
 
-}  // namespace
-
-void PathFindingMgr::Awake() { PathFindingTraversingHelper::Init(); }
-
 PathData PathFindingMgr::FindPath(PathFindingNode& start, PathFindingNode& end, const std::string& zoneTag) {
-    PathFindingStorageMgr& cache = PathFindingStorageMgr::Instance();
+    nodes_.clear();
     if (start.Zone() == end.Zone()) {
-        if (auto cached = cache.TryGetPath(start, end)) return PathData(std::move(*cached), zoneTag, 0);
+        if (PathFindingStorageMgr::Instance().TryAppendPath(start, end, nodes_)) return Made(zoneTag, 0);
         return FindPathBase(start, end, zoneTag);
     }
-    PathData joined;
-    if (TryFindPathBetweenZones(start, end, zoneTag, joined)) return joined;
+    float distance = 0;
+    if (TryFindPathBetweenZones(start, end, distance)) return Made(zoneTag, distance);
     return FindPathBase(start, end, zoneTag);
 }
 
-bool PathFindingMgr::TryFindPathBetweenZones(PathFindingNode& start, PathFindingNode& end, const std::string& zoneTag,
-                                             PathData& out) {
-    PathFindingStorageMgr& cache = PathFindingStorageMgr::Instance();
-    std::vector<ExitDistance> startExits, endExits;
-    if (!ExitsWithDistance(cache, start, "未查询到起点区域的出口节点", "未查询到到任何起点区域的出口节点距离", startExits))
+bool PathFindingMgr::TryFindPathBetweenZones(PathFindingNode& start, PathFindingNode& end, float& distance) {
+    const PathFindingStorageMgr& cache = PathFindingStorageMgr::Instance();
+    if (!ExitsWithDistance(start, "未查询到起点区域的出口节点", "未查询到到任何起点区域的出口节点距离", startExits_))
         return false;
-    if (!ExitsWithDistance(cache, end, "未查询到终点区域的出口节点", "未查询到到任何终点区域的出口节点距离", endExits))
+    if (!ExitsWithDistance(end, "未查询到终点区域的出口节点", "未查询到到任何终点区域的出口节点距离", endExits_))
         return false;
     float best = std::numeric_limits<float>::max();
     PathFindingNode* bestA = nullptr;
     PathFindingNode* bestB = nullptr;
-    for (const ExitDistance& a : startExits) {
-        for (const ExitDistance& b : endExits) {
+    for (const ExitDistance& a : startExits_) {
+        for (const ExitDistance& b : endExits_) {
             const float between = cache.TryGetDistance(*a.exit, *b.exit);
             if (Missing(between)) continue;
             const float total = a.distance + between + b.distance;
@@ -91,18 +95,16 @@ bool PathFindingMgr::TryFindPathBetweenZones(PathFindingNode& start, PathFinding
         LogUtil::LogWarn("未查询到任何区域出口节点间的距离");
         return false;
     }
-    auto first = cache.TryGetPath(start, *bestA);
-    if (!first) return LogUtil::LogWarn("未查询到第一段路径"), false;
-    auto second = cache.TryGetPath(*bestA, *bestB);
-    if (!second) return LogUtil::LogWarn("未查询到第二段路径"), false;
-    auto third = cache.TryGetPath(*bestB, end);
-    if (!third) return LogUtil::LogWarn("未查询到第三段路径"), false;
-    RemoveFirst(*first, bestA);
-    RemoveFirst(*second, bestB);
-    NodeList nodes = std::move(*first);
-    nodes.insert(nodes.end(), second->begin(), second->end());
-    nodes.insert(nodes.end(), third->begin(), third->end());
-    out = PathData(std::move(nodes), zoneTag, best);
+    nodes_.clear();
+    if (!cache.TryAppendPath(start, *bestA, nodes_)) return LogUtil::LogWarn("未查询到第一段路径"), false;
+    const size_t second = nodes_.size();
+    if (!cache.TryAppendPath(*bestA, *bestB, nodes_)) return LogUtil::LogWarn("未查询到第二段路径"), false;
+    const size_t third = nodes_.size();
+    if (!cache.TryAppendPath(*bestB, end, nodes_)) return LogUtil::LogWarn("未查询到第三段路径"), false;
+    // Each exit is left out of the piece that ends on it (the later piece first, so the earlier one's place holds).
+    RemoveFirst(nodes_, second, third, bestB);
+    RemoveFirst(nodes_, 0, second, bestA);
+    distance = best;
     return true;
 }
 
@@ -121,8 +123,8 @@ PathData PathFindingMgr::FindPath(eng::Vector3 startPos, eng::Vector3 endPos, co
 
 PathData PathFindingMgr::FindPathBase(PathFindingNode& start, PathFindingNode& end, const std::string& zoneTag) {
     float distance = 0;
-    NodeList nodes = PathFindingHelper::findPathByAStar(start, end, distance);
-    return PathData(std::move(nodes), zoneTag, distance);
+    PathFindingHelper::findPathByAStar(start, end, distance, nodes_);
+    return Made(zoneTag, distance);
 }
 
 PathFindingNode* PathFindingMgr::FindClosestNodeByPos(eng::Vector3 point, const std::string& zoneTag) const {

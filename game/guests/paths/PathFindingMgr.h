@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -34,8 +35,22 @@ public:
     }
 
 private:
-    bool TryFindPathBetweenZones(PathFindingNode& startNode, PathFindingNode& endNode, const std::string& zoneTag,
-                                 PathData& out);
+    struct ExitDistance {
+        PathFindingNode* exit;
+        float distance;
+    };
+
+    // The zone's exits with their cached distance from node into out; false after the warning when there are none.
+    static bool ExitsWithDistance(const PathFindingNode& node, const char* noExits, const char* noDistance,
+                                  std::vector<ExitDistance>& out);
+    // The cached pieces from start through the best pair of exits to end, into nodes_.
+    bool TryFindPathBetweenZones(PathFindingNode& startNode, PathFindingNode& endNode, float& distance);
+    // nodes_ as the path, tag and length.
+    PathData Made(const std::string& zoneTag, float distance) const;
+
+    // Kept from query to query for their room: a path is put together here and copied out at its size.
+    std::vector<ExitDistance> startExits_, endExits_;
+    std::vector<PathFindingNode*> nodes_;
 };
 
 }  // namespace game

@@ -4,11 +4,10 @@
 
 namespace game {
 
-std::vector<eng::Vector3> PathFindingNodeUtil::ToList(const std::vector<PathFindingNode*>& nodes) {
-    std::vector<eng::Vector3> points;
+void PathFindingNodeUtil::ToList(const std::vector<PathFindingNode*>& nodes, std::vector<eng::Vector3>& points) {
+    points.clear();
     points.reserve(nodes.size());
     for (const PathFindingNode* node : nodes) points.push_back(node->Position());
-    return points;
 }
 
 }  // namespace game

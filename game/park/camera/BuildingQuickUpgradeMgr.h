@@ -5,8 +5,9 @@
 
 namespace game {
 
-// Opens a building's quick-upgrade canvas: the screen locked, the canvas made at the building, a focus move to the
-// building, and only when the move has ended the screen unlocked and the canvas's buttons made.
+// Opens a building's quick-upgrade canvas: the screen locked, the canvas copied at the building, a focus move to
+// the building, and only when the move has ended the screen unlocked and the canvas's buttons made. One canvas at
+// a time: while the one it opened last is still there, another request is refused with an error line.
 class BuildingQuickUpgradeMgr {
 public:
     static constexpr float kLockSeconds = 5;
@@ -19,7 +20,7 @@ public:
 
 private:
     void ShowQuickUpdateCanvas(int parkObjIdEnum);
-    void ShowEffectAfterMoveCanvas();
+    static void ShowEffectAfterMoveCanvas(const eng::Ref<eng::GameObject>& canvas);
 
     eng::Ref<eng::GameObject> canvas_;
 };

@@ -15,7 +15,6 @@
 #include "game/state/handlers/MainTaskCtrlItemOrder.h"
 #include "game/state/handlers/MainTaskCtrlItemPraiseValue.h"
 #include "game/state/handlers/MainTaskCtrlItemUnlockZone.h"
-#include "game/core/localisation/ToastText.h"
 
 namespace game {
 
@@ -102,7 +101,7 @@ DataHandlerCallResult MainTaskDataHandler::CompleteTask() {
     ItemDataHandler::Instance().GainItems(rewards);
     MainDataHandler::SaveLocalData();
     EventMgr::Instance().mainTaskProgressChange.Invoke();
-    return DataHandlerCallResult::GetSucc(ToastText::Get("ShowToast_RewardSuccess"));
+    return DataHandlerCallResult::SuccWithKey("ShowToast_RewardSuccess");
 }
 
 const MainTaskStorageModel* MainTaskDataHandler::Record() const {

@@ -9,7 +9,6 @@
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
-#include "game/core/localisation/ToastText.h"
 #include "game/state/handlers/UnlockConditionHelper.h"
 
 namespace game {
@@ -74,7 +73,7 @@ DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(const ZoneConfig* conf
     for (const auto& cost : config->unlockCost)
         if (!ItemDataHandler::Instance().CheckIsItemEnough(cost))
             return DataHandlerCallResult::FailWithKey("ShowToast_ResourceNotEnough");
-    return DataHandlerCallResult::GetSucc(ToastText::Get("ShowToast_CanUnlockZone"));
+    return DataHandlerCallResult::SuccWithKey("ShowToast_CanUnlockZone");
 }
 
 DataHandlerCallResult ZoneDataHandler::CheckCanZoneUnlock(parkObjIdEnum zoneId) {

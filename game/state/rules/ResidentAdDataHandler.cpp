@@ -7,7 +7,6 @@
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/MainDataHandler.h"
 #include "game/core/util/DateUtil.h"
-#include "game/core/localisation/ToastText.h"
 
 namespace game {
 
@@ -52,7 +51,7 @@ DataHandlerCallResult ResidentAdDataHandler::ProcessWatchAdSucc() {
     ++_storage->totalResidentNum;
     MainDataHandler::SaveLocalData();
     EventMgr::Instance().residentAdPlaySuccess.Invoke();
-    return DataHandlerCallResult::GetSucc(ToastText::Get("showToast_IncreaseRevenueSuccess"));
+    return DataHandlerCallResult::SuccWithKey("showToast_IncreaseRevenueSuccess");
 }
 
 int64_t ResidentAdDataHandler::GetRemainSec() {

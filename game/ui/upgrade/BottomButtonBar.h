@@ -9,7 +9,6 @@ namespace game {
 
 class ConvenientUpgradeDialog;
 class IntervalTimer;
-class QuickUpdateCanvas;
 
 // The main page's bottom bar: the upgrade window's button, the quick-upgrade button (lit when a building can be
 // upgraded now, grey when not yet, hidden when all are at their maximum) and two test buttons. The quick-upgrade
@@ -27,8 +26,6 @@ public:
     eng::Ref<eng::Button> test_GetPraiseButton;
     eng::Ref<ConvenientUpgradeDialog> convenientUpgradeDialog;
     eng::Ref<eng::Transform> convenientUpgradeDialogFather;
-    // The ring shown over a building, copied for each quick upgrade.
-    eng::Ref<QuickUpdateCanvas> quickUpdateCanvas;
     bool canUpgradeBtnClick = true;
 
     template <class V>
@@ -40,7 +37,6 @@ public:
         v("test_GetPraiseButton", test_GetPraiseButton);
         v("convenientUpgradeDialog", convenientUpgradeDialog);
         v("convenientUpgradeDialogFather", convenientUpgradeDialogFather);
-        v("quickUpdateCanvas", quickUpdateCanvas);
     }
 
     void Awake() override;

@@ -8,7 +8,7 @@
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/rules/BuildingUpgradeRules.h"
 #include "game/ui/upgrade/ConvenientUpgradeDialog.h"
-#include "game/ui/upgrade/QuickUpgradeRing.h"
+#include "game/ui/upgrade/IUpgradePark.h"
 #include "game/ui/upgrade/UpgradeUi.h"
 
 namespace game {
@@ -87,7 +87,7 @@ void ConvenientUpgradeItem::OnUpgradeButtonClicked() {
     AnalysisMgr::Instance().ClickQuickUpdateBuildingButton();
     switch (BuildingUpgradeRules::GetBuildingQuickUpgradeData(*_buildingConfig).state) {
         case ParkObjStateEnum::CanBuy:
-            QuickUpgradeRing::FocusOnUpdateBuilding(buildingId);
+            IUpgradePark::Get().FocusOnUpdateBuilding(buildingId);
             dialog->DestroyNow();
             break;
         case ParkObjStateEnum::InsufficientExp:

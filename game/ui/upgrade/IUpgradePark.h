@@ -8,7 +8,7 @@
 namespace game {
 
 // What the upgrade presentations ask of the park map: flying the camera to a building or zone and back, where
-// a zone's unlock effect plays, and the queue of the zone builds. Start-up installs the park's; until then (or
+// a zone's unlock effect plays, the queue of the zone builds, and the quick-upgrade ring over a building. Start-up installs the park's; until then (or
 // after Install(nullptr)) an unwired default logs an error per call and still calls every completion.
 class IUpgradePark {
 public:
@@ -23,6 +23,8 @@ public:
     virtual eng::Vector3 FocusPosition(parkObjIdEnum id) = 0;
     // Runs the zone's unlock presentation on the next frame unless a higher-ranked build effect wins.
     virtual void TryPlayZoneEffect(parkObjIdEnum zoneId, Action play) = 0;
+    // Opens the quick-upgrade ring over the building: the camera flies there first, the buttons come on arrival.
+    virtual void FocusOnUpdateBuilding(parkObjIdEnum buildingId) = 0;
 
     static IUpgradePark& Get();
     static void Install(std::shared_ptr<IUpgradePark> park);

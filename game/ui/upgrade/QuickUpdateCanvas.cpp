@@ -40,7 +40,11 @@ float QuickUpdateCanvas::GetItemDistance() const {
 }
 
 void QuickUpdateCanvas::Init(parkObjIdEnum parkObjId) {
-    if (auto* canvas = GetComponent<eng::Canvas>()) canvas->worldCamera = eng::Ref<eng::Camera>(eng::Camera::main());
+    // Over the whole park (its mask dims every building and guest) and the main page, under the windows.
+    if (auto* canvas = GetComponent<eng::Canvas>()) {
+        canvas->worldCamera = eng::Ref<eng::Camera>(eng::Camera::main());
+        canvas->sortingLayerName = "UI";
+    }
     _parkObjIdEnum = parkObjId;
     _buildingConfig = BuildingConfigMgr::Instance().GetBuildingConfig(parkObjId);
     _updateGameObjects.clear();

@@ -30,4 +30,6 @@ void UpgradeParkUnwired::TryPlayZoneEffect(parkObjIdEnum zoneId, Action play) {
     if (play) play();
 }
 
+void UpgradeParkUnwired::FocusOnUpdateBuilding(parkObjIdEnum buildingId) { Unwired("quick upgrade", buildingId); }
+
 }  // namespace game

@@ -12,6 +12,7 @@ public:
     void ResumeCamera() override;
     eng::Vector3 FocusPosition(parkObjIdEnum id) override;
     void TryPlayZoneEffect(parkObjIdEnum zoneId, Action play) override;
+    void FocusOnUpdateBuilding(parkObjIdEnum buildingId) override;
 
 private:
     static void Unwired(const char* call, parkObjIdEnum id);

@@ -174,6 +174,41 @@ TEST_F(AnimComponentsTest, ClipColourAndSpriteKeysReachTheSpriteRendererAndQuali
     EXPECT_TRUE(log.Contains("Clip event without a handler: OnNothing"));
 }
 
+// A bare mark calls the components the object has when the mark fires: one added later answers from the next
+// mark on, a destroyed one no longer does, and each clip's marks keep their own handlers when states take turns.
+TEST_F(AnimComponentsTest, BareMarksCallTheComponentsTheObjectHasWhenTheyFire) {
+    RegisterRig();
+    testutil::LogCapture log;
+    GameObject* go = GameObject::Create("skier");
+    auto* rig = go->AddComponent<Rig>();
+    auto* animator = go->AddComponent<eng::Animator>();
+    animator->states.push_back({"cut", eng::AnimationClip::Parse(
+        R"({"length": 1, "loop": true, "events": [{"time": 0.5, "function": "OnSpeedCut"}]})", "cut")});
+    animator->states.push_back({"other", eng::AnimationClip::Parse(R"({"length": 1, "loop": true, "events": [
+        {"time": 0.25, "function": "OnNothing"}, {"time": 0.5, "function": "OnSpeedCut"}]})", "other")});
+    ASSERT_TRUE(animator->Play("cut"));
+    Frame(32);  // 1 s: the mark at 0.5
+    EXPECT_EQ(rig->calls.size(), 1u);
+    auto* trail = go->AddComponent<Trail>();
+    Frame(32);  // the mark at 1.5
+    EXPECT_EQ(rig->calls.size(), 2u);
+    EXPECT_EQ(trail->cuts, 1);
+    ASSERT_TRUE(animator->Play("other"));
+    Frame(32);
+    EXPECT_EQ(rig->calls.size(), 3u);
+    EXPECT_EQ(trail->cuts, 2);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Clip event without a handler: OnNothing (on skier)"));
+    eng::Object::Destroy(trail);
+    Frame(32);
+    EXPECT_EQ(rig->calls.size(), 4u);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
+    ASSERT_TRUE(animator->Play("cut"));
+    Frame(32);
+    EXPECT_EQ(rig->calls, std::vector<std::string>(5, "OnSpeedCut"));
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
+}
+
 TEST_F(AnimComponentsTest, ParticlesPlayOnActivationAndFollowTheirSimulationSpace) {
     GameObject* canvas = GameObject::Create("canvas");
     GameObject* local = GameObject::Create("local");

@@ -41,8 +41,10 @@ TEST(ClipPlayerTest, EventsFireOnceAsTheHeadPassesAndTheHeadHoldsAtTheEnd) {
     eng::ClipPlayer player;
     player.Play(RunClip());
     std::vector<std::string> fired;
+    std::vector<const eng::ClipEvent*> passed;  // one list for every call: each call reports only its own events
     const auto advance = [&](float dt) {
-        for (const auto* e : player.Advance(dt)) fired.push_back(e->function);
+        player.Advance(dt, passed);
+        for (const auto* e : passed) fired.push_back(e->function);
     };
     advance(0.25f);
     EXPECT_TRUE(fired.empty());
@@ -69,7 +71,9 @@ TEST(ClipPlayerTest, LoopingClipFiresItsEventsEveryCycle) {
     eng::ClipPlayer player;
     player.Play(clip);
     std::vector<std::string> fired;
-    for (const auto* e : player.Advance(2.25f)) fired.push_back(e->function);
+    std::vector<const eng::ClipEvent*> passed;
+    player.Advance(2.25f, passed);
+    for (const auto* e : passed) fired.push_back(e->function);
     EXPECT_EQ(fired, (std::vector<std::string>{"A", "B", "A", "B", "A"}));
     EXPECT_FLOAT_EQ(player.time(), 0.25f);
 }

@@ -4,10 +4,10 @@
 #include "game/core/config/MaterialConfigMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
-#include "game/features/orders/GuardrailEffect.h"
 #include "game/features/orders/OrdersServices.h"
 #include "game/features/orders/materials/GatherMaterialWindow.h"
 #include "game/features/orders/materials/MaterialDataHandler.h"
+#include "game/park/framework/ParkEffects.h"
 #include "game/state/handlers/ItemDataHandler.h"
 
 namespace game {
@@ -219,6 +219,8 @@ void GatherMaterialArchitecture::OnZoneUnlockEffectComplete() {
     SetIsCanCoin(MaterialZoneStateEnum::Idle, false);
 }
 
-void GatherMaterialArchitecture::PlayGuardrailEffect() { GuardrailEffect::Play(locked.Get()); }
+void GatherMaterialArchitecture::PlayGuardrailEffect() {
+    if (eng::GameObject* cover = locked.Get()) ParkEffects::Get().PlayGuardrailEffect(*cover);
+}
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
-#include "game/features/orders/GuardrailEffect.h"
 #include "game/features/orders/OrdersServices.h"
 #include "game/features/orders/orders/OrderSystemDataHandler.h"
 #include "game/features/orders/orders/OrderSystemWindow.h"
 #include "game/features/orders/orders/Postman.h"
+#include "game/park/framework/ParkEffects.h"
 
 namespace game {
 
@@ -115,6 +115,8 @@ void OrderSystemZone::OnZoneUnlockEffectComplete() {
 
 void OrderSystemZone::OnViewZoneScene() { SetActive(unLockZoneObj, true); }
 
-void OrderSystemZone::PlayGuardrailEffect() { GuardrailEffect::Play(lockedZoneObj.Get()); }
+void OrderSystemZone::PlayGuardrailEffect() {
+    if (eng::GameObject* cover = lockedZoneObj.Get()) ParkEffects::Get().PlayGuardrailEffect(*cover);
+}
 
 }  // namespace game
