@@ -37,8 +37,11 @@
 #include "game/tutorial/TutorialKeyEnum.h"
 
 // Every allocation of the program is counted; the frames under measurement read the count before and after.
+// A frame in which a guest is spawned, or the first after the bench spawned one between frames, is a spawning
+// frame; the others are steady frames, counted apart.
 // With SNOWFIELD_ALLOC_SITES set, one allocation in 16 of the measured frames also keeps its call stack, and the
-// most frequent callers are printed at the end, as many callers deep as its value says (3 when it is not a number).
+// most frequent callers are printed at the end, steady and spawning frames apart, as many callers deep as its value
+// says (3 when it is not a number).
 namespace {
 std::atomic<long long> allocations{0};
 
@@ -48,6 +51,7 @@ bool sampling = false;
 thread_local bool inSample = false;
 void* samples[kMaxSamples][kStackDepth];
 int sampleDepth[kMaxSamples];
+bool sampleSpawning[kMaxSamples];
 int sampleCount = 0;
 
 void Sample() {
@@ -116,7 +120,9 @@ bool BuildFullPark(const fs::path& dataDir) {
 }
 
 struct FrameFigures {
-    double medianUs = 0, p99Us = 0, allocationsPerFrame = 0, steadyFramesWithAllocations = 0;
+    double medianUs = 0, p99Us = 0, allocationsPerFrame = 0, framesWithAllocations = 0;
+    // Steady frames: their share of all frames, their allocations per frame, the share of them allocating.
+    double steadyFrames = 0, steadyAllocationsPerFrame = 0, steadyFramesWithAllocations = 0;
     // The frame's own processor time: on a machine shared with other work the clock time also counts the waits.
     double medianCpuUs = 0, p99CpuUs = 0;
 };
@@ -137,6 +143,10 @@ void TopUp() {
     const size_t wanted = static_cast<size_t>(park->parkMaxGuestNum) + kQueueing;
     for (int i = 0; i < 4 && gen->activeGuestList.size() < wanted; ++i)
         if (!gen->CommonGenOneGuest()) break;
+}
+
+int Spawned() {
+    return game::GuestGenMgr::instance ? game::GuestGenMgr::instance->spawnedCount : 0;
 }
 
 // The game's own function names in a sampled stack, innermost first, past the allocator and the standard library.
@@ -163,13 +173,18 @@ std::string Callers(void* const* stack, int depth, int shown) {
     return out;
 }
 
-void PrintAllocationSites(int shown) {
+void PrintAllocationSites(int shown, bool spawning) {
     std::map<std::string, int> sites;
-    for (int i = 0; i < sampleCount; ++i) ++sites[Callers(samples[i], sampleDepth[i], shown)];
+    int count = 0;
+    for (int i = 0; i < sampleCount; ++i) {
+        if (sampleSpawning[i] != spawning) continue;
+        ++sites[Callers(samples[i], sampleDepth[i], shown)];
+        ++count;
+    }
     std::vector<std::pair<int, std::string>> ranked;
     for (auto& [site, n] : sites) ranked.emplace_back(n, site);
     std::sort(ranked.rbegin(), ranked.rend());
-    std::fprintf(stderr, "allocation sites (%d samples):\n", sampleCount);
+    std::fprintf(stderr, "allocation sites in %s frames (%d samples):\n", spawning ? "spawning" : "steady", count);
     for (size_t i = 0; i < ranked.size() && i < 25; ++i)
         std::fprintf(stderr, "%6d  %s\n", ranked[i].first, ranked[i].second.c_str());
 }
@@ -178,14 +193,17 @@ FrameFigures Measure() {
     std::vector<double> micros, cpuMicros;
     micros.reserve(kMeasuredFrames);
     cpuMicros.reserve(kMeasuredFrames);
-    long long total = 0, framesAllocating = 0;
+    long long total = 0, framesAllocating = 0, steadyFrames = 0, steadyTotal = 0, steadyAllocating = 0;
     const char* sitesDepth = std::getenv("SNOWFIELD_ALLOC_SITES");
     const bool sites = sitesDepth != nullptr;
     if (sites) {
         void* warm[2];
         backtrace(warm, 2);  // loads the unwinder before sampling starts
     }
+    bool spawnedBetweenFrames = false;
     for (int i = 0; i < kMeasuredFrames; ++i) {
+        const int spawnedBefore = Spawned();
+        const int firstSample = sampleCount;
         const long long before = allocations.load(std::memory_order_relaxed);
         sampling = sites;
         const double cpuStart = ThreadCpuMicros();
@@ -199,17 +217,35 @@ FrameFigures Measure() {
         cpuMicros.push_back(cpuEnd - cpuStart);
         total += made;
         if (made) ++framesAllocating;
+        const bool spawning = spawnedBetweenFrames || Spawned() != spawnedBefore;
+        std::fill(sampleSpawning + firstSample, sampleSpawning + sampleCount, spawning);
+        if (!spawning) {
+            ++steadyFrames;
+            steadyTotal += made;
+            if (made) ++steadyAllocating;
+        }
+        const int spawnedBeforeTopUp = Spawned();
         TopUp();
+        spawnedBetweenFrames = Spawned() != spawnedBeforeTopUp;
     }
-    if (sites) PrintAllocationSites(std::atoi(sitesDepth) > 0 ? std::atoi(sitesDepth) : 3);
+    if (sites) {
+        const int shown = std::atoi(sitesDepth) > 0 ? std::atoi(sitesDepth) : 3;
+        PrintAllocationSites(shown, false);
+        PrintAllocationSites(shown, true);
+    }
     std::sort(micros.begin(), micros.end());
     std::sort(cpuMicros.begin(), cpuMicros.end());
-    return {micros[micros.size() / 2],
-            micros[micros.size() * 99 / 100],
-            static_cast<double>(total) / kMeasuredFrames,
-            static_cast<double>(framesAllocating) / kMeasuredFrames,
-            cpuMicros[cpuMicros.size() / 2],
-            cpuMicros[cpuMicros.size() * 99 / 100]};
+    FrameFigures figures;
+    figures.medianUs = micros[micros.size() / 2];
+    figures.p99Us = micros[micros.size() * 99 / 100];
+    figures.allocationsPerFrame = static_cast<double>(total) / kMeasuredFrames;
+    figures.framesWithAllocations = static_cast<double>(framesAllocating) / kMeasuredFrames;
+    figures.steadyFrames = static_cast<double>(steadyFrames) / kMeasuredFrames;
+    figures.steadyAllocationsPerFrame = steadyFrames ? static_cast<double>(steadyTotal) / steadyFrames : 0;
+    figures.steadyFramesWithAllocations = steadyFrames ? static_cast<double>(steadyAllocating) / steadyFrames : 0;
+    figures.medianCpuUs = cpuMicros[cpuMicros.size() / 2];
+    figures.p99CpuUs = cpuMicros[cpuMicros.size() * 99 / 100];
+    return figures;
 }
 
 double PeakMegabytes() {
@@ -243,7 +279,10 @@ void BM_FullPark(benchmark::State& state) {
     state.counters["median_cpu_us"] = figures.medianCpuUs;
     state.counters["p99_cpu_us"] = figures.p99CpuUs;
     state.counters["allocs_per_frame"] = figures.allocationsPerFrame;
-    state.counters["frames_allocating"] = figures.steadyFramesWithAllocations;
+    state.counters["frames_allocating"] = figures.framesWithAllocations;
+    state.counters["steady_frames"] = figures.steadyFrames;
+    state.counters["steady_allocs_per_frame"] = figures.steadyAllocationsPerFrame;
+    state.counters["steady_frames_allocating"] = figures.steadyFramesWithAllocations;
     state.counters["guests_in_park"] = game::MainZoneMgr::instance ? game::MainZoneMgr::instance->GetNumInPark() : 0;
     state.counters["capacity"] = game::MainZoneMgr::instance ? game::MainZoneMgr::instance->parkMaxGuestNum : 0;
     state.counters["peak_MB"] = PeakMegabytes();

@@ -24,7 +24,7 @@ void BM_TweenFrame(benchmark::State& state) {
                     .SetEase(eng::Ease::OutSine);
                 break;
             case 2:
-                eng::Tweens::Path(get, set, {{3, 0, 0}, {3, 4, 0}, {8, 4, 1}}, 6)
+                eng::Tweens::Path(get, set, std::vector<eng::Vector3>{{3, 0, 0}, {3, 4, 0}, {8, 4, 1}}, 6)
                     ->OnWaypointChange([](int) {})
                     .SetLoops(-1);
                 break;

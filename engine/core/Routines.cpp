@@ -28,8 +28,12 @@ struct Routine {
     bool ended = false;
 };
 
+// Ended routines are kept for reuse (up to kSpare): delays start all the time.
+constexpr size_t kSpare = 64;
+
 struct State {
     std::vector<std::unique_ptr<Routine>> list;
+    std::vector<std::unique_ptr<Routine>> spare;
     uint64_t nextId = 1;
     uint64_t endOfFramePasses = 0;
     bool dirty = false;
@@ -70,8 +74,30 @@ void Advance(Routine& r) {
 void Prune() {
     State& s = S();
     if (!s.dirty) return;
-    std::erase_if(s.list, [](const std::unique_ptr<Routine>& r) { return r->ended; });
     s.dirty = false;
+    const size_t firstEnded = s.spare.size();
+    auto kept = s.list.begin();
+    for (auto& r : s.list) {
+        if (r->ended)
+            s.spare.push_back(std::move(r));
+        else
+            *kept++ = std::move(r);
+    }
+    s.list.erase(kept, s.list.end());
+    // What the steps captured is freed once the list is whole again: a capture's destructor may start a routine.
+    for (size_t i = firstEnded; i < s.spare.size(); ++i) {
+        RoutineStep ended = std::move(s.spare[i]->step);
+    }
+    if (s.spare.size() > kSpare) s.spare.resize(kSpare);
+}
+
+std::unique_ptr<Routine> NewRoutine() {
+    State& s = S();
+    if (s.spare.empty()) return std::make_unique<Routine>();
+    std::unique_ptr<Routine> routine = std::move(s.spare.back());
+    s.spare.pop_back();
+    *routine = Routine{};
+    return routine;
 }
 
 // Visits routines that existed when the pass began; routines started meanwhile wait for a later pass.
@@ -100,7 +126,7 @@ RoutineHandle Routines::Start(Component& host, RoutineStep step) {
         return {};
     }
     State& s = S();
-    auto routine = std::make_unique<Routine>();
+    std::unique_ptr<Routine> routine = NewRoutine();
     routine->id = s.nextId++;
     routine->hostKey = &host;
     routine->host = Ref<Component>(&host);

@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "engine/core/SmallFunction.h"
 
 namespace eng {
 
@@ -20,6 +20,6 @@ struct Wait {
 };
 
 // A routine is one step function called again after each wait; `step` counts the calls from 0.
-using RoutineStep = std::function<Wait(int step)>;
+using RoutineStep = SmallFunction<Wait(int step)>;
 
 }  // namespace eng

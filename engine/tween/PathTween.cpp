@@ -1,17 +1,19 @@
 #include "engine/tween/PathTween.h"
 
+#include "engine/core/SmallBlockPool.h"
+
 namespace eng {
 
-PathTween::PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration, PathType type,
+PathTween::PathTween(Getter getter, Setter setter, std::span<const Vector3> points, float duration, PathType type,
                      int resolution)
     : Tween(duration),
       getter_(std::move(getter)),
       setter_(std::move(setter)),
-      points_(std::move(points)),
+      points_(points.begin(), points.end(), SmallBlockPool::Resource()),
       type_(type),
       resolution_(resolution) {}
 
-PathTween& PathTween::OnWaypointChange(std::function<void(int)> callback) {
+PathTween& PathTween::OnWaypointChange(WaypointCallback callback) {
     onWaypoint_ = std::move(callback);
     return *this;
 }
@@ -29,7 +31,7 @@ void PathTween::Apply(float eased, int loop) {
         position += (path_.Waypoints().back() - path_.Waypoints().front()) * static_cast<float>(loop);
     if (setter_) setter_(position);
     if (IsBackwardLoop(loop)) return;
-    const std::vector<float>& marks = path_.WaypointDistances();
+    const auto& marks = path_.WaypointDistances();
     int epoch = Epoch();
     while (lastWaypoint_ + 1 < static_cast<int>(marks.size()) && marks[lastWaypoint_ + 1] <= distance) {
         ++lastWaypoint_;

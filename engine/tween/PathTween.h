@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
-#include <vector>
+#include <memory_resource>
+#include <span>
 
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
@@ -13,13 +13,14 @@ namespace eng {
 // i-th point (see TweenPath); it fires while moving forwards.
 class PathTween : public Tween {
 public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(Vector3)>;
+    using Getter = SmallFunction<Vector3()>;
+    using Setter = SmallFunction<void(Vector3)>;
+    using WaypointCallback = SmallFunction<void(int)>;
 
-    PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration, PathType type,
+    PathTween(Getter getter, Setter setter, std::span<const Vector3> points, float duration, PathType type,
               int resolution);
 
-    PathTween& OnWaypointChange(std::function<void(int)> callback);
+    PathTween& OnWaypointChange(WaypointCallback callback);
     // Valid once the tween has started.
     const TweenPath& Path() const { return path_; }
 
@@ -33,10 +34,10 @@ protected:
 private:
     Getter getter_;
     Setter setter_;
-    std::vector<Vector3> points_;
+    std::pmr::vector<Vector3> points_;
     PathType type_;
     int resolution_;
-    std::function<void(int)> onWaypoint_;
+    WaypointCallback onWaypoint_;
     TweenPath path_;
     int lastWaypoint_ = -1;
 };

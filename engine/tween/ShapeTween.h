@@ -10,9 +10,9 @@ namespace eng {
 // jump); the shape decides where the tween ends.
 class ShapeTween : public Tween {
 public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(Vector3)>;
-    using Shape = std::function<Vector3(Vector3 start, float t)>;
+    using Getter = SmallFunction<Vector3()>;
+    using Setter = SmallFunction<void(Vector3)>;
+    using Shape = SmallFunction<Vector3(Vector3 start, float t)>;
 
     ShapeTween(Getter getter, Setter setter, Shape shape, float duration);
 

@@ -48,7 +48,7 @@ Tween& Tween::SetId(std::string id) {
     return *this;
 }
 
-Tween& Tween::SetAliveCheck(std::function<bool()> alive) {
+Tween& Tween::SetAliveCheck(AliveCheck alive) {
     alive_ = std::move(alive);
     return *this;
 }

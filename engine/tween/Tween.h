@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/tween/Ease.h"
 
 namespace eng {
@@ -20,7 +20,8 @@ enum class LoopType { Restart, Yoyo, Incremental };
 // twice.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
-    using Callback = std::function<void()>;
+    using Callback = SmallFunction<void()>;
+    using AliveCheck = SmallFunction<bool()>;
 
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
@@ -42,7 +43,7 @@ public:
     Tween& SetId(std::string id);
     // Checked before every step: once it says false the tween is killed without completing and without
     // touching its target again.
-    Tween& SetAliveCheck(std::function<bool()> alive);
+    Tween& SetAliveCheck(AliveCheck alive);
     // Ties the tween to a scene object or component: it becomes the target, and the tween is killed once the
     // object is destroyed (the object being inactive does not stop it).
     template <class T>
@@ -136,7 +137,7 @@ private:
     bool speedBased_ = false;
     const void* target_ = nullptr;
     std::string id_;
-    std::function<bool()> alive_;
+    AliveCheck alive_;
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 
     float delayLeft_ = 0;

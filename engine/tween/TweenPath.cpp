@@ -14,14 +14,14 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 
 }  // namespace
 
-TweenPath::TweenPath(Vector3 start, const std::vector<Vector3>& points, PathType type, int resolution) {
+TweenPath::TweenPath(Vector3 start, std::span<const Vector3> points, PathType type, int resolution) {
     waypoints_.reserve(points.size() + 1);
     waypoints_.push_back(start);
     for (size_t i = 0; i < points.size(); ++i)
         if (i > 0 || Vector3::Distance(start, points[i]) >= kSamePoint) waypoints_.push_back(points[i]);
     curved_ = type == PathType::CatmullRom && waypoints_.size() > 1;
     if (curved_) SampleCatmullRom(std::max(1, resolution));
-    const std::vector<Vector3>& samples = Samples();
+    const auto& samples = Samples();
     distances_.reserve(samples.size());
     float total = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -54,7 +54,7 @@ void TweenPath::SampleCatmullRom(int resolution) {
 }
 
 Vector3 TweenPath::PointAt(float distance) const {
-    const std::vector<Vector3>& samples = Samples();
+    const auto& samples = Samples();
     if (distance <= 0 || samples.size() == 1) return samples.front();
     if (distance >= Length()) return samples.back();
     size_t i = std::upper_bound(distances_.begin(), distances_.end(), distance) - distances_.begin();

@@ -11,8 +11,8 @@ namespace eng {
 template <class T>
 class Tweener : public Tween {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
+    using Getter = SmallFunction<T()>;
+    using Setter = SmallFunction<void(T)>;
 
     Tweener(Getter getter, Setter setter, T end, float duration)
         : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), endParam_(end) {}

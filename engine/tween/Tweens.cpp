@@ -68,11 +68,11 @@ Channel LocalEuler(Transform& t) {
 
 }  // namespace
 
-std::shared_ptr<PathTween> Tweens::Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vector3> points,
+std::shared_ptr<PathTween> Tweens::Path(Vector3Getter getter, Vector3Setter setter, std::span<const Vector3> points,
                                         float duration, PathType type, int resolution) {
     // Guests start one with every walk; the memory of finished ones is reused.
     return Register(std::allocate_shared<PathTween>(RecyclingAllocator<PathTween>{}, std::move(getter),
-                                                    std::move(setter), std::move(points), duration, type, resolution));
+                                                    std::move(setter), points, duration, type, resolution));
 }
 
 std::shared_ptr<ShapeTween> Tweens::Punch(Vector3Getter getter, Vector3Setter setter, Vector3 punch,
@@ -130,16 +130,16 @@ std::shared_ptr<Tweener<Vector3>> Tweens::RotateLocal(Transform& transform, Vect
     return Linked(transform, Register(NewTweener(std::move(c), endEuler, duration)));
 }
 
-std::shared_ptr<PathTween> Tweens::Path(Transform& transform, std::vector<Vector3> points, float duration,
+std::shared_ptr<PathTween> Tweens::Path(Transform& transform, std::span<const Vector3> points, float duration,
                                         PathType type, int resolution) {
     Channel c = WorldPosition(transform);
-    return Linked(transform, Path(c.get, c.set, std::move(points), duration, type, resolution));
+    return Linked(transform, Path(c.get, c.set, points, duration, type, resolution));
 }
 
-std::shared_ptr<PathTween> Tweens::PathLocal(Transform& transform, std::vector<Vector3> points, float duration,
+std::shared_ptr<PathTween> Tweens::PathLocal(Transform& transform, std::span<const Vector3> points, float duration,
                                              PathType type, int resolution) {
     Channel c = LocalPosition(transform);
-    return Linked(transform, Path(c.get, c.set, std::move(points), duration, type, resolution));
+    return Linked(transform, Path(c.get, c.set, points, duration, type, resolution));
 }
 
 std::shared_ptr<ShapeTween> Tweens::PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato,

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/PathTween.h"
@@ -20,18 +21,19 @@ namespace eng {
 // The default ease is Linear.
 class Tweens {
 public:
-    using Vector3Getter = std::function<Vector3()>;
-    using Vector3Setter = std::function<void(Vector3)>;
+    using Vector3Getter = SmallFunction<Vector3()>;
+    using Vector3Setter = SmallFunction<void(Vector3)>;
 
     template <class T>
-    static std::shared_ptr<Tweener<T>> To(std::type_identity_t<std::function<T()>> getter,
-                                          std::type_identity_t<std::function<void(T)>> setter, T end,
-                                          float duration) {
-        return Register(std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration));
+    static std::shared_ptr<Tweener<T>> To(std::type_identity_t<SmallFunction<T()>> getter,
+                                          std::type_identity_t<SmallFunction<void(T)>> setter, T end, float duration) {
+        // Value tweens start all the time (progress bars, fades); the memory of finished ones is reused.
+        return Register(std::allocate_shared<Tweener<T>>(RecyclingAllocator<Tweener<T>>{}, std::move(getter),
+                                                         std::move(setter), end, duration));
     }
 
     // Through `points` from the current value; `resolution` is the number of samples per segment of a curve.
-    static std::shared_ptr<PathTween> Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vector3> points,
+    static std::shared_ptr<PathTween> Path(Vector3Getter getter, Vector3Setter setter, std::span<const Vector3> points,
                                            float duration, PathType type = PathType::Linear,
                                            int resolution = 10);
 
@@ -56,9 +58,9 @@ public:
     static std::shared_ptr<Tweener<Vector3>> Scale(Transform& transform, Vector3 end, float duration);
     static std::shared_ptr<Tweener<Vector3>> Rotate(Transform& transform, Vector3 endEuler, float duration);
     static std::shared_ptr<Tweener<Vector3>> RotateLocal(Transform& transform, Vector3 endEuler, float duration);
-    static std::shared_ptr<PathTween> Path(Transform& transform, std::vector<Vector3> points, float duration,
+    static std::shared_ptr<PathTween> Path(Transform& transform, std::span<const Vector3> points, float duration,
                                            PathType type = PathType::Linear, int resolution = 10);
-    static std::shared_ptr<PathTween> PathLocal(Transform& transform, std::vector<Vector3> points, float duration,
+    static std::shared_ptr<PathTween> PathLocal(Transform& transform, std::span<const Vector3> points, float duration,
                                                 PathType type = PathType::Linear, int resolution = 10);
     static std::shared_ptr<ShapeTween> PunchPosition(Transform& transform, Vector3 punch, float duration,
                                                      int vibrato = 10, float elasticity = 1);

@@ -38,7 +38,7 @@ void EffectComponent::DestroySelf() {
     eng::Object::Destroy(&gameObject());
 }
 
-void EffectComponent::Delay(float seconds, std::function<void()> fn) {
+void EffectComponent::Delay(float seconds, eng::SmallFunction<void()> fn) {
     if (!TimeMgr::instance) {
         LogUtil::LogErr("No TimeMgr: effect " + TemplateName() + " cannot wait");
         return;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
 #include "game/core/audio/EffectSoundEnum.h"
@@ -48,7 +49,7 @@ protected:
     // Destroys the object once per play.
     void DestroySelf();
     // Runs fn after `seconds` of scaled game time, guarded as above.
-    void Delay(float seconds, std::function<void()> fn);
+    void Delay(float seconds, eng::SmallFunction<void()> fn);
     // Ties a tween to this play and to the object it animates: it dies with either.
     template <class TweenT, class Target>
     std::shared_ptr<TweenT> Own(std::shared_ptr<TweenT> tween, Target& target) {

@@ -215,7 +215,7 @@ void Guest::SetParentToOrigin() {
 
 void Guest::Move(const PathData& path, Action complete, Action stepComplete) {
     GuestMoveData data;
-    data.pathData = path;
+    data.path = &path;
     data.complete = std::move(complete);
     data.stepComplete = std::move(stepComplete);
     SwitchState(isOnSnow ? GuestStateEnum::SnowWalk : GuestStateEnum::Walk, &data);

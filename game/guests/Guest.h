@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "engine/data/RefField.h"
 #include "engine/tween/Tween.h"
@@ -38,8 +39,8 @@ class SkeGridOptimizeItem;
 // controllers in Init; everything else asks the guest to walk, wait, animate or turn. No per-frame callback.
 class Guest : public eng::Component, public IRidingGuest, public IBubbleGuest {
 public:
-    using Action = std::function<void()>;
-    using AnimEvent = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
+    using AnimEvent = eng::SmallFunction<void()>;
 
     // Template references.
     eng::Ref<eng::GameObject> canvasGameObj;

@@ -106,6 +106,31 @@ TEST_F(GuestTest, ASecondWalkReplacesTheFirstAndOnlyItsCompletionRuns) {
     EXPECT_NEAR(guest->GetPosition().x, -2, 1e-3);
 }
 
+// A path with nothing left to walk (no points, or only the point the guest stands on) ends where the guest is,
+// completing once; a completion that starts the next walk gets it.
+TEST_F(GuestTest, APathWithNothingToWalkCompletesOnceInPlaceAndItsCompletionMayWalkOn) {
+    const struct Case {
+        const char* name;
+        std::vector<eng::Vector3> points;
+    } cases[] = {{"no points", {}}, {"only where it stands", {{1, 1, 0}}}};
+    for (const Case& c : cases) {
+        game::Guest* guest = MakeGuest("CollegeBoy", {1, 1, 0});
+        ASSERT_NE(guest, nullptr);
+        int completed = 0;
+        bool walkedOn = false;
+        guest->Move(PathOf(c.points), [&] {
+            ++completed;
+            guest->Move(eng::Vector3{1, 3, 0}, [&] { walkedOn = true; });
+        });
+        RunFrames(5);
+        EXPECT_EQ(completed, 1) << c.name;
+        EXPECT_EQ(guest->GetCurState(), GuestStateEnum::Walk) << c.name;
+        EXPECT_LT(FramesUntil([&] { return walkedOn; }), 150) << c.name;
+        EXPECT_EQ(completed, 1) << c.name;
+        EXPECT_NEAR(guest->GetPosition().y, 3, 1e-3) << c.name;
+    }
+}
+
 TEST(GuestSnowWalk, LegsAreCutIntoStepsOfAtMostTwoUnits) {
     EXPECT_EQ(game::GuestSnowWalkCtrl::StepsFor(4.5f), 3);
     EXPECT_EQ(game::GuestSnowWalkCtrl::StepsFor(4.0f), 3);

@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 
+#include "engine/core/SmallFunction.h"
 #include "game/core/events/EventTypes.h"
 #include "game/core/time/IReduceTime.h"
 
@@ -10,7 +10,7 @@ namespace game {
 // to pause, resume, stop or lengthen it. A callback must not hold its own timer strongly.
 class CountDownTimer : public IReduceTime {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
 
     // Arms the timer (running, full time, no accumulated second) without registering it anywhere.
     void Init(float time, Action callBack, Action perSecCallBack);

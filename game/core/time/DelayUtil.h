@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/RoutineHandle.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Wait.h"
 
 namespace eng {
@@ -14,7 +13,7 @@ namespace game {
 // host cancels them.
 class DelayUtil {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
 
     // The routine: waits delayTime, then runs complete once (if any).
     static eng::RoutineStep DelayDo(float delayTime, Action complete);

@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 
+#include "engine/core/SmallFunction.h"
 #include "game/core/time/IReduceTime.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 // timer strongly.
 class IntervalTimer : public IReduceTime {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
 
     // Arms the timer (running, nothing gathered) without registering it anywhere.
     void Init(float intervalDuration1, Action callBack);

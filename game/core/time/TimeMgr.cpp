@@ -86,8 +86,9 @@ void TimeMgr::RemoveCountDownTimer(const IReduceTime* timer) {
     }
 }
 
-void TimeMgr::HandleInMainThread(Action action) { eng::MainThreadQueue::Post(std::move(action)); }
-
+void TimeMgr::HandleInMainThread(std::function<void()> action) {
+    eng::MainThreadQueue::Post(std::move(action));
+}
 
 void TimeMgr::DriveTweens(float scaledDt, float unscaledDt) {
     eng::TweenManager::Update(scaledDt, unscaledDt);

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SmallFunction.h"
 #include "game/core/time/CountDownTimer.h"
 #include "game/core/time/IntervalTimer.h"
 
@@ -14,7 +14,7 @@ namespace game {
 // ends that frame's walk (and the tween drive); the engine's guard logs it and the next frame starts normally.
 class TimeMgr : public eng::Component {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
 
     static inline TimeMgr* instance = nullptr;
 
@@ -37,7 +37,7 @@ public:
     void RemoveCountDownTimer(const IReduceTime* timer);
 
     // Safe from any thread: runs at the start of the next frame, after every action handed over before it.
-    static void HandleInMainThread(Action action);
+    static void HandleInMainThread(std::function<void()> action);
 
     // The one place tweens advance.
     static void DriveTweens(float scaledDt, float unscaledDt);

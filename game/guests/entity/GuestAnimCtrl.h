@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonEventData.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/SmallFunction.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ class Guest;
 // the animation's events by order (names are not looked at).
 class GuestAnimCtrl : public std::enable_shared_from_this<GuestAnimCtrl> {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
 
     explicit GuestAnimCtrl(Guest* guest) : _guest(guest) {}
 

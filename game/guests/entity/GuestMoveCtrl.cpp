@@ -1,5 +1,7 @@
 #include "game/guests/entity/GuestMoveCtrl.h"
 
+#include <span>
+
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/config/GameConfig.h"
@@ -65,10 +67,11 @@ void GuestMoveCtrl::Move(const PathData& path, Action complete, Action stepCompl
                          eng::Vector3::Distance(_guest->GetPosition(), path.pointList.front()) < kOnFirstPoint;
     _pointCounter = onFirst ? 1 : 0;
     _walkPoints = path.pointList;
-    // The tween would turn the guest to a first point it already stands on; that point is left out.
-    std::vector<eng::Vector3> tweenPoints(path.pointList.begin() + (onFirst ? 1 : 0), path.pointList.end());
-    if (tweenPoints.empty()) tweenPoints.push_back(path.pointList.back());
-    auto tween = eng::Tweens::Path(_guest->transform(), std::move(tweenPoints), moveDuration);
+    // The tween would turn the guest to a first point it already stands on; that point is left out unless it is
+    // the only one.
+    std::span<const eng::Vector3> tweenPoints(_walkPoints);
+    if (onFirst && tweenPoints.size() > 1) tweenPoints = tweenPoints.subspan(1);
+    auto tween = eng::Tweens::Path(_guest->transform(), tweenPoints, moveDuration);
     std::weak_ptr<GuestMoveCtrl> weak = weak_from_this();
     tween->OnWaypointChange([weak, stepComplete = std::move(stepComplete)](int) {
         if (auto self = weak.lock()) self->OnWaypoint(stepComplete);

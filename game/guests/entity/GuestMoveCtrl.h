@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
 #include "game/guests/paths/PathData.h"
@@ -17,7 +17,7 @@ class GuestSnowWalkCtrl;
 // the snow gait instead.
 class GuestMoveCtrl : public std::enable_shared_from_this<GuestMoveCtrl> {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
 
     // Written directly by the first tutorial; world units per second.
     float _speed;

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
 
@@ -15,7 +15,7 @@ class PathData;
 // one "skiing1" cycle whose two custom events push the guest 0.2 and 0.8 of the step.
 class GuestSnowWalkCtrl : public std::enable_shared_from_this<GuestSnowWalkCtrl> {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
     static constexpr float ONE_STEP_DISTANCE = 2.0f;
 
     explicit GuestSnowWalkCtrl(Guest* guest) : _guest(guest) {}

@@ -1,13 +1,15 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "engine/core/SmallFunction.h"
 
 namespace game {
 
-// A timed wait with the progress bar: its seconds, the animation to stand with and what follows.
+// A timed wait with the progress bar: its seconds, the animation to stand with and what follows (taken by the
+// wait).
 struct GuestStandAndWaitData {
     float duration = 0;
-    std::function<void()> complete;
+    mutable eng::SmallFunction<void()> complete;
     std::string animName;
 };
 

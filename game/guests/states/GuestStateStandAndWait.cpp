@@ -10,7 +10,7 @@ void GuestStateStandAndWait::EnterState(const void* obj) {
     _guest->PlayAnim(data.animName, true);
     Guest* guest = _guest;
     const int life = guest->life();
-    _guest->ShowProgressBar(data.duration, [guest, life, complete = data.complete] {
+    _guest->ShowProgressBar(data.duration, [guest, life, complete = std::move(data.complete)] {
         if (guest->life() != life) return;
         guest->SwitchState(GuestStateEnum::Idle);
         if (complete) complete();

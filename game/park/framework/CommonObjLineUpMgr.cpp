@@ -31,9 +31,17 @@ bool CommonObjLineUpMgr::TryReceivePeople(ILineUp* lineUpPeople) {
 }
 
 void CommonObjLineUpMgr::MoveUp(size_t from) {
-    const std::vector<ILineUp*> walkers = LineUpObjList;
-    for (size_t i = from; i < walkers.size(); ++i)
-        walkers[i]->LineUpMoveToPos(SlotPath({lineUpPos[i + 1], lineUpPos[i]}), nullptr);
+    // The kept lists are taken while in use: a line moved up again from inside a walk works on lists of its own.
+    std::vector<ILineUp*> walkers = std::move(_keptWalkers);
+    walkers.assign(LineUpObjList.begin(), LineUpObjList.end());
+    PathData path = std::move(_keptPath);
+    path.tag = behaviourTag;
+    for (size_t i = from; i < walkers.size(); ++i) {
+        path.pointList.assign({lineUpPos[i + 1], lineUpPos[i]});
+        walkers[i]->LineUpMoveToPos(path, nullptr);
+    }
+    _keptWalkers = std::move(walkers);
+    _keptPath = std::move(path);
 }
 
 ILineUp* CommonObjLineUpMgr::TryReleaseOnePeople() {

@@ -14,9 +14,9 @@ void TicketStep2::Enter() {
 
 void TicketStep2::LineUpMoveToPos(const PathData& path, std::function<void()>) {
     Guest* guest = GetGuest();
-    PathData walk = path;
-    walk.AddPointToFirst(guest->GetPosition());
-    guest->Move(walk);
+    _walk = path;
+    _walk.AddPointToFirst(guest->GetPosition());
+    guest->Move(_walk);
 }
 
 void TicketStep2::GoToBufferArea(eng::Vector3 pos) {

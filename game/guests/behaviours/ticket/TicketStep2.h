@@ -12,6 +12,10 @@ public:
     void Enter() override;
     void LineUpMoveToPos(const PathData& path, std::function<void()> complete) override;
     void GoToBufferArea(eng::Vector3 pos);
+
+private:
+    // The walk to the line, from where the guest stands; kept so its lists are reused.
+    PathData _walk;
 };
 
 }  // namespace game

@@ -58,7 +58,7 @@ const std::vector<eng::Vector3>& SkiHighCableCarSeat::GetPathPointList() const {
     return points ? *points : kNoPoints;
 }
 
-float SkiHighCableCarSeat::GetTotalDistance(const std::vector<eng::Vector3>& points) {
+float SkiHighCableCarSeat::GetTotalDistance(std::span<const eng::Vector3> points) {
     float total = 0;
     for (size_t i = 1; i < points.size(); ++i) total += (points[i] - points[i - 1]).Magnitude();
     return total;
@@ -78,13 +78,11 @@ void SkiHighCableCarSeat::StartMove() {
     }
     const float speed = (_cableCarMgr ? _cableCarMgr->GetMoveSpeed() : 1.0f) * ParkHotSell::SpeedFactor();
     if (speed <= 0) return;
-    std::vector<eng::Vector3> rest{transform().position()};
-    rest.insert(rest.end(), leg.begin() + curPathPointIndex, leg.end());
-    const float duration = GetTotalDistance(rest) / speed;
-    rest.erase(rest.begin());
+    const std::span<const eng::Vector3> rest(leg.begin() + curPathPointIndex, leg.end());
+    const float duration = ((rest.front() - transform().position()).Magnitude() + GetTotalDistance(rest)) / speed;
     const int base = curPathPointIndex;
     eng::Ref<SkiHighCableCarSeat> self(this);
-    _tweener = eng::Tweens::Path(transform(), std::move(rest), duration);
+    _tweener = eng::Tweens::Path(transform(), rest, duration);
     _tweener->OnWaypointChange([self, base](int reached) {
         if (auto* seat = self.Get()) seat->curPathPointIndex = base + reached;
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,7 +35,7 @@ public:
     bool IsUnlocked() const { return isUnlocked; }
     eng::Vector3 GetSitLocalPosition() const { return {0, -1, 0}; }
     const std::vector<eng::Vector3>& GetPathPointList() const;
-    static float GetTotalDistance(const std::vector<eng::Vector3>& points);
+    static float GetTotalDistance(std::span<const eng::Vector3> points);
     // Restarts the current leg from where the seat is, heading for the point it was approaching.
     void ResetSpeed() { StartMove(); }
     void StartMove();
