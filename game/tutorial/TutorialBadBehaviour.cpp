@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "game/core/config/GuestBadBehaviourConfigMgr.h"
 #include "game/core/config/PraiseValueConfigMgr.h"
@@ -191,6 +192,8 @@ void TutorialBadBehaviour::Step4() {
 
 // ---- the praise bar and its popup ----
 
+// The lifted bar takes a tap itself (its button opens the popup), so a tap where the finger points goes on as
+// the catcher's tap does, without opening the popup a second time.
 void TutorialBadBehaviour::Step5() {
     eng::GameObject* bar = Page().PraiseBar();
     if (!bar) return CompleteForMissing("no praise bar");
@@ -200,18 +203,23 @@ void TutorialBadBehaviour::Step5() {
     _praiseStateStripBtn = eng::Ref<eng::Button>(Page().PraiseBarButton());
     overlay.ShowMask(kOpacity, true);
     eng::Ref<TutorialBadBehaviour> self(this);
-    overlay.CommonShowWordAndClick(WordWithMaxProfit(5), {0, PraiseBarY() - 400}, [self] {
+    auto done = std::make_shared<bool>(false);
+    auto next = [self, done](bool barTapped) {
         TutorialBadBehaviour* me = self.Get();
-        if (!me) return;
-        if (eng::Button* button = me->_praiseStateStripBtn.Get()) button->onClick.Invoke();
+        if (!me || std::exchange(*done, true)) return;
+        if (eng::Button* button = me->_praiseStateStripBtn.Get(); button && !barTapped) button->onClick.Invoke();
         LogTutorialEvent("TutorialBadBehaviour5");
         TutorialOverlay& o = Overlay();
+        o.HideWord();
         o.ShowMask(kOpacity, true);
         o.HideFinger();
         me->After(0.1f, [self] {
             if (TutorialBadBehaviour* t = self.Get()) t->After(0.1f, t->Then(&TutorialBadBehaviour::Step6));
         });
-    }, kOpacity, false);
+    };
+    overlay.CommonShowWordAndClick(WordWithMaxProfit(5), {0, PraiseBarY() - 400}, [next] { next(false); }, kOpacity,
+                                   false);
+    if (eng::Button* button = _praiseStateStripBtn.Get()) AddOnceTapHandler(*button, [next] { next(true); });
     overlay.ShowFinger(bar->transform().position(), {1, 0, 0});
 }
 

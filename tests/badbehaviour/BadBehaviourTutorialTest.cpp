@@ -194,6 +194,39 @@ TEST_P(BadBehaviourTutorialTest, AFallenGuestIsHelpedUpThePraiseBarShownAndTheMa
     EXPECT_TRUE(RunUntil([&] { return std::abs(Zoom() - zoomAtStart) < 1e-3f; }, 3)) << Zoom() << " vs " << zoomAtStart;
 }
 
+// Tapping the lifted praise bar, where the finger points, goes on as the catcher's tap does: its own button opens
+// the popup once, and the tutorial lifts it with word 6.
+TEST_P(BadBehaviourTutorialTest, ATapOnTheLiftedPraiseBarGoesOnToItsPopup) {
+    BootBefore("badBehaviour", 53);
+    GainExp(1);
+    ASSERT_TRUE(WaitForWord(BadWord(1), 8));
+    ASSERT_TRUE(RunUntil([] { return FakeMark() != nullptr; }, 3));
+    TapOn(*FakeMark());
+    ASSERT_TRUE(WaitForWord(BadWord(2), 3));
+    TapScreen();
+    ASSERT_TRUE(WaitForWord(BadWord(3), 2));
+    TapScreen();
+    const eng::Ref<game::BadBehaviourObj> held(Marker());
+    for (int i = 0; i < 14 && held.Get(); ++i) TapNearGuest({0, 10});
+    ASSERT_TRUE(WaitForWord(BadWord(4), 3));
+    TapScreen();
+    ASSERT_TRUE(WaitForWord(game::StrUtil::ReplacePlaceHolder(BadWord(5), "120"), 2));
+
+    eng::GameObject* bar = game::TutorialSeams::Get<game::ITutorialPraiseBar>().PraiseBar();
+    ASSERT_NE(bar, nullptr);
+    TapOn(*bar);
+    ASSERT_TRUE(WaitForWord(BadWord(6), 2));
+    EXPECT_EQ(eng::GameObject::FindObjectsOfType<game::ProfitDialog>().size(), 1u);
+    EXPECT_FALSE(FingerShown());
+    Picture("badbehaviour-bar-tapped");
+    TapScreen();
+    ASSERT_TRUE(WaitForWord(BadWord(7), 2));
+    EXPECT_TRUE(RunUntil([] { return game::ProfitDialog::instance == nullptr; }, 1));
+    const Strings expected = {"TutorialBadBehaviour1", "TutorialBadBehaviour2", "TutorialBadBehaviour3",
+                              "TutorialBadBehaviour4", "TutorialBadBehaviour5", "TutorialBadBehaviour6"};
+    EXPECT_EQ(reports->events, expected);
+}
+
 // A guest generator that makes nobody.
 class NoFallenGuest : public game::TutorialBadBehaviourUnwired {
 public:
