@@ -7,6 +7,10 @@
 
 namespace game {
 
+namespace {
+constexpr int kRowStars = 5;
+}  // namespace
+
 void BuildingFiveStarEffect::PlayEffect(eng::Vector3 point, int starNum, int scale, bool isInUi,
                                         EffectCallback complete) {
     BeginPlay();
@@ -14,7 +18,10 @@ void BuildingFiveStarEffect::PlayEffect(eng::Vector3 point, int starNum, int sca
     auto factor = static_cast<float>(scale);
     transform().SetLocalScale(eng::Vector3{base, base, 1} * factor);
     transform().SetLocalPosition(point + eng::Vector3{0, 1, 0} * (factor * (isInUi ? 200.f : 2.f)));
-    std::string animation = "1_" + std::to_string(starNum == 0 ? 5 : starNum);
+    // The row holds five stars; a phase that counts more (a building's last phase never ends) shows the full row
+    // beyond the fifth, as it does when a row was just completed (0).
+    const int shown = starNum <= 0 || starNum > kRowStars ? kRowStars : starNum;
+    std::string animation = "1_" + std::to_string(shown);
     eng::TrackEntry* entry = EffectParts::PlayOnce(buildStarSkeletonGraphic.Get(), animation);
     if (!Require(entry != nullptr, "the star skeleton's animation \"" + animation + "\"")) {
         complete.Invoke();

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(PraiseAndRewardTest, RingStarsSitAboveTheirPointAndPlayTheirCount) {
     eng::GameObject* ring = eng::GameObject::CreateWith<eng::RectTransform>("Ring", &pageObj->transform());
-    const std::pair<int, const char*> counts[] = {{3, "1_3"}, {0, "1_5"}, {5, "1_5"}, {1, "1_1"}};
+    const std::pair<int, const char*> counts[] = {{3, "1_3"}, {0, "1_5"}, {5, "1_5"}, {1, "1_1"},
+                                                   {6, "1_5"}, {13, "1_5"}};
     for (auto [count, animation] : counts) {
         int done = 0;
         effects->PlayBuildingFiveStarEffect({}, count, &ring->transform(), 1, true, Count(done));
