@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/records/BigNumItemData.h"
 #include "game/core/windows/WindowMgr.h"
@@ -139,7 +140,20 @@ TEST_P(Newer3Test, TheGiftBuysTheBeltThroughTheUpgradeWindowTappedLikeAPlayer) {
     ASSERT_EQ(lifted.childCount(), 1u);
     auto* cell = lifted.GetChild(0)->gameObject().GetComponent<game::UpgradeWindowDevicePageScrollerItemSubItem>();
     ASSERT_NE(cell, nullptr);
+    // The device grid holds still while the cell is out of it, and lays out again once it is back.
+    auto stillGrids = [] {
+        int still = 0;
+        for (auto* grid : OpenWindow<game::UpgradeWindow>()->gameObject().GetComponentsInChildren<eng::GridLayoutGroup>(true))
+            still += grid->enabled() ? 0 : 1;
+        return still;
+    };
+    EXPECT_EQ(stillGrids(), 1);
     TapOn(cell->showDetailButton.Get()->gameObject());
+    EXPECT_EQ(stillGrids(), 0);
+    ASSERT_NE(cell->gameObject().parent(), nullptr);
+    auto* home = cell->gameObject().parent()->GetComponent<eng::GridLayoutGroup>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->enabled());
     Seconds(1);
 
     game::DeviceDetailWindow* detail = OpenWindow<game::DeviceDetailWindow>();
