@@ -7,6 +7,8 @@
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/features/events/HotSellMgr.h"
 #include "game/park/input/InputHandlerMgr.h"
+#include "game/state/handlers/EvaluationSystemDataHandler.h"
+#include "game/tutorial/seams/TutorialEvaluationUnwired.h"
 #include "game/state/handlers/SchoolGuestDataHandler.h"
 #include "tests/eventtutorials/EventTutorialFixture.h"
 #include "tests/tutorial/MissingAssets.h"
@@ -25,6 +27,8 @@ struct UnopenedCase {
     std::function<Strings()> words;
     // The feature's own state the window would have changed, unchanged when it never opened.
     std::function<bool()> untouched;
+    // What the last word's tap is on: the screen, or the lifted part that opens the window.
+    std::function<eng::GameObject*()> lastTapOn = [] { return nullptr; };
 };
 
 const UnopenedCase kSchoolBus{
@@ -43,6 +47,15 @@ const UnopenedCase kHotSell{
     },
     [] { return !game::HotSellMgr::Instance().isInHotSell; }};
 
+const UnopenedCase kRating{
+    "evaluation", 59, "EvaluationSystemWindow",
+    [] { return Strings{game::LocalizationMgr::GetText("tutorialEvaluation1")}; },
+    [] { return game::EvaluationSystemDataHandler::Intstance().GetEvaluationSystemLevel() == 1; },
+    []() -> eng::GameObject* {
+        eng::Button* badge = game::TutorialSeams::Get<game::ITutorialEvaluation>().EvaluationBadge();
+        return badge ? &badge->gameObject() : nullptr;
+    }};
+
 // The window that the tutorial's tap opens has no template in this install: the window manager reports the failed
 // open, and the tutorial gives the page and the camera back at once, with nothing over the screen, an error line
 // naming the window and nothing recorded, so the park takes the player's taps again.
@@ -52,9 +65,12 @@ protected:
         BootBefore(c.key, c.expBefore);
         tutorial_test::MissingAssets missing({"WindowPrefab/" + std::string(c.window) + ".prefab"});
         GainExp(1);
-        for (const std::string& word : c.words()) {
-            ASSERT_TRUE(WaitForWord(word, 8)) << word;
-            TapScreen();
+        const Strings words = c.words();
+        for (size_t i = 0; i < words.size(); ++i) {
+            ASSERT_TRUE(WaitForWord(words[i], 8)) << words[i];
+            eng::GameObject* opener = i + 1 == words.size() ? c.lastTapOn() : nullptr;
+            if (opener) TapOn(*opener);
+            else TapScreen();
         }
         ASSERT_TRUE(RunUntil([] { return !Running(); }, 3));
         const std::string window = c.window;
@@ -83,6 +99,8 @@ protected:
 TEST_P(UnopenedWindowTutorialTest, SchoolBusOffer) { RunToTheUnopenedWindow(kSchoolBus); }
 
 TEST_P(UnopenedWindowTutorialTest, HotSellPage) { RunToTheUnopenedWindow(kHotSell); }
+
+TEST_P(UnopenedWindowTutorialTest, RatingWindow) { RunToTheUnopenedWindow(kRating); }
 
 EVENT_TUTORIAL_LANGUAGES(UnopenedWindowTutorialTest);
 

@@ -230,9 +230,11 @@ protected:
         EXPECT_EQ(reports->sdk[1], "start") << "Newer4 comes next";
         EXPECT_EQ(Overlay().LiftedCount(), 0u);
         EXPECT_FALSE(FingerShown());
-        if (auto* open = OpenWindow<game::UpgradeWindow>())
-            for (auto* grid : open->gameObject().GetComponentsInChildren<eng::GridLayoutGroup>(true))
+        if (auto* open = OpenWindow<game::UpgradeWindow>()) {
+            for (auto* grid : open->gameObject().GetComponentsInChildren<eng::GridLayoutGroup>(true)) {
                 EXPECT_TRUE(grid->enabled());
+            }
+        }
         Picture("no" + window);
     }
 };
