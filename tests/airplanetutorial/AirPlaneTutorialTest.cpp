@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "game/core/config/GuestBubbleEnum.h"
@@ -40,8 +42,8 @@ public:
 // every other tutorial passed.
 class AirPlaneTutorialTest : public EventTutorialTest {
 protected:
-    void BootAndStart() {
-        BootBefore("airPlane", 173);
+    void BootAndStart(const std::function<void()>& beforeTheRun = {}) {
+        BootBefore("airPlane", 173, beforeTheRun);
         ordered = std::make_shared<OrderedReports>();
         reports = ordered;
         game::TutorialSeams::Install<game::ITutorialReports>(ordered);
@@ -221,8 +223,9 @@ TEST_P(AirPlaneTutorialMissingTest, AGatherTapThatStartsNoAirplaneGivesThePageBa
 // The gather tap is accepted, but the flyer's template is missing from this install: the airplane event says its
 // flyer could not be made, and the tutorial stops waiting for it and gives the page back unrecorded.
 TEST_P(AirPlaneTutorialMissingTest, AnAcceptedStartWhoseAirplaneCannotBeMadeGivesThePageBack) {
-    BootAndStart();
-    tutorial_test::MissingAssets missing({"Gizmos/Airplane.prefab"});
+    // Missing from the run's start, which would otherwise have loaded it ahead.
+    std::optional<tutorial_test::MissingAssets> missing;
+    BootAndStart([&] { missing.emplace(std::vector<std::string>{"Gizmos/Airplane.prefab"}); });
     TapScreen();
     ASSERT_TRUE(RunUntil([] { return FingerShown(); }, 3));
     const int startsBefore = game::AirplaneBubbleDataHandler::Instance().GetAirplaneTotalSuccStartTimes();
