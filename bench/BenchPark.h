@@ -2,9 +2,11 @@
 #include <filesystem>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/bridge/RewardedAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneFile.h"
 #include "engine/ui/UiTypes.h"
@@ -16,7 +18,9 @@
 namespace bench {
 
 // The shipped park booted headless on the save in dataDir (a fresh one when the folder is empty), until its
-// guest spawner has its templates; false when it did not get there in ten seconds.
+// guest spawner has its templates; false when it did not get there in ten seconds. The run is on simulated time,
+// the ads stand-in's delays included (as a headless run of the game is): frames run far faster than real time, so
+// on the real clock no ad would finish loading within the measured minutes.
 inline bool BootPark(const std::filesystem::path& dataDir, int seed) {
     eng::Registry::ResetAll();
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
@@ -29,10 +33,14 @@ inline bool BootPark(const std::filesystem::path& dataDir, int seed) {
     eng::EngineOptions options;
     options.headless = true;
     options.seed = seed;
+    options.clockFollowsSimulation = true;
     options.firstScene = "Init";
     options.dataDir = dataDir.string();
     options.assetsDir = SNOWFIELD_SOURCE_ASSETS;
     eng::Engine::Init(options);
+    eng::RewardedAds::Instance().FollowClock(eng::Time::unscaledTime);
+    eng::Engine::AddHook(eng::FramePhase::Input,
+                         [] { eng::RewardedAds::Instance().AdvanceClock(eng::Time::unscaledTime); });
     for (int i = 0; i < 45 * 10; ++i) {
         eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
         if (game::GameScene::instance && game::GuestGenMgr::instance &&
