@@ -1,12 +1,11 @@
 #pragma once
 #include <filesystem>
 
+#include "app/EngineServices.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/bridge/RewardedAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Time.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneFile.h"
 #include "engine/ui/UiTypes.h"
@@ -18,9 +17,10 @@
 namespace bench {
 
 // The shipped park booted headless on the save in dataDir (a fresh one when the folder is empty), until its
-// guest spawner has its templates; false when it did not get there in ten seconds. The run is on simulated time,
-// the ads stand-in's delays included (as a headless run of the game is): frames run far faster than real time, so
-// on the real clock no ad would finish loading within the measured minutes.
+// guest spawner has its templates; false when it did not get there in ten seconds. The engine's services are
+// plugged in as the game's own start does (the HTTP client pumped and flushed every frame), on simulated time as a
+// headless run of the game is, the ads stand-in's delays included: frames run far faster than real time, so on the
+// real clock no ad would finish loading within the measured minutes.
 inline bool BootPark(const std::filesystem::path& dataDir, int seed) {
     eng::Registry::ResetAll();
     eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
@@ -38,9 +38,7 @@ inline bool BootPark(const std::filesystem::path& dataDir, int seed) {
     options.dataDir = dataDir.string();
     options.assetsDir = SNOWFIELD_SOURCE_ASSETS;
     eng::Engine::Init(options);
-    eng::RewardedAds::Instance().FollowClock(eng::Time::unscaledTime);
-    eng::Engine::AddHook(eng::FramePhase::Input,
-                         [] { eng::RewardedAds::Instance().AdvanceClock(eng::Time::unscaledTime); });
+    app::EngineServices::Install(options);
     for (int i = 0; i < 45 * 10; ++i) {
         eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
         if (game::GameScene::instance && game::GuestGenMgr::instance &&
