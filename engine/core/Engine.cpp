@@ -63,7 +63,7 @@ void Engine::Init(const EngineOptions& options) {
     s.gameDrainsQueue = false;
     Time::Reset();
     Clock::Reset();
-    if (options.clockFollowsSimulation) Clock::SetManual(Clock::UtcSeconds());
+    if (options.clockFollowsSimulation) Clock::SetManual(options.clockStartUtc.value_or(Clock::UtcSeconds()));
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(Random::UniqueId()));
     if (!options.firstScene.empty()) SceneManager::LoadScene(options.firstScene);
 }

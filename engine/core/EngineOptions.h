@@ -13,8 +13,10 @@ struct EngineOptions {
     int screenHeight = 0;
     // No seed: one is drawn from the system.
     std::optional<uint32_t> seed;
-    // Headless runs let the clock advance with simulated time, starting from the real time.
+    // Headless runs let the clock advance with simulated time, starting from the real time or from clockStartUtc
+    // (UTC seconds), so that a run can be replayed on the same dates.
     bool clockFollowsSimulation = false;
+    std::optional<double> clockStartUtc;
     std::string firstScene;
     std::string dataDir;
     std::string assetsDir;

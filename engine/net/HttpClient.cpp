@@ -130,12 +130,13 @@ std::string HttpClient::Resolve(const std::string& url) const {
 }
 
 void HttpClient::FlushSends() {
-    std::deque<std::unique_ptr<Request>> batch;
     {
+        // The two queues trade places; both are kept, so a frame with nothing to send allocates nothing.
         std::lock_guard<std::mutex> lock(mutex_);
-        batch.swap(queued_);
+        sending_.swap(queued_);
     }
-    for (auto& request : batch) Start(std::move(request));
+    for (auto& request : sending_) Start(std::move(request));
+    sending_.clear();
     if (!running_.empty()) Pump();
 }
 
@@ -198,8 +199,11 @@ void HttpClient::Pump() {
 }
 
 void HttpClient::DeliverFinished() {
+    if (finished_.empty()) return;
+    // A callback may send again; what finishes meanwhile waits in finished_ for the next delivery.
     std::vector<std::pair<Callback, HttpResult>> batch;
     batch.swap(finished_);
+    finished_.swap(delivering_);  // the last delivery's room
     for (auto& [callback, result] : batch) {
         if (!callback) continue;
         try {
@@ -210,6 +214,8 @@ void HttpClient::DeliverFinished() {
             Log::Exception("http callback: unknown exception");
         }
     }
+    batch.clear();
+    delivering_.swap(batch);
 }
 
 void HttpClient::Update() {

@@ -61,10 +61,12 @@ private:
     mutable std::mutex mutex_;  // guards baseUrl_ and queued_
     std::string baseUrl_;
     std::deque<std::unique_ptr<Request>> queued_;
+    std::deque<std::unique_ptr<Request>> sending_;  // main thread: the batch FlushSends starts
 
     void* multi_ = nullptr;                               // CURLM*
     std::map<void*, std::unique_ptr<Transfer>> running_;  // by CURL*
     std::vector<std::pair<Callback, HttpResult>> finished_;
+    std::vector<std::pair<Callback, HttpResult>> delivering_;  // emptied, kept for its room
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTouchesPerHour = 10000;
+constexpr uint32_t kSeed = 20261227;
+constexpr double kStartUtc = 1798362000;  // 2026-12-27 09:00 UTC
 
 int SoakMinutes(int ciMinutes) {
     const char* set = std::getenv("SNOWFIELD_SOAK_MINUTES");
@@ -42,6 +45,9 @@ class SoakTest : public startup_test::BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
+        // A session replays: the same seed, the same dates.
+        replaySeed = kSeed;
+        replayClockStartUtc = kStartUtc;
         errorToken_ = eng::Log::AddListener([this](const std::string& text, const std::string&, eng::LogLevel level) {
             if (level >= eng::LogLevel::Error && !Expected(text)) errors.push_back(text);
         });
@@ -81,7 +87,7 @@ protected:
     e2e::RandomPlayer Soak(int minutes) {
         const int frames = minutes * 60 * 45;
         const int touches = kTouchesPerHour * minutes / 60;
-        e2e::RandomPlayer player(20261227, frames / touches - 6);
+        e2e::RandomPlayer player(kSeed, frames / touches - 6);
         // Confirming the data reset deletes the save the restart is checked against.
         player.avoid = {"GameDataResetConfirmWindow"};
         Boot();
@@ -106,6 +112,7 @@ protected:
     void QuitRestartAndExpectTheSameCoins() {
         const double coins = game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue();
         game::MainDataHandler::SaveOnQuitOrBackground();
+        replayClockStartUtc = eng::Clock::UtcSeconds();  // the restart goes on from the quit's time
         eng::Engine::Shutdown();
         eng::Registry::ResetAll();
         RegisterTypes();

@@ -126,6 +126,36 @@ TEST_F(BackEndTest, TheLoginAndTheReportsArriveAsFormPostsInTheirOrder) {
     EXPECT_EQ(received[1].body.rfind("exp=10&coin=0&unlockedZone=10000%7C&", 0), 0u);
 }
 
+// The report's fields, the transport's request records and the reply relays are kept and refilled: each report
+// carries the park as it is when it leaves, nothing left over from the one before, and each is answered once.
+TEST_F(BackEndTest, EachReportCarriesTheParkAsItIsThenAndNothingOfTheLastOne) {
+    LocalBackEnd backEnd;
+    UrlConfig::SetBaseUrl(backEnd.Url());
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return CountLogs("user -> 登录成功") == 1; }));
+    RunReportPeriod();
+    ASSERT_TRUE(PumpUntil([&] { return CountLogs("刷新数据成功") == 1; }));
+    const std::string first = eng::UrlEncoding::Form(MainDataHandler::Instance().BuildReportFields());
+
+    ItemDataHandler::Instance().GainItem(BigNumItemData::COIN, 123456789);
+    ItemDataHandler::Instance().GainItem(BigNumItemData::EXP, 12345);
+    RunReportPeriod();
+    ASSERT_TRUE(PumpUntil([&] { return CountLogs("刷新数据成功") == 2; }));
+    const std::string second = eng::UrlEncoding::Form(MainDataHandler::Instance().BuildReportFields());
+
+    auto received = backEnd.Take();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[1].body, first);
+    EXPECT_EQ(received[2].body, second);
+    EXPECT_EQ(received[1].body.rfind("exp=10&coin=0&unlockedZone=10000%7C&", 0), 0u);
+    EXPECT_EQ(received[2].body.rfind("exp=12355&coin=123456789&unlockedZone=10000%7C&", 0), 0u);
+    // Every field but the two changed ones the same as the first time, none grown.
+    EXPECT_EQ(received[2].body.substr(received[2].body.find("&unlockedZone")),
+              received[1].body.substr(received[1].body.find("&unlockedZone")));
+    PumpUntil([] { return false; });  // nothing more is told
+    EXPECT_EQ(CountLogs("刷新数据成功"), 2u);
+}
+
 TEST_F(BackEndTest, AnUnreachableBackEndNeverDisturbsPlay) {
     UrlConfig::SetBaseUrl("http://127.0.0.1:1/");
     Start();

@@ -1,6 +1,7 @@
 #include "game/core/config/UrlConfig.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -20,9 +21,16 @@ std::string& OldBase() {
     return base;
 }
 
-std::string Join(const std::string& base, const std::string& path) { return base.empty() ? std::string() : base + path; }
+// Nothing is made without a base: the endpoints are asked for on every progress report.
+std::string Join(const std::string& base, std::string_view prefix, std::string_view path = {}) {
+    if (base.empty()) return std::string();
+    std::string url;
+    url.reserve(base.size() + prefix.size() + path.size());
+    url.append(base).append(prefix).append(path);
+    return url;
+}
 
-const std::string kOldPrefix = "2016-08-15/proxy/rimehold/";
+constexpr std::string_view kOldPrefix = "2016-08-15/proxy/rimehold/";
 
 }  // namespace
 
@@ -33,8 +41,8 @@ std::string UrlConfig::AWS_BASE_URL() { return Base(); }
 std::string UrlConfig::AWS_LOGIN() { return Join(Base(), "users/login"); }
 std::string UrlConfig::AWS_REFRESH_DATA() { return Join(Base(), "users/refresh_data"); }
 std::string UrlConfig::AWS_REPORT_ERR() { return Join(Base(), "users/report_err"); }
-std::string UrlConfig::LOGIN() { return Join(OldBase(), kOldPrefix + "login/"); }
-std::string UrlConfig::REFRESH_DATA() { return Join(OldBase(), kOldPrefix + "refresh_data/"); }
-std::string UrlConfig::REPORT_ERR() { return Join(OldBase(), kOldPrefix + "report_err/"); }
+std::string UrlConfig::LOGIN() { return Join(OldBase(), kOldPrefix, "login/"); }
+std::string UrlConfig::REFRESH_DATA() { return Join(OldBase(), kOldPrefix, "refresh_data/"); }
+std::string UrlConfig::REPORT_ERR() { return Join(OldBase(), kOldPrefix, "report_err/"); }
 
 }  // namespace game

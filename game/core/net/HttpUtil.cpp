@@ -1,11 +1,30 @@
 #include "game/core/net/HttpUtil.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/CompletionQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/net/UrlEncoding.h"
 
 namespace game {
+
+// One request from its call to its report; the record is kept for the next request afterwards.
+struct HttpUtil::Request {
+    bool inUse = false;
+    bool post = false;
+    bool sent = false;       // handed to the engine's client, which calls back once
+    bool arrived = false;
+    bool abandoned = false;  // its routine is gone: nobody reports it
+    std::string url;
+    eng::FormFields fields;
+    std::shared_ptr<IWebRequestCallback> callback;
+    int timeout = 0;
+    eng::HttpResult result;
+    std::string logLine;  // put together here, so no log line needs a string of its own
+};
+
 namespace {
 
 eng::Ref<HttpUtil>& Slot() {
@@ -14,6 +33,11 @@ eng::Ref<HttpUtil>& Slot() {
 }
 
 }  // namespace
+
+std::vector<std::unique_ptr<HttpUtil::Request>>& HttpUtil::Requests() {
+    static std::vector<std::unique_ptr<Request>> requests;
+    return requests;
+}
 
 void HttpUtil::Init(eng::GameObject& host) {
     eng::Log::Info("HttpUtil Init");
@@ -28,15 +52,34 @@ HttpUtil* HttpUtil::Instance() {
     return Slot().Get();
 }
 
+HttpUtil::Request& HttpUtil::TakeRequest(bool post, const std::string& url,
+                                         std::shared_ptr<IWebRequestCallback> callback, int timeout) {
+    auto& requests = Requests();
+    auto free = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return !r->inUse; });
+    if (free == requests.end()) free = requests.insert(requests.end(), std::make_unique<Request>());
+    Request& request = **free;
+    request.inUse = true;
+    request.post = post;
+    request.sent = false;
+    request.arrived = false;
+    request.abandoned = false;
+    request.url = url;
+    request.callback = std::move(callback);
+    request.timeout = timeout;
+    return request;
+}
+
 void HttpUtil::Post(const std::string& url, const eng::FormFields& formFields,
                     std::shared_ptr<IWebRequestCallback> callback, int timeout) {
-    eng::Log::Info("Post url=" + url);
-    Start(
-        url,
-        [url, formFields, timeout](eng::HttpClient::Callback done) {
-            eng::HttpClient::Instance().Post(url, formFields, std::move(done), timeout);
-        },
-        std::move(callback));
+    Request& request = TakeRequest(true, url, std::move(callback), timeout);
+    request.logLine.assign("Post url=").append(url);
+    eng::Log::Info(request.logLine);
+    request.fields.resize(formFields.size());
+    for (size_t i = 0; i < formFields.size(); ++i) {
+        request.fields[i].first.assign(formFields[i].first);
+        request.fields[i].second.assign(formFields[i].second);
+    }
+    Start(request);
 }
 
 void HttpUtil::Get(const std::string& url, const eng::FormFields* queryDict,
@@ -46,12 +89,18 @@ void HttpUtil::Get(const std::string& url, const eng::FormFields* queryDict,
 
 void HttpUtil::Get(const std::string& url, std::shared_ptr<IWebRequestCallback> callback, int timeout) {
     eng::Log::Info("Get url=" + url);
-    Start(
-        url,
-        [url, timeout](eng::HttpClient::Callback done) {
-            eng::HttpClient::Instance().Get(url, std::move(done), timeout);
-        },
-        std::move(callback));
+    Start(TakeRequest(false, url, std::move(callback), timeout));
+}
+
+void HttpUtil::OnDestroy() {
+    for (auto& request : Requests()) {
+        if (!request->inUse) continue;
+        request->callback = nullptr;
+        if (request->sent && !request->arrived)
+            request->abandoned = true;
+        else
+            request->inUse = false;
+    }
 }
 
 std::string HttpUtil::BuildUrl(const std::string& url, const eng::FormFields* queryDict) {
@@ -60,47 +109,69 @@ std::string HttpUtil::BuildUrl(const std::string& url, const eng::FormFields* qu
 }
 
 // A request made before Init is not sent; its callback still hears of it once, in a later frame.
-void HttpUtil::Start(const std::string& url, Send send, std::shared_ptr<IWebRequestCallback> callback) {
+void HttpUtil::Start(Request& request) {
     if (HttpUtil* self = Instance()) {
-        self->RunRequest(url, std::move(send), std::move(callback));
+        self->RunRequest(request);
         return;
     }
-    eng::Log::Error("HttpUtil not initialised, request not sent, url=" + url);
+    eng::Log::Error("HttpUtil not initialised, request not sent, url=" + request.url);
+    std::shared_ptr<IWebRequestCallback> callback = std::move(request.callback);
+    request.inUse = false;
     eng::CompletionQueue::Post([callback] {
         if (callback) callback->OnFail(0, "HttpUtil not initialised");
     });
 }
 
-void HttpUtil::RunRequest(const std::string& url, Send send, std::shared_ptr<IWebRequestCallback> callback) {
-    struct Reply {
-        bool arrived = false;
-        eng::HttpResult result;
-    };
-    auto reply = std::make_shared<Reply>();
-    StartRoutine([url, send = std::move(send), callback, reply](int step) {
+void HttpUtil::RunRequest(Request& request) {
+    Request* r = &request;
+    StartRoutine([r](int step) {
         if (step == 0) return eng::Wait::EndOfFrame();
         if (step == 1) {
-            send([reply](const eng::HttpResult& result) {
-                reply->result = result;
-                reply->arrived = true;
-            });
+            Send(*r);
             return eng::Wait::NextFrame();
         }
-        if (!reply->arrived) return eng::Wait::NextFrame();
-        Report(url, reply->result, callback);
+        if (!r->arrived) return eng::Wait::NextFrame();
+        Report(*r);
         return eng::Wait::Done();
     });
 }
 
-void HttpUtil::Report(const std::string& url, const eng::HttpResult& result,
-                      const std::shared_ptr<IWebRequestCallback>& callback) {
-    if (!result.success) {
-        eng::Log::Warning("Request fail, url=" + url + ", error=" + result.error);
-        if (callback) callback->OnFail(static_cast<int>(result.status), result.error);
-        return;
+void HttpUtil::Send(Request& request) {
+    Request* r = &request;
+    request.sent = true;
+    eng::HttpClient::Callback done = [r](const eng::HttpResult& result) {
+        if (r->abandoned) {
+            r->inUse = false;
+            return;
+        }
+        r->result = result;
+        r->arrived = true;
+    };
+    if (request.post)
+        eng::HttpClient::Instance().Post(request.url, request.fields, std::move(done), request.timeout);
+    else
+        eng::HttpClient::Instance().Get(request.url, std::move(done), request.timeout);
+}
+
+// The record is free again once its line is logged, before the callback runs, so a callback may post at once (the
+// reply stays in the record until the new request's own reply arrives, in a later frame).
+void HttpUtil::Report(Request& request) {
+    const eng::HttpResult& result = request.result;
+    if (result.success) {
+        request.logLine.assign("Request success, Response=").append(result.body);
+        eng::Log::Info(request.logLine);
+    } else {
+        request.logLine.assign("Request fail, url=").append(request.url).append(", error=").append(result.error);
+        eng::Log::Warning(request.logLine);
     }
-    eng::Log::Info("Request success, Response=" + result.body);
-    if (callback) callback->OnSuccess(result.body);
+    std::shared_ptr<IWebRequestCallback> callback = std::move(request.callback);
+    request.callback = nullptr;
+    request.inUse = false;
+    if (!callback) return;
+    if (result.success)
+        callback->OnSuccess(result.body);
+    else
+        callback->OnFail(static_cast<int>(result.status), result.error);
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@ int OrdersParkCounters::GetOrderFinishedTimes() const {
     return OrderSystemDataHandler::Instance().GetOrderFinishedTimes();
 }
 
-std::string OrdersParkCounters::GetMaterialZoneAndPirUnlockConditionToString() const {
-    return MaterialDataHandler::Instance().GetMaterialZoneAndPirUnlockConditionToString();
+void OrdersParkCounters::AppendMaterialZoneAndPirUnlockCondition(std::string& out) const {
+    MaterialDataHandler::Instance().AppendMaterialZoneAndPirUnlockCondition(out);
 }
 
 }  // namespace game

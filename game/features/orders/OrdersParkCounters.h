@@ -9,7 +9,7 @@ public:
     using SavedParkCounters::SavedParkCounters;
 
     int GetOrderFinishedTimes() const override;
-    std::string GetMaterialZoneAndPirUnlockConditionToString() const override;
+    void AppendMaterialZoneAndPirUnlockCondition(std::string& out) const override;
 };
 
 }  // namespace game

@@ -105,45 +105,71 @@ DataHandlerCallResult BuildingDataHandler::TryUnlockBuilding(parkObjIdEnum build
     return DataHandlerCallResult::GetSucc();
 }
 
-std::string BuildingDataHandler::BuildingName(parkObjIdEnum id) {
+void BuildingDataHandler::AppendBuildingName(std::string& out, parkObjIdEnum id) {
     switch (id) {
         case parkObjIdEnum::BuildingTicket:
-            return "BuildingTicket";
+            out += "BuildingTicket";
+            return;
         case parkObjIdEnum::BuildingLease:
-            return "BuildingLease";
+            out += "BuildingLease";
+            return;
         case parkObjIdEnum::BuildingDressing:
-            return "BuildingDressing";
+            out += "BuildingDressing";
+            return;
         case parkObjIdEnum::BuildingSkiLowBelt:
-            return "BuildingSkiLowBelt";
+            out += "BuildingSkiLowBelt";
+            return;
         case parkObjIdEnum::BuildingSkiHigh:
-            return "BuildingSkiHigh";
+            out += "BuildingSkiHigh";
+            return;
         case parkObjIdEnum::BuildingOrder:
-            return "BuildingOrder";
+            out += "BuildingOrder";
+            return;
         case parkObjIdEnum::BuildingSnowSculpture:
-            return "BuildingSnowSculpture";
+            out += "BuildingSnowSculpture";
+            return;
         case parkObjIdEnum::BuildingWaiterRestRoom:
-            return "BuildingWaiterRestRoom";
+            out += "BuildingWaiterRestRoom";
+            return;
         default:
-            return std::to_string(static_cast<int>(id));
+            StrUtil::AppendInt(out, static_cast<int>(id));
+            return;
     }
 }
 
 std::string BuildingDataHandler::GetBuildingLevelForReport() const {
     std::string text;
-    if (!_storage) return text;
-    for (const auto& building : _storage->buildings)
-        text += StrUtil::ReplacePlaceHolders("{0},{1},{2}|", {BuildingName(building.id), std::to_string(building.phase),
-                                                              std::to_string(building.starNum)});
+    AppendBuildingLevelForReport(text);
     return text;
+}
+
+void BuildingDataHandler::AppendBuildingLevelForReport(std::string& out) const {
+    if (!_storage) return;
+    for (const auto& building : _storage->buildings) {
+        AppendBuildingName(out, building.id);
+        out += ',';
+        StrUtil::AppendInt(out, building.phase);
+        out += ',';
+        StrUtil::AppendInt(out, building.starNum);
+        out += '|';
+    }
 }
 
 std::string BuildingDataHandler::GetBuildingPropertyForReport() const {
     std::string text;
-    if (!_storage) return text;
-    for (const auto& building : _storage->buildings)
-        for (const auto& pair : building.propertyLevelList)
-            text += std::to_string(pair.id) + "," + std::to_string(pair.level) + "|";
+    AppendBuildingPropertyForReport(text);
     return text;
+}
+
+void BuildingDataHandler::AppendBuildingPropertyForReport(std::string& out) const {
+    if (!_storage) return;
+    for (const auto& building : _storage->buildings)
+        for (const auto& pair : building.propertyLevelList) {
+            StrUtil::AppendInt(out, pair.id);
+            out += ',';
+            StrUtil::AppendInt(out, pair.level);
+            out += '|';
+        }
 }
 
 }  // namespace game

@@ -29,11 +29,13 @@ public:
     DataHandlerCallResult TryUnlockBuilding(parkObjIdEnum buildingId);
     // "{name},{phase},{stars}|" per saved building.
     std::string GetBuildingLevelForReport() const;
+    void AppendBuildingLevelForReport(std::string& out) const;
     // "{property},{level}|" per saved property level.
     std::string GetBuildingPropertyForReport() const;
+    void AppendBuildingPropertyForReport(std::string& out) const;
 
 private:
-    static std::string BuildingName(parkObjIdEnum id);
+    static void AppendBuildingName(std::string& out, parkObjIdEnum id);
     std::shared_ptr<GamePlayStorageModel> _storage;
 };
 

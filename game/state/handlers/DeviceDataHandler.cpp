@@ -103,10 +103,18 @@ DataHandlerCallResult DeviceDataHandler::TryDefaultUnlockWhenZoneUnlock(parkObjI
 
 std::string DeviceDataHandler::GetDeviceLevelDataForReport() const {
     std::string text;
-    if (!_storage) return text;
-    for (const auto& device : _storage->devices)
-        text += std::to_string(static_cast<int>(device.id)) + "," + std::to_string(device.level) + "|";
+    AppendDeviceLevelDataForReport(text);
     return text;
+}
+
+void DeviceDataHandler::AppendDeviceLevelDataForReport(std::string& out) const {
+    if (!_storage) return;
+    for (const auto& device : _storage->devices) {
+        StrUtil::AppendInt(out, static_cast<int>(device.id));
+        out += ',';
+        StrUtil::AppendInt(out, device.level);
+        out += '|';
+    }
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ public:
     DataHandlerCallResult TryDefaultUnlockWhenZoneUnlock(parkObjIdEnum id);
     // "{device},{level}|" per saved device.
     std::string GetDeviceLevelDataForReport() const;
+    void AppendDeviceLevelDataForReport(std::string& out) const;
 
 private:
     int TargetLevel(const DeviceStorageModel& entry) const { return entry.isUnlock ? entry.level + 1 : 1; }

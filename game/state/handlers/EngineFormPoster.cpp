@@ -1,7 +1,10 @@
 #include "game/state/handlers/EngineFormPoster.h"
 
+#include <algorithm>
+
 #include "game/core/net/HttpMgr.h"
 #include "game/core/net/HttpNoResponseData.h"
+#include "game/state/handlers/FormReplyRelay.h"
 
 namespace game {
 
@@ -16,8 +19,15 @@ WebCallBack<HttpNoResponseData> EngineFormPoster::Translate(Callback callback) {
     return web;
 }
 
+EngineFormPoster::EngineFormPoster() = default;
+EngineFormPoster::~EngineFormPoster() = default;
+
 void EngineFormPoster::Post(const std::string& url, const FormFields& fields, Callback callback) {
-    HttpMgr::Instance().Post<HttpNoResponseData>(url, fields, Translate(std::move(callback)));
+    // A relay only this poster still holds has told its outcome (or will never be told one).
+    auto free = std::find_if(relays_.begin(), relays_.end(), [](const auto& relay) { return relay.use_count() == 1; });
+    if (free == relays_.end()) free = relays_.insert(relays_.end(), std::make_shared<FormReplyRelay>());
+    (*free)->Arm(std::move(callback));
+    HttpUtil::Post(url, fields, *free, HttpUtil::WEB_REQUEST_TIMEOUT);
 }
 
 }  // namespace game

@@ -188,17 +188,26 @@ DataHandlerCallResult EvaluationSystemDataHandler::TryUpgradeLevelOfEvaluationSy
 }
 
 std::string EvaluationSystemDataHandler::GetCurSituationString() const {
-    std::string text = std::to_string(GetEvaluationSystemLevel());
-    if (IsMaxLevel()) return text;
+    std::string text;
+    AppendCurSituationString(text);
+    return text;
+}
+
+void EvaluationSystemDataHandler::AppendCurSituationString(std::string& out) const {
+    StrUtil::AppendInt(out, GetEvaluationSystemLevel());
+    if (IsMaxLevel()) return;
     if (!evaluationSystemDto || !evaluationSystemDto->nextLevelCondition) {
         LogUtil::LogErr("GetCurSituationString error: the next level's conditions have not been checked");
-        return text;
+        return;
     }
-    for (const auto& condition : *evaluationSystemDto->nextLevelCondition)
-        text += StrUtil::ReplacePlaceHolders(
-            "|{0},{1}/{2}", {ConditionName(condition.conditionEnum), std::to_string(condition.nowValue),
-                             std::to_string(condition.needValue)});
-    return text;
+    for (const auto& condition : *evaluationSystemDto->nextLevelCondition) {
+        out += '|';
+        out += ConditionName(condition.conditionEnum);
+        out += ',';
+        StrUtil::AppendInt(out, condition.nowValue);
+        out += '/';
+        StrUtil::AppendInt(out, condition.needValue);
+    }
 }
 
 std::optional<std::vector<EvaluationSystemReward>> EvaluationSystemDataHandler::RewardsOfLevel(int level) {

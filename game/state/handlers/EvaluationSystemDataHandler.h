@@ -44,6 +44,7 @@ public:
     DataHandlerCallResult TryUpgradeLevelOfEvaluationSystem();
     // The report text: the level, then "|Name,now/need" per next-level condition as the last check saw them.
     std::string GetCurSituationString() const;
+    void AppendCurSituationString(std::string& out) const;
 
 private:
     void InitGuestUnlockEvaluationLevelNameDic();

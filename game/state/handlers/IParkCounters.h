@@ -17,7 +17,13 @@ public:
     virtual int GetMascotTotalSuccGenerateGuestNum() const = 0;
     virtual int GetOrderFinishedTimes() const = 0;
     virtual int GetBiddingFinishTimes() const = 0;
-    virtual std::string GetMaterialZoneAndPirUnlockConditionToString() const = 0;
+    // "zone,pits|" per material zone, appended to `out`.
+    virtual void AppendMaterialZoneAndPirUnlockCondition(std::string& out) const = 0;
+    std::string GetMaterialZoneAndPirUnlockConditionToString() const {
+        std::string text;
+        AppendMaterialZoneAndPirUnlockCondition(text);
+        return text;
+    }
     virtual int GetSnowSculptureCurNum() const = 0;
     virtual FunctionCardUseConditionEnum GetFunctionCardUseCondition() const = 0;
     virtual int GetOpenIllustratedBookWindowTimes() const = 0;

@@ -1,5 +1,8 @@
 #include "game/state/handlers/MainDataHandler.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "engine/core/Singleton.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/UrlConfig.h"
@@ -27,6 +30,13 @@ namespace game {
 
 namespace {
 
+// The report's fields in the order they are sent; BuildReportFields fills their values in this order.
+constexpr const char* kReportKeys[] = {
+    "exp",         "coin",        "unlockedZone", "buildingProperty", "buildingLevel", "deviceLevel",
+    "biddingCompleteTime", "mainTaskId", "seeAdTime", "version", "userId", "material",
+    "finishOrderNum", "snowSculpture", "funcCardState", "illustratedTime", "evaluation",
+};
+
 const char* FunctionCardStateName(FunctionCardUseConditionEnum state) {
     switch (state) {
         case FunctionCardUseConditionEnum::HaveButNotUsed:
@@ -38,12 +48,23 @@ const char* FunctionCardStateName(FunctionCardUseConditionEnum state) {
     }
 }
 
-void LogReply(const IFormPoster::Outcome& outcome, const char* successText) {
-    if (outcome.success)
-        LogUtil::Log(successText);
-    else
-        LogUtil::Log(
-            StrUtil::ReplacePlaceHolders("fail, code is {0}, msg is {1}", {std::to_string(outcome.code), outcome.msg}));
+// The report's log lines, made once: it logs them every 30 seconds.
+const std::string kRefreshLine = "刷新远程数据";
+const std::string kRefreshedLine = "刷新数据成功";
+const std::string kOldServerRefreshedLine = "刷新旧服务器数据成功";
+
+void LogReply(const IFormPoster::Outcome& outcome, const std::string& successLine) {
+    if (outcome.success) {
+        LogUtil::Log(successLine);
+        return;
+    }
+    static std::string failLine;  // main thread only; kept for the next failure
+    failLine.clear();
+    char code[16];
+    const auto written = std::to_chars(code, code + sizeof code, outcome.code);
+    StrUtil::AppendPlaceHolders(failLine, "fail, code is {0}, msg is {1}",
+                                {std::string_view(code, static_cast<size_t>(written.ptr - code)), outcome.msg});
+    LogUtil::Log(failLine);
 }
 
 }  // namespace
@@ -74,6 +95,9 @@ void MainDataHandler::Init() {
 }
 
 void MainDataHandler::StartProgressReport() {
+    auto& fields = Instance().reportFields_;
+    if (fields.empty())
+        for (const char* key : kReportKeys) fields.emplace_back(key, std::string());
     if (!TimeMgr::instance) {
         LogUtil::LogErr("no timer service: the progress report is not sent in this run");
         return;
@@ -86,7 +110,7 @@ void MainDataHandler::RealSaveLocalData() {
 }
 
 void MainDataHandler::OnProgressTick() {
-    LogUtil::Log("刷新远程数据");
+    LogUtil::Log(kRefreshLine);
     if (++intervalCount < OLD_SERVER_EVERY) {
         ReportRemoteData(false);
         return;
@@ -95,37 +119,42 @@ void MainDataHandler::OnProgressTick() {
     ReportRemoteData(true);
 }
 
-IFormPoster::FormFields MainDataHandler::BuildReportFields() {
+const IFormPoster::FormFields& MainDataHandler::BuildReportFields() {
+    if (reportFields_.empty())  // a report before Init
+        for (const char* key : kReportKeys) reportFields_.emplace_back(key, std::string());
+    for (auto& field : reportFields_) field.second.clear();
     auto& items = ItemDataHandler::Instance();
     const IParkCounters& counters = GetParkCounters();
-    return {
-        {"exp", std::to_string(items.GetExpNum().GetIntValue())},
-        {"coin", std::to_string(items.GetOwnCoin().GetIntValue())},
-        {"unlockedZone", ZoneDataHandler::Instance().GetUnlockZoneIdForReport()},
-        {"buildingProperty", BuildingDataHandler::Instance().GetBuildingPropertyForReport()},
-        {"buildingLevel", BuildingDataHandler::Instance().GetBuildingLevelForReport()},
-        {"deviceLevel", DeviceDataHandler::Instance().GetDeviceLevelDataForReport()},
-        {"biddingCompleteTime", std::to_string(counters.GetBiddingFinishTimes())},
-        {"mainTaskId", std::to_string(MainTaskDataHandler::Instance().GetCurTaskId())},
-        {"seeAdTime", std::to_string(UserDataHandler::Instance().GetUserSeeTime())},
-        {"version", GameConfig::version},
-        {"userId", UserDataHandler::Instance().GetUserId()},
-        {"material", counters.GetMaterialZoneAndPirUnlockConditionToString()},
-        {"finishOrderNum", std::to_string(counters.GetOrderFinishedTimes())},
-        {"snowSculpture", std::to_string(counters.GetSnowSculptureCurNum())},
-        {"funcCardState", FunctionCardStateName(counters.GetFunctionCardUseCondition())},
-        {"illustratedTime", std::to_string(counters.GetOpenIllustratedBookWindowTimes())},
-        {"evaluation", EvaluationSystemDataHandler::Intstance().GetCurSituationString()},
-    };
+    const auto& user = UserDataHandler::Instance();
+    size_t at = 0;
+    auto next = [&]() -> std::string& { return reportFields_[at++].second; };
+    StrUtil::AppendInt(next(), items.GetExpNum().GetIntValue());
+    StrUtil::AppendInt(next(), items.GetOwnCoin().GetIntValue());
+    ZoneDataHandler::Instance().AppendUnlockZoneIdForReport(next());
+    BuildingDataHandler::Instance().AppendBuildingPropertyForReport(next());
+    BuildingDataHandler::Instance().AppendBuildingLevelForReport(next());
+    DeviceDataHandler::Instance().AppendDeviceLevelDataForReport(next());
+    StrUtil::AppendInt(next(), counters.GetBiddingFinishTimes());
+    StrUtil::AppendInt(next(), MainTaskDataHandler::Instance().GetCurTaskId());
+    StrUtil::AppendInt(next(), user.GetUserSeeTime());
+    next() += GameConfig::version;
+    next() += user.storage.userId ? std::string_view(*user.storage.userId) : std::string_view();
+    counters.AppendMaterialZoneAndPirUnlockCondition(next());
+    StrUtil::AppendInt(next(), counters.GetOrderFinishedTimes());
+    StrUtil::AppendInt(next(), counters.GetSnowSculptureCurNum());
+    next() += FunctionCardStateName(counters.GetFunctionCardUseCondition());
+    StrUtil::AppendInt(next(), counters.GetOpenIllustratedBookWindowTimes());
+    EvaluationSystemDataHandler::Intstance().AppendCurSituationString(next());
+    return reportFields_;
 }
 
 void MainDataHandler::ReportRemoteData(bool isReportToOldServer) {
-    IFormPoster::FormFields fields = BuildReportFields();
+    const IFormPoster::FormFields& fields = BuildReportFields();
     GetPoster().Post(UrlConfig::AWS_REFRESH_DATA(), fields,
-                     [](const IFormPoster::Outcome& o) { LogReply(o, "刷新数据成功"); });
+                     [](const IFormPoster::Outcome& o) { LogReply(o, kRefreshedLine); });
     if (isReportToOldServer)
         GetPoster().Post(UrlConfig::REFRESH_DATA(), fields,
-                         [](const IFormPoster::Outcome& o) { LogReply(o, "刷新旧服务器数据成功"); });
+                         [](const IFormPoster::Outcome& o) { LogReply(o, kOldServerRefreshedLine); });
 }
 
 void MainDataHandler::DeleteAllData() {

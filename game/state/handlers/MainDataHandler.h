@@ -42,7 +42,8 @@ public:
     const IParkCounters& GetParkCounters();
     void SetParkCounters(std::shared_ptr<IParkCounters> counters) { counters_ = std::move(counters); }
 
-    IFormPoster::FormFields BuildReportFields();
+    // The report's fields, filled anew into a kept list whose texts keep their room between reports.
+    const IFormPoster::FormFields& BuildReportFields();
 
 private:
     // The repeating 30-second timer of scaled time on the game's timer service; never stopped.
@@ -50,6 +51,7 @@ private:
 
     std::shared_ptr<IFormPoster> poster_;
     std::shared_ptr<IParkCounters> counters_;
+    IFormPoster::FormFields reportFields_;
 };
 
 }  // namespace game

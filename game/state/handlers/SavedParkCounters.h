@@ -19,7 +19,7 @@ public:
     int GetMascotTotalSuccGenerateGuestNum() const override { return storage_->mascotTotalSuccGenerateGuestNum; }
     int GetOrderFinishedTimes() const override { return storage_->orderFinishedTimes; }
     int GetBiddingFinishTimes() const override { return storage_->biddingFinishTimes; }
-    std::string GetMaterialZoneAndPirUnlockConditionToString() const override { return ""; }
+    void AppendMaterialZoneAndPirUnlockCondition(std::string&) const override {}
     int GetSnowSculptureCurNum() const override;
     FunctionCardUseConditionEnum GetFunctionCardUseCondition() const override {
         return storage_->functionCardUseCondition;

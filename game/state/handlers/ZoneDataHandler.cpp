@@ -5,6 +5,7 @@
 #include "game/core/config/ZoneConfigMgr.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
+#include "game/core/util/StrUtil.h"
 #include "game/state/handlers/BuildingDataHandler.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
@@ -95,10 +96,17 @@ bool ZoneDataHandler::IsZoneUnlock(parkObjIdEnum zoneId) {
 
 std::string ZoneDataHandler::GetUnlockZoneIdForReport() const {
     std::string text;
-    if (!_storage) return text;
-    for (const auto& zone : _storage->zones)
-        if (zone.isUnlock) text += IdText(zone.zoneId) + "|";
+    AppendUnlockZoneIdForReport(text);
     return text;
+}
+
+void ZoneDataHandler::AppendUnlockZoneIdForReport(std::string& out) const {
+    if (!_storage) return;
+    for (const auto& zone : _storage->zones) {
+        if (!zone.isUnlock) continue;
+        StrUtil::AppendInt(out, static_cast<int>(zone.zoneId));
+        out += '|';
+    }
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     bool IsZoneUnlock(parkObjIdEnum zoneId);
     // Every unlocked zone's id followed by "|", in saved order.
     std::string GetUnlockZoneIdForReport() const;
+    void AppendUnlockZoneIdForReport(std::string& out) const;
 
 private:
     std::shared_ptr<GamePlayStorageModel> _storage;

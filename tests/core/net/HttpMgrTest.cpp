@@ -247,6 +247,56 @@ TEST_F(HttpTest, InitOnceAndPostBeforeInitFailsInALaterFrame) {
     EXPECT_TRUE(log.Contains("instance not null, don't need init"));
 }
 
+// The transport keeps its request records and reuses them: a post made from the last one's callback sends its own
+// url and fields (fewer and shorter than the last), and each caller hears once, its own reply.
+TEST_F(HttpTest, APostFromACallbackSendsItsOwnFieldsAndIsHeardOnce) {
+    BackEnd backEnd;
+    backEnd.Set("/first", {200, R"({"code":1})"});
+    backEnd.Set("/second", {200, R"({"code":2})"});
+    game::HttpUtil::Init(*host);
+    Heard first, second;
+    game::WebCallBack<HttpNoResponseData> onFirst = Listen(first);
+    const auto heardFirst = onFirst.sucess;
+    onFirst.sucess = [&, heardFirst](const BaseResult<HttpNoResponseData>& r) {
+        heardFirst(r);
+        game::HttpMgr::Instance().Post(backEnd.Url("/second"), {{"b", "2"}}, Listen(second));
+    };
+    PostInFrame([&] {
+        game::HttpMgr::Instance().Post(backEnd.Url("/first"), {{"a", "a long value of the first post"}, {"c", "3"}},
+                                       onFirst);
+    });
+    ASSERT_TRUE(RunUntil([&] { return second.calls > 0; }));
+    RunUntil([] { return false; }, 0.2);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    ASSERT_TRUE(first.result && second.result);
+    EXPECT_EQ(first.result->code, 1);
+    EXPECT_EQ(second.result->code, 2);
+    EXPECT_EQ(backEnd.Bodies(), (std::vector<std::string>{"a=a%20long%20value%20of%20the%20first%20post&c=3", "b=2"}));
+}
+
+// A transport destroyed while its request waits for the reply tells nobody; a request of the next transport,
+// made before that late reply comes, hears only its own.
+TEST_F(HttpTest, ARequestOfADestroyedTransportIsNeverHeardAndTroublesNoLaterOne) {
+    BackEnd backEnd;
+    backEnd.Set("/late", {200, R"({"code":1})"});
+    backEnd.Set("/next", {200, R"({"code":2})"});
+    game::HttpUtil::Init(*host);
+    Heard late, next;
+    PostInFrame([&] { game::HttpMgr::Instance().Post(backEnd.Url("/late"), {}, Listen(late)); });
+    ASSERT_EQ(eng::HttpClient::Instance().InFlight(), 1u);
+    eng::Object::DestroyImmediate(host);
+    ASSERT_EQ(game::HttpUtil::Instance(), nullptr);
+    game::HttpUtil::Init(*eng::GameObject::Create("MainMgr"));
+    game::HttpMgr::Instance().Post(backEnd.Url("/next"), {}, Listen(next));
+    ASSERT_TRUE(RunUntil([&] { return next.calls > 0 && eng::HttpClient::Instance().InFlight() == 0; }));
+    RunUntil([] { return false; }, 0.2);
+    EXPECT_EQ(late.calls, 0);
+    EXPECT_EQ(next.calls, 1);
+    ASSERT_TRUE(next.result);
+    EXPECT_EQ(next.result->code, 2);
+}
+
 TEST(HttpUtil, BuildUrl) {
     const eng::FormFields pairs = {{"a&b", "c=d"}, {"e", "f"}};
     EXPECT_EQ(game::HttpUtil::BuildUrl("http://h/p", nullptr), "http://h/p");

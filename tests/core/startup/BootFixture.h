@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ protected:
         options.firstScene = firstScene;
         options.dataDir = dataDir_.string();
         options.assetsDir = SNOWFIELD_SOURCE_ASSETS;
+        if (replaySeed) {
+            options.seed = replaySeed;
+            options.clockFollowsSimulation = true;
+            options.clockStartUtc = replayClockStartUtc;
+        }
         eng::Engine::Init(options);
         // As the application does headless: the frame's touches (injected by tests) reach the UI and the park,
         // and the ads stand-in's delays run on simulated time.
@@ -129,6 +135,11 @@ protected:
 
     std::vector<std::string> trace;
     fs::path dataDir_;
+    // Set before Boot for a session that replays frame for frame: the game's random source starts from this seed
+    // and the wall clock follows simulated time from replayClockStartUtc. Unset: a seed drawn from the system and
+    // the real clock.
+    std::optional<uint32_t> replaySeed;
+    double replayClockStartUtc = 0;
 
 private:
     int logToken_ = 0;

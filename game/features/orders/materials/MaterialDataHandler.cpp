@@ -266,11 +266,18 @@ RedPointPos MaterialDataHandler::ChangeMaterialZoneIdToRedPointPos(MaterialZoneI
 
 std::string MaterialDataHandler::GetMaterialZoneAndPirUnlockConditionToString() {
     std::string text;
+    AppendMaterialZoneAndPirUnlockCondition(text);
+    return text;
+}
+
+void MaterialDataHandler::AppendMaterialZoneAndPirUnlockCondition(std::string& out) {
     for (const auto& zone : Config().GetAllMaterialZoneConfigs()) {
         int pits = IsMaterialZoneUnlock(zone.id) ? GetUnlockedMaterialPitNum(zone.id) : -1;
-        text += std::to_string(static_cast<int>(zone.id)) + "," + std::to_string(pits) + "|";
+        StrUtil::AppendInt(out, static_cast<int>(zone.id));
+        out += ',';
+        StrUtil::AppendInt(out, pits);
+        out += '|';
     }
-    return text;
 }
 
 DataHandlerCallResult MaterialDataHandler::TryUnlockMaterialSystem() {

@@ -55,6 +55,7 @@ public:
     static RedPointPos ChangeMaterialZoneIdToRedPointPos(MaterialZoneIdEnum zoneId, bool isUnlocked);
     // "zone,pits|" per zone in table order, -1 for a locked zone.
     std::string GetMaterialZoneAndPirUnlockConditionToString();
+    void AppendMaterialZoneAndPirUnlockCondition(std::string& out);
 
     DataHandlerCallResult TryUnlockMaterialSystem();
     DataHandlerCallResult TryUnlockMaterialZone(MaterialZoneIdEnum zoneId);

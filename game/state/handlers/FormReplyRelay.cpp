@@ -1,0 +1,22 @@
+#include "game/state/handlers/FormReplyRelay.h"
+
+#include "game/core/net/HttpMgr.h"
+
+namespace game {
+
+FormReplyRelay::FormReplyRelay() {
+    web_.sucess = [this](const BaseResult<HttpNoResponseData>& reply) { Tell({true, reply.code, reply.msg}); };
+    web_.fail = [this](int code, const std::string& msg) { Tell({false, code, msg}); };
+}
+
+void FormReplyRelay::OnSuccess(const std::string& content) { HttpMgr::OnReply(content, web_); }
+
+void FormReplyRelay::OnFail(int httpCode, const std::string& errMsg) { web_.OnFail(httpCode, errMsg); }
+
+void FormReplyRelay::Tell(const IFormPoster::Outcome& outcome) {
+    IFormPoster::Callback callback = std::move(callback_);
+    callback_ = nullptr;
+    if (callback) callback(outcome);
+}
+
+}  // namespace game
