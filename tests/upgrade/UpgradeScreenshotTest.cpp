@@ -21,6 +21,8 @@
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
+#include "game/ui/upgrade/UpgradeWindowDevicePage.h"
+#include "game/ui/upgrade/UpgradeWindowItemButton.h"
 #include "game/ui/maintask/UpgradeGoTo.h"
 #include "tests/upgrade/UpgradeTestFixture.h"
 
@@ -73,6 +75,16 @@ TEST_F(UpgradeScreenshotTest, EveryUpgradeWindowWithItsContent) {
     Shoot("building-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow([](game::UpgradeWindow& w) { w.OnTagClick(1); }); });
     Shoot("rating", [] { game::WindowMgr::instance->ShowAsync<game::EvaluationSystemWindow>(game::WindowPrefabKeyEnum::evaluationSystemWindow, nullptr); });
     Shoot("rating-max", [] { game::WindowMgr::instance->ShowAsync<game::EvaluationSystemMaxLevelWindow>(game::WindowPrefabKeyEnum::evaluationSystemMaxLevelWindow, nullptr); });
+    // The food tables of the catering tag, the fifth and sixth among them.
+    Shoot("device-tab-tables", [] {
+        game::UpgradeOpeners::OpenUpgradeWindow([](game::UpgradeWindow& w) {
+            w.OnTagClick(0);
+            game::UpgradeWindowDevicePage* page = w.GetDevicePage();
+            page->upgradeWindowItemButton->SwitchToView(game::UpgradeWindowItemButton::TagState::CaterTag);
+            page->deviceContent->SetAnchoredPosition({page->deviceContent->anchoredPosition().x,
+                                                      7 * game::UpgradeWindowDevicePage::kGroupPitch});
+        });
+    });
     SetCoins(150);
     Shoot("zone-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow(nullptr); });
     Shoot("zone-go-to", [] { game::UpgradeGoTo::ZonePage(game::parkObjIdEnum(10001)); });
