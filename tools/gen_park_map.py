@@ -765,10 +765,10 @@ def zone_10100():
 
 def areas():
     order = floor('area_order', -17.5, -12.5, -15.5, -10, 'Order office', name='OrderOffice')
-    # The office building (its pictures, doors, tap area and class) is the orders feature's template.
+    # The office building (its pictures, doors, tap area, class and the courier's start point
+    # `order_courier_point` at (-14.2, -14.6)) is the orders feature's template.
     order.add(PrefabObj('Orders/OrderOffice.prefab', 'building_20100', 'building_20100', -15, -12.8,
                         tag='OrderSystemZone'))
-    order.add(point('order_courier_point', -14.2, -14.6))
     bid = floor('area_bidding', 6.5, 14.5, -24.5, -17, 'Bidding', name='Bidding')
     merchant = skeleton_box('bid_merchant', 'bid_merchant', 9, -20.6, 'BiddingMan')
     merchant.components[0]['animationName'] = 'stand'

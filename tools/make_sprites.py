@@ -998,6 +998,14 @@ def button(w, h, colour):
             + rect(12, 8, w - 24, (h - 12) * 0.35, WHITE, h * 0.15, line=0, opacity=0.3))
 
 
+def round_button(size, colour):
+    """A round button standing on its darker rim, lit from above; its picture sits in the middle."""
+    c, r = size / 2, size / 2 - 6
+    return (ellipse(c, c + 3, r, r, shade(colour, 0.7), line=4) + ellipse(c, c - 2, r, r, colour, line=4)
+            + ellipse(c, c - 2, r - 8, r - 8, tint(colour, 0.25), line=0)
+            + ellipse(c, c - r * 0.55, r * 0.55, r * 0.22, WHITE, line=0, opacity=0.3))
+
+
 def bubble(w, h, inner=None):
     out = path(f"M{w * 0.15:.1f} {h * 0.05:.1f} H{w * 0.85:.1f} Q{w * 0.97:.1f} {h * 0.05:.1f} {w * 0.97:.1f} "
                f"{h * 0.25:.1f} V{h * 0.6:.1f} Q{w * 0.97:.1f} {h * 0.75:.1f} {w * 0.85:.1f} {h * 0.75:.1f} "
@@ -1039,6 +1047,7 @@ def ui_kit():
     for name, colour in [("green", "#4fb86a"), ("blue", "#3f86c8"), ("orange", "#f08a3c"), ("grey", "#9aa8b8"),
                          ("red", ROOF), ("gold", GOLD)]:
         save(U + f"button_{name}.svg", 200, 84, button(200, 84, colour), nine(30))
+    save(U + "button_round.svg", 130, 130, round_button(130, "#f08a3c"))
     save(U + "tab_on.svg", 160, 72, rect(3, 3, 154, 80, WHITE, 18), {"border": [24, 0, 24, 24]})
     save(U + "tab_off.svg", 160, 72, rect(3, 10, 154, 80, tint(ICE_DEEP, 0.5), 18), {"border": [24, 0, 24, 24]})
     save(U + "bar_back.svg", 120, 32, rect(2, 2, 116, 28, "#2a3650", 14, line=2), nine(15))

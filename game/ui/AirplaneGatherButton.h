@@ -8,9 +8,13 @@ class AirplaneGatherButton : public GatherButton {
 public:
     static inline AirplaneGatherButton* instance = nullptr;
 
-    void Awake() override { instance = this; }
+    void Awake() override {
+        instance = this;
+        GatherButton::Awake();
+    }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
+        GatherButton::OnDestroy();
     }
     void MInit() override {
         type = DynamicBubbleType::AirplaneBubble;

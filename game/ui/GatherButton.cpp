@@ -15,6 +15,16 @@ float GatherButton::Fill() const {
     return ProMinSize + (ProMaxSize - ProMinSize) * static_cast<float>(proNum) / static_cast<float>(needNum);
 }
 
+void GatherButton::Awake() {
+    LocalizationMgr::Instance().languageChange.AddListener(
+        PlainEvent::Listener::Method(this, &GatherButton::WriteProTxt));
+}
+
+void GatherButton::OnDestroy() {
+    LocalizationMgr::Instance().languageChange.RemoveListener(
+        PlainEvent::Listener::Method(this, &GatherButton::WriteProTxt));
+}
+
 void GatherButton::MInit() {
     RefreshCounts();
     if (pro) pro->fillAmount = Fill();
@@ -28,17 +38,24 @@ void GatherButton::SetProAndNeedNum(int pro_, int need_) {
 }
 
 void GatherButton::SetProTxt() {
+    WriteProTxt();
     if (proNum >= needNum) {
-        if (proTxt) proTxt->SetText("<color=#6aa95a>" + LocalizationMgr::GetText("Common_Receive") + "</color>");
         if (!tw && body) {
             tw = eng::Tweens::Scale(*body, {1.1f, 1.1f, 1}, 1);
             tw->SetEase(eng::Ease::OutSine).SetLoops(-1, eng::LoopType::Yoyo);
         }
         return;
     }
-    if (proTxt)
-        proTxt->SetText("<color=#7d6851>" + std::to_string(proNum) + " / " + std::to_string(needNum) + "</color>");
     TryKillTw();
+}
+
+// "Claim" when the day's target is reached, else the counts.
+void GatherButton::WriteProTxt() {
+    if (!proTxt) return;
+    if (proNum >= needNum)
+        proTxt->SetText("<color=#6aa95a>" + LocalizationMgr::GetText("Common_Receive") + "</color>");
+    else
+        proTxt->SetText("<color=#7d6851>" + std::to_string(proNum) + " / " + std::to_string(needNum) + "</color>");
 }
 
 void GatherButton::TryKillTw() {

@@ -32,6 +32,8 @@ public:
         v("ProMinSize", ProMinSize);
     }
 
+    void Awake() override;
+    void OnDestroy() override;
     void MInit() override;
     void SetProAndNeedNum(int proNum, int needNum);
     void SetProTxt();
@@ -52,6 +54,7 @@ protected:
     virtual void OnEventStarted() {}
     void SetCounts(const IMainPageQueries::GatherCount& count) { SetProAndNeedNum(count.proNum, count.needNum); }
     void TryKillTw();
+    void WriteProTxt();
 
     int proNum = 0;
     int needNum = 0;

@@ -74,6 +74,8 @@ void PraiseAndProfitStateMgr::Init() {
             eng::Delegate<>::Method(this, &PraiseAndProfitStateMgr::OnOpenProfitDialogButton));
     events.residentAdPlaySuccess.AddListener(
         eng::Delegate<>::Method(this, &PraiseAndProfitStateMgr::UpdateProfitValue));
+    LocalizationMgr::Instance().languageChange.AddListener(
+        PlainEvent::Listener::Method(this, &PraiseAndProfitStateMgr::OnLanguageChange));
 }
 
 void PraiseAndProfitStateMgr::OnDestroy() {
@@ -82,6 +84,8 @@ void PraiseAndProfitStateMgr::OnDestroy() {
         eng::Delegate<float, float>::Method(this, &PraiseAndProfitStateMgr::UpdatePraiseValue));
     events.residentAdPlaySuccess.RemoveListener(
         eng::Delegate<>::Method(this, &PraiseAndProfitStateMgr::UpdateProfitValue));
+    LocalizationMgr::Instance().languageChange.RemoveListener(
+        PlainEvent::Listener::Method(this, &PraiseAndProfitStateMgr::OnLanguageChange));
     SceneInstance<PraiseAndProfitStateMgr>::OnDestroy();
 }
 
@@ -120,6 +124,15 @@ void PraiseAndProfitStateMgr::ShowTransition(const TransitionQueueData& data, bo
     _stateStr = data.stateStr;
     ChangePraiseState();
     ChangePraiseBarValue(true, isRise);
+}
+
+// The state text holds the band's name: the shown text and every change still waiting are written again.
+void PraiseAndProfitStateMgr::OnLanguageChange() {
+    _stateStr = StateStrOf(_nowPraiseValue);
+    for (TransitionQueueData& waiting : effectQueue) waiting.stateStr = StateStrOf(waiting._nowPraiseValue);
+    if (!endDownStarData.stateStr.empty()) endDownStarData.stateStr = StateStrOf(endDownStarData._nowPraiseValue);
+    if (stateText) stateText->SetText(_stateStr);
+    if (stateText1) stateText1->SetText(_stateStr);
 }
 
 void PraiseAndProfitStateMgr::GetQueueDataPlayEffect() {

@@ -94,6 +94,7 @@ private:
         std::shared_ptr<eng::Sprite> sprite;
     };
     Stage StageOf(int starNum) const;
+    void OnLanguageChange();
     void ShowTransition(const TransitionQueueData& data, bool isRise);
     void ChangePraiseBarValue(bool isPlayAni, bool isRise = false);
     void ChangePraiseState();

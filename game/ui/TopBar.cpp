@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/events/EventMgr.h"
-#include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/localisation/LocalizationText.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/BigNumber.h"
 #include "game/core/util/CommonClassExtension.h"
@@ -76,8 +76,16 @@ void TopBar::PlayCoinScaleEffect() {
 void TopBar::SetEvaluationLevel(bool isUpgrade) {
     auto& rating = EvaluationSystemDataHandler::Intstance();
     const EvaluationSystemDto dto = rating.GetEvaluationSystemDto();
-    if (evaluationLevelTxt) evaluationLevelTxt->SetText(LocalizationMgr::GetText(dto.curLevelName));
+    ShowLevelName(dto.curLevelName);
     SetCanUpgradeBubbleObjView(!dto.isMaxLevel && rating.CanUpgradeEvaluationSystem().result, isUpgrade);
+}
+
+// The name is bound to its key, so a language switch writes it again.
+void TopBar::ShowLevelName(const std::string& key) {
+    if (!evaluationLevelTxt) return;
+    auto* name = evaluationLevelTxt->GetComponent<LocalizationText>();
+    if (!name) name = evaluationLevelTxt->gameObject().AddComponent<LocalizationText>();
+    name->SetByKey(key);
 }
 
 void TopBar::SetCanUpgradeBubbleObjView(bool isView, bool isisUpgrade) {

@@ -69,6 +69,7 @@ private:
         std::shared_ptr<eng::Tweener<double>> tweener;
         double lastChanged = 0;
     };
+    void ShowLevelName(const std::string& key);
     void Count(Counter& counter, eng::Text* text, const TextChanged* mirror, const BigNumber& owned);
 
     Counter coin_;

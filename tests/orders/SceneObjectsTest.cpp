@@ -76,12 +76,22 @@ TEST_F(SceneObjectsTest, TheMineTransitionIsNotCutByTheRefreshesWithinIt) {
     EXPECT_EQ(current(), "mining");
 }
 
+// The office's courier point is the one in the park (the map holds no copy of its own).
 TEST_F(SceneObjectsTest, TheCourierWalksFromTheDoorAndIsGoneAtTheSpawnPoint) {
+    int points = 0;
+    for (eng::Transform* t : eng::GameObject::FindObjectsOfType<eng::Transform>())
+        points += t->gameObject().name() == "order_courier_point" || t->gameObject().name() == "CourierPoint";
+    EXPECT_EQ(points, 1);
+    ASSERT_TRUE(game::OrderSystemZone::instance->createPointObj);
+    EXPECT_EQ(game::OrderSystemZone::instance->createPointObj->gameObject().name(), "order_courier_point");
     game::OrderSystemZone::instance->CreateCourierAndZoneState();
-    RunFrames(3);
+    RunFrames(1);
     auto couriers = eng::GameObject::FindObjectsOfType<game::Postman>();
     ASSERT_EQ(couriers.size(), 1u);
     game::Postman* courier = couriers.front();
+    EXPECT_NEAR(courier->transform().position().x, -14.2f, 0.1f) << "starts at the office's courier point";
+    EXPECT_NEAR(courier->transform().position().y, -14.6f, 0.1f);
+    RunFrames(2);
     EXPECT_TRUE(courier->activeSke) << "faces its way";
     EXPECT_EQ(courier->CurSortingOrder(), static_cast<int>(-1000 * courier->transform().position().y));
     RunFrames(45 * 4);

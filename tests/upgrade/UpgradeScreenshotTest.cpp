@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include <SDL_image.h>
+
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/sdl/SdlBackend.h"
@@ -13,9 +16,13 @@
 #include "game/ui/upgrade/DeviceDetailWindow.h"
 #include "game/ui/upgrade/EvaluationSystemMaxLevelWindow.h"
 #include "game/ui/upgrade/EvaluationSystemWindow.h"
+#include "game/ui/upgrade/IUpgradePark.h"
+#include "game/ui/upgrade/QuickUpdateCanvas.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
+#include "game/ui/upgrade/UpgradeWindowDevicePage.h"
+#include "game/ui/upgrade/UpgradeWindowItemButton.h"
 #include "game/ui/maintask/UpgradeGoTo.h"
 #include "tests/upgrade/UpgradeTestFixture.h"
 
@@ -68,9 +75,73 @@ TEST_F(UpgradeScreenshotTest, EveryUpgradeWindowWithItsContent) {
     Shoot("building-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow([](game::UpgradeWindow& w) { w.OnTagClick(1); }); });
     Shoot("rating", [] { game::WindowMgr::instance->ShowAsync<game::EvaluationSystemWindow>(game::WindowPrefabKeyEnum::evaluationSystemWindow, nullptr); });
     Shoot("rating-max", [] { game::WindowMgr::instance->ShowAsync<game::EvaluationSystemMaxLevelWindow>(game::WindowPrefabKeyEnum::evaluationSystemMaxLevelWindow, nullptr); });
+    // The food tables of the catering tag, the fifth and sixth among them.
+    Shoot("device-tab-tables", [] {
+        game::UpgradeOpeners::OpenUpgradeWindow([](game::UpgradeWindow& w) {
+            w.OnTagClick(0);
+            game::UpgradeWindowDevicePage* page = w.GetDevicePage();
+            page->upgradeWindowItemButton->SwitchToView(game::UpgradeWindowItemButton::TagState::CaterTag);
+            page->deviceContent->SetAnchoredPosition({page->deviceContent->anchoredPosition().x,
+                                                      7 * game::UpgradeWindowDevicePage::kGroupPitch});
+        });
+    });
     SetCoins(150);
     Shoot("zone-tab", [] { game::UpgradeOpeners::OpenUpgradeWindow(nullptr); });
     Shoot("zone-go-to", [] { game::UpgradeGoTo::ZonePage(game::parkObjIdEnum(10001)); });
+}
+
+// A pixel of a screenshot, by screen position (origin bottom-left, as the camera gives it).
+struct Shot {
+    SDL_Surface* surface = nullptr;
+    explicit Shot(const fs::path& path) {
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+    }
+    ~Shot() { SDL_FreeSurface(surface); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+    SDL_Color At(float x, float y) const {
+        const int px = static_cast<int>(x), py = surface->h - 1 - static_cast<int>(y);
+        const auto* p = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch + 4 * px;
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+// The quick-upgrade ring over the ticket office, one button lit and one dimmed, closed again by a tap on its mask.
+// A button is a round picture: its box's corners show the dimmed park, its rim is orange, darker when dimmed.
+TEST_F(UpgradeScreenshotTest, TheQuickUpgradeRing) {
+    SetCoins(50);
+    for (auto language : {game::LanguageEnum::cn, game::LanguageEnum::en}) {
+        game::LocalizationMgr::Instance().SetLanguage(language);
+        game::IUpgradePark::Get().FocusOnUpdateBuilding(game::parkObjIdEnum(20000));
+        ASSERT_TRUE(RunUntil([] { auto* r = game::QuickUpdateCanvas::instance; return r && r->Buttons().size() == 2; }, 4));
+        Seconds(0.8f);
+        const std::string lang = language == game::LanguageEnum::cn ? "cn" : "en";
+        const fs::path path = fs::temp_directory_path() / ("snowfield-upgrade-quick-ring-" + lang + ".png");
+        ASSERT_TRUE(eng::Graphics::SaveScreenshot(path.string()));
+        const Shot shot(path);
+        ASSERT_NE(shot.surface, nullptr);
+        for (const auto& button : game::QuickUpdateCanvas::instance->Buttons()) {
+            eng::Vector3 corners[4];
+            static_cast<eng::RectTransform&>(button->transform()).GetWorldCorners(corners);
+            const eng::Vector3 low = eng::Camera::main()->WorldToScreenPoint(corners[0]);
+            const eng::Vector3 high = eng::Camera::main()->WorldToScreenPoint(corners[2]);
+            const float w = high.x - low.x, h = high.y - low.y;
+            const SDL_Color corner = shot.At(low.x + 0.05f * w, low.y + 0.05f * h);
+            const SDL_Color rim = shot.At(low.x + 0.08f * w, low.y + 0.5f * h);
+            const bool lit = button->IsLit();
+            EXPECT_LT(corner.r + corner.g + corner.b, 3 * 110) << lang << " lit " << lit << ": the corner is the park";
+            EXPECT_GT(rim.r, rim.b + 40) << lang << " lit " << lit << ": the rim is orange";
+            EXPECT_GT(rim.r, lit ? 200 : 90) << lang << " lit " << lit;
+            EXPECT_LT(rim.r, lit ? 256 : 170) << lang << " lit " << lit << ": a dimmed button is darker";
+        }
+        eng::Input::PressTouch(0, {40, 40});
+        RunFrames(1);
+        eng::Input::ReleaseTouch(0, {40, 40});
+        EXPECT_TRUE(RunUntil([] { return game::QuickUpdateCanvas::instance == nullptr; }, 2));
+        Seconds(0.5f);
+    }
 }
 
 }  // namespace

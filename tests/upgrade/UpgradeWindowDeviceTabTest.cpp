@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/state/handlers/DeviceDataHandler.h"
+#include "game/state/handlers/ZoneDataHandler.h"
+#include "game/ui/upgrade/DeviceDetailWindow.h"
 #include "game/core/config/DeviceConfig.h"
 #include "game/ui/upgrade/UpgradeOpeners.h"
 #include "game/ui/upgrade/UpgradeWindow.h"
@@ -30,6 +34,28 @@ protected:
             if (g && g->parkObjId == parkObjIdEnum(id)) return g.Get();
         return nullptr;
     }
+    // Drags the list up, a finger's swipe at a time, until the element is inside the list's view.
+    bool DragIntoView(eng::GameObject& element, UpgradeWindowDevicePage& page) {
+        auto& view = static_cast<eng::RectTransform&>(*page.deviceContent->transform().parent());
+        eng::Vector3 corners[4];
+        view.GetWorldCorners(corners);
+        const eng::Vector3 low = eng::Camera::main()->WorldToScreenPoint(corners[0]);
+        const eng::Vector3 high = eng::Camera::main()->WorldToScreenPoint(corners[2]);
+        const eng::Vector2 start{(low.x + high.x) / 2, low.y + (high.y - low.y) * 0.3f};
+        for (int swipe = 0; swipe < 20; ++swipe) {
+            const eng::Vector2 at = testutil::ScreenCentre(element);
+            if (at.y > low.y + 60 && at.y < high.y - 60) return true;
+            eng::Input::PressTouch(0, start);
+            RunFrames(1);
+            for (int step = 1; step <= 10; ++step) {
+                eng::Input::MoveTouch(0, {start.x, start.y + (high.y - low.y) * 0.04f * step});
+                RunFrames(1);
+            }
+            eng::Input::ReleaseTouch(0, {start.x, start.y + (high.y - low.y) * 0.4f});
+            Seconds(1.2f);
+        }
+        return false;
+    }
     static float Height(eng::Transform& t) { return static_cast<eng::RectTransform&>(t).sizeDelta().y; }
     static float Y(eng::Transform& t) { return static_cast<eng::RectTransform&>(t).anchoredPosition().y; }
     UpgradeWindow* window = nullptr;
@@ -38,8 +64,8 @@ protected:
 TEST_F(DeviceTabTest, AllDevicesShowAWindowOfFourLevelsAroundTheOneInUse) {
     UpgradeWindowDevicePage* page = OpenDeviceTab();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Groups().size(), 33u);
-    EXPECT_NEAR(Height(*page->deviceContent), 8652.6, 0.05);
+    EXPECT_EQ(page->Groups().size(), 35u) << "every device of the table but the arcade hall, which is its machines";
+    EXPECT_NEAR(Height(*page->deviceContent), 9177.0, 0.05);
     Group* mascot = GroupOf(*page, 34000);
     ASSERT_NE(mascot, nullptr);
     ASSERT_EQ(mascot->Cells().size(), 4u);
@@ -130,6 +156,41 @@ TEST_F(DeviceTabTest, TheSkiTagAndCellsThatCannotBeBoughtYet) {
     ASSERT_TRUE(TapRef(mascot->Cells()[1]));
     Seconds(0.6f);
     EXPECT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), 2);
+}
+
+// The food court's fifth and sixth tables are offered with the other four and bought like them.
+TEST_F(DeviceTabTest, TheCaterTagOffersAllSixTablesAndTheFifthIsBoughtFromIt) {
+    SetCoins(1e6);
+    SetExp(40);
+    auto& zones = game::ZoneDataHandler::Instance();
+    ASSERT_TRUE(zones.TryUnlockZone(parkObjIdEnum(10001)).result);
+    ASSERT_TRUE(zones.TryUnlockZone(parkObjIdEnum(10003)).result);
+    UpgradeWindowDevicePage* page = OpenDeviceTab();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapRef(page->upgradeWindowItemButton->selectedButtons[1]));
+    Seconds(0.5f);
+    std::vector<int> ids;
+    for (auto& group : page->Groups()) ids.push_back(static_cast<int>(group->parkObjId));
+    EXPECT_EQ(ids, (std::vector<int>{34110, 34111, 34080, 34081, 34082, 34083, 34020, 34021, 34022, 34023, 34024,
+                                     34025, 34026}));
+    for (int table : {34024, 34025}) {
+        Group* group = GroupOf(*page, table);
+        ASSERT_NE(group, nullptr) << table;
+        ASSERT_FALSE(group->Cells().empty());
+        EXPECT_EQ(group->Cells()[0]->State(), ParkObjStateEnum::CanBuy) << table;
+    }
+    Group* fifth = GroupOf(*page, 34024);
+    ASSERT_TRUE(DragIntoView(fifth->Cells()[0]->gameObject(), *page));
+    ASSERT_TRUE(TapRef(fifth->Cells()[0]));
+    Seconds(0.6f);
+    auto* detail = game::WindowMgr::instance->showingWindowList.back()->GetComponent<game::DeviceDetailWindow>();
+    ASSERT_NE(detail, nullptr) << "the fifth table's first level opens its detail window";
+    ASSERT_TRUE(TapRef(detail->upgradeButton));
+    Seconds(0.5f);
+    auto& devices = game::DeviceDataHandler::Instance();
+    EXPECT_TRUE(devices.IsDeviceUnlock(parkObjIdEnum(34024)));
+    EXPECT_EQ(devices.GetDeviceLevel(parkObjIdEnum(34024)), 1);
+    EXPECT_EQ(Coins(), 1e6 - 1200 - 30 - 12000) << "the two zones and the table";
 }
 
 }  // namespace

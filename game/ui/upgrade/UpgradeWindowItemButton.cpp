@@ -16,9 +16,12 @@ std::vector<parkObjIdEnum> Ids(std::initializer_list<int> ids) {
 
 }  // namespace
 
+// Every device a player buys is in a list. The arcade hall (34090) is not: it is the group of the four machines,
+// which are bought one by one, and comes with its zone.
 void UpgradeWindowItemButton::InitTagData() {
     tags.clear();
-    tags[TagState::CaterTag] = Ids({34110, 34111, 34080, 34081, 34082, 34083, 34020, 34021, 34022, 34023, 34026});
+    tags[TagState::CaterTag] =
+        Ids({34110, 34111, 34080, 34081, 34082, 34083, 34020, 34021, 34022, 34023, 34024, 34025, 34026});
     tags[TagState::SkiTag] = Ids({34120, 34130});
     tags[TagState::OpenTag] = Ids({34000, 34001, 34003});
     tags[TagState::RecreationTag] = Ids({34100, 34140, 34141, 34142, 34143, 34144, 34091, 34092, 34093, 34094, 34150,
