@@ -85,12 +85,14 @@ TEST_F(KeptBehaviourCtrlTest, AKeptControllerStartsTheNextLifeAsNew) {
          }},
         {"shop, shelves half looked at", K::Shopping,
          [](auto& c) {
-             auto& step = static_cast<game::ShoppingStep1&>(*As<game::GuestShoppingBehaviourCtrl>(c).stepMgr.stepCtrls[0]);
+             auto& step =
+                 static_cast<game::ShoppingStep1&>(*As<game::GuestShoppingBehaviourCtrl>(c).stepMgr.stepCtrls[0]);
              step.willLookShelvesList.assign(2, nullptr);
              step.tIndex = 1;
          },
          [](auto& c) {
-             auto& step = static_cast<game::ShoppingStep1&>(*As<game::GuestShoppingBehaviourCtrl>(c).stepMgr.stepCtrls[0]);
+             auto& step =
+                 static_cast<game::ShoppingStep1&>(*As<game::GuestShoppingBehaviourCtrl>(c).stepMgr.stepCtrls[0]);
              return step.willLookShelvesList.empty() && step.tIndex == 0;
          }},
         {"fall, a tutorial listening", K::Fall,

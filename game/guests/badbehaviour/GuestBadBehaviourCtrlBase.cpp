@@ -13,8 +13,7 @@ void GuestBadBehaviourCtrlBase::ShowHappyBubble(float autoRemove, eng::Ref<Guest
     if (!factory) return;
     std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
     eng::Ref<Guest> guest(_guest);
-    factory->GenOneGuestBubbleForBadBehaviour([weak, life = life(), guest, autoRemove,
-                                                  kept](eng::GameObject* obj) {
+    factory->GenOneGuestBubbleForBadBehaviour([weak, life = life(), guest, autoRemove, kept](eng::GameObject* obj) {
         auto self = weak.lock();
         auto* bubble = obj ? obj->GetComponent<GuestBubbleForBadBehaviour>() : nullptr;
         // A bubble for a guest already gone goes too.

@@ -33,7 +33,7 @@ struct Registry {
     unsigned version = 0;
 };
 
-constexpr Kind kOwnKinds[] = {Kind::TicketOffice, Kind::LeasingOffice, Kind::DressingEnter,
+constexpr Kind kOwnKinds[] = {Kind::TicketOffice,  Kind::LeasingOffice, Kind::DressingEnter,
                               Kind::DressingLeave, Kind::LeavePark,     Kind::FinalLeaveAndComplete};
 
 bool IsOwn(Kind kind) { return std::find(std::begin(kOwnKinds), std::end(kOwnKinds), kind) != std::end(kOwnKinds); }
@@ -81,7 +81,9 @@ void Register(Kind kind, GuestBehaviourMainCtrl::Maker maker, bool kept) {
 
 }  // namespace
 
-void GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum kind, Maker maker) { Register(kind, std::move(maker), false); }
+void GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum kind, Maker maker) {
+    Register(kind, std::move(maker), false);
+}
 
 void GuestBehaviourMainCtrl::RegisterKeptCtrl(GuestBehaviorEnum kind, Maker maker) {
     Register(kind, std::move(maker), true);
