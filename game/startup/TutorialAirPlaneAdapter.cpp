@@ -7,6 +7,7 @@
 #include "game/features/events/Airplane.h"
 #include "game/features/events/AirplaneBubbleDataHandler.h"
 #include "game/features/events/AirplaneBubbleMgr.h"
+#include "game/features/events/AirplaneGiveMoneyEventMgr.h"
 #include "game/guests/Guest.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
@@ -110,6 +111,10 @@ public:
 
     int AirplaneEventsStarted() override {
         return AirplaneBubbleDataHandler::Instance().GetAirplaneTotalSuccStartTimes();
+    }
+    PlainEvent* AirplaneNotMadeEvent() override {
+        AirplaneGiveMoneyEventMgr* mgr = AirplaneGiveMoneyEventMgr::instance;
+        return mgr ? &mgr->airplaneNotMade : nullptr;
     }
 
     eng::GameObject* AirplaneObject(Airplane* airplane) override {

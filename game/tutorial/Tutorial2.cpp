@@ -6,6 +6,7 @@
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowBase.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -65,12 +66,14 @@ void Tutorial2::Step1() {
         if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
         if (WindowMgr* windows = WindowMgr::instance)
             windows->windowOpenEvent.AddListener(GameObjEvent::Listener::Method(me, &Tutorial2::OnUpgradeWindowOpen));
+        me->_windowAnswered = me->WhenWindowFails(WindowPrefabKeyEnum::upgradeWindows, me->SkipIfWindowFails());
     });
 }
 
 void Tutorial2::OnUpgradeWindowOpen(eng::GameObject* go) {
     if (!go || !Windows().IsUpgradeWindow(*go)) return;
     _upgradeWindow = eng::Ref<eng::GameObject>(go);
+    *_windowAnswered = true;
     if (WindowMgr* windows = WindowMgr::instance)
         windows->windowOpenEvent.RemoveListener(GameObjEvent::Listener::Method(this, &Tutorial2::OnUpgradeWindowOpen));
     Step2();
@@ -143,6 +146,16 @@ void Tutorial2::SkipUnlock() {
     Finish();
 }
 
+TutorialCtrlBase::Action Tutorial2::SkipIfWindowFails() {
+    eng::Ref<Tutorial2> self(this);
+    return [self] {
+        Tutorial2* me = self.Get();
+        if (!me) return;
+        me->StopListeningToWindows();
+        me->SkipUnlock();
+    };
+}
+
 void Tutorial2::PointAtUnlock(eng::Button& unlockButton) {
     eng::Button* unlock = &unlockButton;
     eng::GameObject* window = _upgradeWindow.Get();
@@ -168,6 +181,8 @@ void Tutorial2::PointAtUnlock(eng::Button& unlockButton) {
         if (eng::Button* b = button.Get()) o.ResumeHighLightUi(&b->gameObject());
         if (WindowMgr* windows = WindowMgr::instance)
             windows->windowOpenEvent.AddListener(GameObjEvent::Listener::Method(me, &Tutorial2::OnCongratulation));
+        me->_windowAnswered =
+            me->WhenWindowFails(WindowPrefabKeyEnum::congUnlockZoneWindow, me->SkipIfWindowFails());
     }, [self] {
         if (Tutorial2* me = self.Get()) me->SkipUnlock();
     });
@@ -175,6 +190,7 @@ void Tutorial2::PointAtUnlock(eng::Button& unlockButton) {
 
 void Tutorial2::OnCongratulation(eng::GameObject* go) {
     if (!go || !Windows().IsZoneCongratulationWindow(*go)) return;
+    *_windowAnswered = true;
     Overlay().HideMask();
     LineUpGuest();
     if (WindowMgr* windows = WindowMgr::instance)
@@ -226,6 +242,10 @@ void Tutorial2::RemoveEvent() {
     events.designerZoneUnlock.RemoveListener(ParkObjIdEvent::Listener::Method(this, &Tutorial2::DestroyLayer));
     events.guestRemove.RemoveListener(GuestEvent::Listener::Method(this, &Tutorial2::OnGuestRemove));
     events.windowClose.RemoveListener(WindowEvent::Listener::Method(this, &Tutorial2::OnAllWindowRemove));
+    StopListeningToWindows();
+}
+
+void Tutorial2::StopListeningToWindows() {
     if (WindowMgr* windows = WindowMgr::instance) {
         windows->windowOpenEvent.RemoveListener(GameObjEvent::Listener::Method(this, &Tutorial2::OnUpgradeWindowOpen));
         windows->windowOpenEvent.RemoveListener(GameObjEvent::Listener::Method(this, &Tutorial2::OnCongratulation));

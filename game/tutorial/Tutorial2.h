@@ -30,6 +30,9 @@ private:
     void Step3();
     // The slope's unlock is left out: the guest lines up and the tutorial ends.
     void SkipUnlock();
+    // A window the tutorial's tap opens reported as not opening: the unlock step is skipped, the chain goes on.
+    Action SkipIfWindowFails();
+    void StopListeningToWindows();
     void PointAtUnlock(eng::Button& unlockButton);
     void OnUpgradeWindowOpen(eng::GameObject* go);
     void OnCongratulation(eng::GameObject* go);
@@ -45,6 +48,8 @@ private:
 
     eng::Ref<eng::GameObject> _guest;
     eng::Ref<eng::GameObject> _upgradeWindow;
+    // Set once the window the last tap opens has opened, so a later failure of its key is not this tutorial's.
+    std::shared_ptr<bool> _windowAnswered = std::make_shared<bool>(false);
     std::shared_ptr<IntervalTimer> _layerInterval;
 };
 

@@ -1,11 +1,11 @@
 #include "game/tutorial/Tutorial3.h"
 
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/records/BigNumItemData.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/handlers/ItemDataHandler.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -68,6 +68,8 @@ void Tutorial3::Step3() {
     AddOnceTapHandler(*upgrade, [self, button] {
         Tutorial3* me = self.Get();
         if (!me) return;
+        me->_windowAnswered = me->WhenWindowFails(WindowPrefabKeyEnum::upgradeWindows,
+                                                  me->SkipIfWindowFails(WindowPrefabKeyEnum::upgradeWindows));
         LogTutorialEvent("TutorialNewer12");
         TutorialOverlay& o = Overlay();
         InvisibleBlocker(o);
@@ -82,6 +84,7 @@ void Tutorial3::Step3() {
 void Tutorial3::OnUpgradeWindowOpen(eng::GameObject* go) {
     if (!go || !Windows().IsUpgradeWindow(*go)) return;
     _upgradeWindow = eng::Ref<eng::GameObject>(go);
+    *_windowAnswered = true;
     StopListening();
     eng::Ref<Tutorial3> self(this);
     TimeMgr* time = TimeMgr::instance;
@@ -109,7 +112,10 @@ void Tutorial3::Step4() {
     }
     // The other cells keep their places while this one is lifted.
     if (eng::GameObject* parent = cell.cell->parent())
-        if (auto* grid = parent->GetComponent<eng::GridLayoutGroup>()) grid->SetEnabled(false);
+        if (auto* grid = parent->GetComponent<eng::GridLayoutGroup>(); grid && grid->enabled()) {
+            grid->SetEnabled(false);
+            _pausedGrid = eng::Ref<eng::GridLayoutGroup>(grid);
+        }
     overlay.HighLightUi(cell.cell);
     overlay.ShowMask(0.7f, true);
     overlay.ShowFinger(cell.cell->transform().position(), {});
@@ -123,6 +129,9 @@ void Tutorial3::Step4() {
         TutorialOverlay& o = Overlay();
         InvisibleBlocker(o);
         if (eng::GameObject* c = lifted.Get()) o.ResumeHighLightUi(c);
+        me->ResumeGridLayout();
+        me->_windowAnswered = me->WhenWindowFails(WindowPrefabKeyEnum::detailWindow,
+                                                  me->SkipIfWindowFails(WindowPrefabKeyEnum::detailWindow));
         if (WindowMgr* windows = WindowMgr::instance)
             windows->windowOpenEvent.AddListener(
                 GameObjEvent::Listener::Method(me, &Tutorial3::OnDeviceDetailWindowOpen));
@@ -134,6 +143,7 @@ void Tutorial3::Step4() {
 void Tutorial3::OnDeviceDetailWindowOpen(eng::GameObject* go) {
     if (!go || !Windows().IsDeviceDetailWindow(*go)) return;
     _deviceDetailWindow = eng::Ref<eng::GameObject>(go);
+    *_windowAnswered = true;
     StopListening();
     eng::Ref<Tutorial3> self(this);
     if (TimeMgr* time = TimeMgr::instance)
@@ -183,7 +193,25 @@ void Tutorial3::Step6() {
     });
 }
 
+void Tutorial3::ResumeGridLayout() {
+    if (eng::GridLayoutGroup* grid = _pausedGrid.Get()) grid->SetEnabled(true);
+    _pausedGrid = {};
+}
+
+TutorialCtrlBase::Action Tutorial3::SkipIfWindowFails(const char* key) {
+    eng::Ref<Tutorial3> self(this);
+    return [self, key] {
+        Tutorial3* me = self.Get();
+        if (!me) return;
+        me->StopListening();
+        me->CompleteForMissing(std::string("no ") + key + "; the belt step is skipped");
+    };
+}
+
+void Tutorial3::ReleaseHeld() { ResumeGridLayout(); }
+
 void Tutorial3::Complete() {
+    ResumeGridLayout();
     TutorialSeams::Reports().ReportCompleteTutorial(3, TutorialKeyEnum::newer3);
     TutorialCtrlBase::Complete();
     if (TutorialMgr* mgr = TutorialMgr::instance) mgr->CompleteNewerTutorial(*this);
@@ -197,6 +225,9 @@ void Tutorial3::StopListening() {
     }
 }
 
-void Tutorial3::OnDestroy() { StopListening(); }
+void Tutorial3::OnDestroy() {
+    StopListening();
+    ResumeGridLayout();
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/tutorial/TutorialCtrlBase.h"
 #include "game/tutorial/TutorialKeyEnum.h"
 
@@ -27,9 +28,22 @@ private:
     void OnUpgradeWindowOpen(eng::GameObject* go);
     void OnDeviceDetailWindowOpen(eng::GameObject* go);
     void StopListening();
+    // The device grid laid out again, once the belt's cell has gone back or the tutorial ends.
+    void ResumeGridLayout();
+    // A window the tutorial's tap opens reported as not opening: the belt step is skipped, the chain goes on.
+    Action SkipIfWindowFails(const char* key);
+
+protected:
+    void ReleaseHeld() override;
+
+private:
 
     eng::Ref<eng::GameObject> _upgradeWindow;
     eng::Ref<eng::GameObject> _deviceDetailWindow;
+    // The device page's grid, held still while the belt's cell is lifted out of it.
+    eng::Ref<eng::GridLayoutGroup> _pausedGrid;
+    // Set once the window the last tap opens has opened, so a later failure of its key is not this tutorial's.
+    std::shared_ptr<bool> _windowAnswered = std::make_shared<bool>(false);
 };
 
 }  // namespace game

@@ -150,6 +150,15 @@ void Tutorial4::Step2Point5() {
             GameObjEvent::Listener::Method(me, &Tutorial4::OnMascotRecoverWindowOpen));
         windows->windowAwakeEvent.AddListener(
             GameObjEvent::Listener::Method(me, &Tutorial4::OnMascotRecoverWindowInit));
+        // A window that cannot open goes on as one without a free button does.
+        me->_windowAnswered = me->WhenWindowFails(WindowPrefabKeyEnum::deviceMascotHandFlushWindow, [self] {
+            Tutorial4* t = self.Get();
+            if (!t) return;
+            t->StopListeningToWindows();
+            Overlay().HideMask();
+            Mascot().SetCanClick(true);
+            t->Step4();
+        });
         windows->ShowAsync<WindowBase>(WindowPrefabKeyEnum::deviceMascotHandFlushWindow, nullptr, false, false,
                                        nullptr, true);
     }, 0.7f, true);
@@ -166,6 +175,7 @@ void Tutorial4::OnMascotRecoverWindowInit(eng::GameObject* go) {
 void Tutorial4::OnMascotRecoverWindowOpen(eng::GameObject* go) {
     if (!go || !Page().IsMascotRecoverWindow(*go)) return;
     _mascotRecoverWindow = eng::Ref<eng::GameObject>(go);
+    *_windowAnswered = true;
     Overlay().HideMask();
     Mascot().SetCanClick(true);
     if (WindowMgr* windows = WindowMgr::instance)
@@ -265,6 +275,15 @@ void Tutorial4::Step6() {
                 if (WindowMgr* windows = WindowMgr::instance)
                     windows->windowOpenEvent.AddListener(
                         GameObjEvent::Listener::Method(me2, &Tutorial4::OnMainTaskWindowShow));
+                // A task window that cannot open leaves the tutorial where its close would.
+                me2->_windowAnswered = me2->WhenWindowFails(WindowPrefabKeyEnum::mainTaskWindow, [self] {
+                    Tutorial4* t = self.Get();
+                    if (!t) return;
+                    t->StopListeningToWindows();
+                    Overlay().HideMask();
+                    Overlay().HideWord();
+                    t->ShowClosingWord();
+                });
                 Page().ResumeUpgradeBtnClick();
             });
         });
@@ -273,6 +292,7 @@ void Tutorial4::Step6() {
 
 void Tutorial4::OnMainTaskWindowShow(eng::GameObject* go) {
     if (!go || !Page().IsMainTaskWindow(*go)) return;
+    *_windowAnswered = true;
     if (WindowMgr* windows = WindowMgr::instance) {
         windows->windowOpenEvent.RemoveListener(GameObjEvent::Listener::Method(this, &Tutorial4::OnMainTaskWindowShow));
         windows->windowCloseEvent.AddListener(GameObjEvent::Listener::Method(this, &Tutorial4::OnMainTaskWindowClose));
@@ -288,6 +308,10 @@ void Tutorial4::OnMainTaskWindowClose(eng::GameObject* go) {
     if (WindowMgr* windows = WindowMgr::instance)
         windows->windowCloseEvent.RemoveListener(
             GameObjEvent::Listener::Method(this, &Tutorial4::OnMainTaskWindowClose));
+    ShowClosingWord();
+}
+
+void Tutorial4::ShowClosingWord() {
     eng::Ref<Tutorial4> self(this);
     Overlay().CommonShowWordAndClick(NewerWord(18), {0, -200}, [self] {
         if (Tutorial4* me = self.Get()) me->Complete();

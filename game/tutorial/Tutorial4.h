@@ -35,6 +35,8 @@ private:
     void Step6();
     void OnMainTaskWindowShow(eng::GameObject* go);
     void OnMainTaskWindowClose(eng::GameObject* go);
+    // The last word; its tap completes.
+    void ShowClosingWord();
     // Until the first frame with a touch on the screen: that touch is reported unless the tapping step is over.
     void UpdateToCheckClick();
     void StopListeningToMascot();
@@ -43,6 +45,8 @@ private:
     eng::Vector2 BelowMascot(float dy) const;
 
     eng::Ref<eng::GameObject> _mascotRecoverWindow;
+    // Set once the window the last tap opens has opened, so a later failure of its key is not this tutorial's.
+    std::shared_ptr<bool> _windowAnswered = std::make_shared<bool>(false);
     bool listeningToMascot_ = false;
 };
 

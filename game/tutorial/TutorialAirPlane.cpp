@@ -103,6 +103,12 @@ void TutorialAirPlane::Step2() {
     _waitingForAirplane = true;
     EventMgr::Instance().airPlaneShow.AddListener(ShowListener(this, &TutorialAirPlane::Step3));
     eng::Ref<TutorialAirPlane> self(this);
+    // An accepted start whose flyer cannot be made brings no airplane either.
+    if (PlainEvent* notMade = Plane().AirplaneNotMadeEvent())
+        OnceOn(*notMade, [self] {
+            TutorialAirPlane* me = self.Get();
+            if (me && me->_waitingForAirplane) me->AbandonWithoutAirplane("the airplane could not be made");
+        });
     const int startsBefore = Plane().AirplaneEventsStarted();
     AddOnceTapHandler(*gather.button, [self, startsBefore] {
         TutorialAirPlane* me = self.Get();
@@ -113,18 +119,19 @@ void TutorialAirPlane::Step2() {
         o.HideMask();
         o.HideFinger();
         if (eng::GameObject* lifted = me->_bubbleButtonBase.Get()) o.ResumeHighLightUi(lifted);
-        if (me->_waitingForAirplane && Plane().AirplaneEventsStarted() == startsBefore) me->AbandonWithoutAirplane();
+        if (me->_waitingForAirplane && Plane().AirplaneEventsStarted() == startsBefore)
+            me->AbandonWithoutAirplane("the gather tap started no airplane");
     });
 }
 
-// The gather tap was refused, so no airplane is coming: the tutorial gives the page back unrecorded, to be offered
-// again by a later start.
-void TutorialAirPlane::AbandonWithoutAirplane() {
+// No airplane is coming (the gather tap was refused, or its flyer could not be made): the tutorial gives the page
+// back unrecorded, to be offered again by a later start.
+void TutorialAirPlane::AbandonWithoutAirplane(const std::string& why) {
     StopWaitingForAirplane();
     _completed = true;
     Camera().ResumeCameraMove();
     EventMgr::Instance().releaseOccupyMainPage.Invoke(&gameObject());
-    Abandon("TutorialAirPlane -> the gather tap started no airplane");
+    Abandon("TutorialAirPlane -> " + why);
 }
 
 void TutorialAirPlane::Step3(Airplane* airplane) {

@@ -28,7 +28,7 @@ private:
     void Step3(Airplane* airplane);
     void OnAirplaneJumped();
     void StopWaitingForAirplane();
-    void AbandonWithoutAirplane();
+    void AbandonWithoutAirplane(const std::string& why);
 
     TutorialAirPlaneGuest _guest;
     eng::Ref<eng::GameObject> _bubbleView;

@@ -1,3 +1,4 @@
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialBadBehaviour.h"
 
 #include <cmath>
@@ -58,12 +59,11 @@ void TutorialBadBehaviour::OnBadBehaviourObj(eng::GameObject* marker) {
     Step1();
 }
 
-void TutorialBadBehaviour::Abandon(const std::string& why) {
+void TutorialBadBehaviour::ReleaseHeld() {
     if (eng::GameObject* guest = _guest.Get()) Guests().CompleteTutorial(*guest);
     _guest = {};
     if (_cameraLocked) Camera().ResumeCameraMove();
     _cameraLocked = false;
-    TutorialCtrlBase::Abandon(why);
 }
 
 // ---- the fake mark ----
@@ -290,10 +290,19 @@ void TutorialBadBehaviour::ShowMailBox() {
         LogTutorialEvent("TutorialBadBehaviour8");
     }, 0, true);
     eng::Ref<TutorialBadBehaviour> self(this);
-    WhenWindowOpens([](eng::GameObject& w) { return Mail().IsCongratulateGainPraiseWindow(w); },
-                    [self](eng::GameObject& w) {
-                        if (TutorialBadBehaviour* me = self.Get()) me->OnWindowOpen(w);
-                    });
+    // A praise window that cannot open leaves the tutorial where its close would.
+    WhenWindowOpens(
+        WindowPrefabKeyEnum::congratulateGainPraiseWindow,
+        [](eng::GameObject& w) { return Mail().IsCongratulateGainPraiseWindow(w); },
+        [self](eng::GameObject& w) {
+            if (TutorialBadBehaviour* me = self.Get()) me->OnWindowOpen(w);
+        },
+        [self] {
+            if (!self.Get()) return;
+            Mail().SetSortingLayerToOriginForTutorial();
+            Overlay().HideWord();
+            self.Get()->OnWindowRemoved();
+        });
 }
 
 void TutorialBadBehaviour::OnWindowOpen(eng::GameObject& go) {

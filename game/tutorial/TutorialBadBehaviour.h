@@ -24,6 +24,10 @@ public:
     void StartTutorial(Action obj) override;
     void Complete() override;
 
+protected:
+    // A fall that cannot be staged, or a window that cannot open: the guest goes and the camera is freed.
+    void ReleaseHeld() override;
+
 private:
     using Step = void (TutorialBadBehaviour::*)();
 
@@ -45,8 +49,6 @@ private:
     void OnWindowRemoved();
     void Step9();
     void Step10();
-    // A fall that cannot be staged: the guest goes and the tutorial ends unrecorded.
-    void Abandon(const std::string& why);
 
     // `step` on this tutorial while it exists.
     Action Then(Step step);

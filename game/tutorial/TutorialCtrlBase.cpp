@@ -34,9 +34,37 @@ std::string TutorialCtrlBase::Word(const char* prefix, int n) {
     return LocalizationMgr::GetText(std::string(prefix) + std::to_string(n));
 }
 
-void TutorialCtrlBase::WhenWindowOpens(std::function<bool(eng::GameObject&)> isIt,
-                                       std::function<void(eng::GameObject&)> then) {
-    OnceOnWindowEvent(&WindowMgr::windowOpenEvent, std::move(isIt), std::move(then));
+void TutorialCtrlBase::WhenWindowOpens(const std::string& key, std::function<bool(eng::GameObject&)> isIt,
+                                       std::function<void(eng::GameObject&)> then, Action failed) {
+    std::shared_ptr<bool> settled = WhenWindowFails(key, std::move(failed));
+    OnceOnWindowEvent(&WindowMgr::windowOpenEvent, std::move(isIt), [settled, then](eng::GameObject& window) {
+        if (!std::exchange(*settled, true)) then(window);
+    });
+}
+
+std::shared_ptr<bool> TutorialCtrlBase::WhenWindowFails(const std::string& key, Action failed) {
+    auto settled = std::make_shared<bool>(false);
+    WindowMgr* windows = WindowMgr::instance;
+    if (!windows) return settled;
+    auto listener = std::make_shared<StringEvent::Listener>();
+    std::weak_ptr<StringEvent::Listener> weak = listener;
+    eng::Ref<WindowMgr> source(windows);
+    eng::Ref<TutorialCtrlBase> self(this);
+    *listener = StringEvent::Listener::Lambda(
+        this, "windowFail" + std::to_string(++failWaits_),
+        [self, key, settled, source, weak, failed](const std::string& failedKey) {
+            TutorialCtrlBase* me = self.Get();
+            if (failedKey != key || !me || me->ended_ || std::exchange(*settled, true)) return;
+            if (auto l = weak.lock())
+                if (WindowMgr* w = source.Get()) w->windowOpenFailEvent.RemoveListener(*l);
+            const std::string why = "tutorial " + me->tutorialKey() + ": the window " + key + " did not open";
+            if (!failed) return me->Abandon(why);
+            LogUtil::LogErr(why);
+            failed();
+        });
+    waits_.push_back(listener);
+    windows->windowOpenFailEvent.AddListener(*listener);
+    return settled;
 }
 
 void TutorialCtrlBase::OnceOnWindowEvent(GameObjEvent WindowMgr::*event, std::function<bool(eng::GameObject&)> isIt,
@@ -174,6 +202,7 @@ void TutorialCtrlBase::Abandon(const std::string& why) {
     ended_ = true;
     LogUtil::LogErr(why);
     ClearOverlay();
+    ReleaseHeld();
     TutorialMgr* mgr = TutorialMgr::instance;
     if (mgr) mgr->TutorialAbandoned(*this);
     EventMgr::Instance().releaseOccupyMainPage.Invoke(&gameObject());

@@ -34,7 +34,13 @@ protected:
     // The text of "tutorialNewer_word" followed by n.
     static std::string NewerWord(int n);
     // Runs `then` with the next window to open that `isIt` accepts and stops listening; other windows are ignored.
-    void WhenWindowOpens(std::function<bool(eng::GameObject&)> isIt, std::function<void(eng::GameObject&)> then);
+    // When the window manager reports that the window of `key` shows nothing (its template is missing, it could
+    // not be placed), an error line names it and `failed` runs instead; without `failed` the tutorial is abandoned.
+    void WhenWindowOpens(const std::string& key, std::function<bool(eng::GameObject&)> isIt,
+                         std::function<void(eng::GameObject&)> then, Action failed = {});
+    // For a step that listens to the window's open itself: `failed` runs as above when the window manager reports
+    // that the window of `key` shows nothing, unless the returned flag was set first (the step sets it on the open).
+    std::shared_ptr<bool> WhenWindowFails(const std::string& key, Action failed = {});
     // A step waiting on a part of `window` ends once: the step sets the returned flag when it moves on; if the
     // window is removed before, the flag is set and `gone` runs instead, shortly after (the overlay has put the
     // window's lifted parts back into it, and they went with it).
@@ -48,9 +54,13 @@ protected:
     void LiftAndExplain(eng::GameObject& part, const std::string& word, float offsetY, const char* event, Action next);
     // A step found nothing to point at: logs `what` as an error, clears the overlay and completes.
     void CompleteForMissing(const std::string& what);
-    // The tutorial cannot run at all: logs `why` as an error, clears the overlay, ends the hard tutorial without
-    // recording its key (a later trigger offers it again) and releases the main page.
+    // The tutorial cannot run at all: logs `why` as an error, clears the overlay, lets go of what the tutorial
+    // holds (`ReleaseHeld`), ends the hard tutorial without recording its key (a later trigger offers it again) and
+    // releases the main page.
     void Abandon(const std::string& why);
+    // What a tutorial holds besides the overlay and the page (the camera, an object on another layer), given back
+    // when it is abandoned; nothing here.
+    virtual void ReleaseHeld() {}
     // Runs `handler` on the button's next tap, after the button's own action, and then no more.
     void AddOnceTapHandler(eng::Button& button, Action handler);
     // Runs `step` after `seconds` of scaled time, while this tutorial still exists.
@@ -72,6 +82,7 @@ private:
     // The listeners of window and event waits, kept as long as the tutorial.
     std::vector<std::shared_ptr<void>> waits_;
     int windowWaits_ = 0;
+    int failWaits_ = 0;
     int eventWaits_ = 0;
     // Completed or abandoned: waits still pending change nothing any more.
     bool ended_ = false;

@@ -1,3 +1,4 @@
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialEvaluation.h"
 
 #include "game/core/config/EvaluationSystemConfigMgr.h"
@@ -37,7 +38,8 @@ void TutorialEvaluation::Step1() {
     overlay.ShowMask(0.7f, true);
     overlay.ShowWordByLocalPos(RatingWord(1), {0, overlay.LocalPosOfUi(badge->gameObject()).y - 300});
     eng::Ref<TutorialEvaluation> self(this);
-    WhenWindowOpens([](eng::GameObject& w) { return Rating().IsEvaluationWindow(w); },
+    WhenWindowOpens(WindowPrefabKeyEnum::evaluationSystemWindow,
+                    [](eng::GameObject& w) { return Rating().IsEvaluationWindow(w); },
                     [self](eng::GameObject& w) {
                         if (TutorialEvaluation* me = self.Get()) me->OnEvaluationWindowOpen(w);
                     });
@@ -111,6 +113,8 @@ void TutorialEvaluation::Step4() {
 
 // The camera is freed and the end reported before the page is released, so a tutorial that starts at the release
 // keeps its own camera lock.
+void TutorialEvaluation::ReleaseHeld() { Camera().ResumeCameraMove(); }
+
 void TutorialEvaluation::Complete() {
     Camera().ResumeCameraMove();
     TutorialSeams::Reports().ReportCompleteTutorial(kSdkId, TutorialKeyEnum::evaluation);

@@ -15,6 +15,9 @@ public:
     void StartTutorial(Action obj) override;
     void Complete() override;
 
+protected:
+    void ReleaseHeld() override;
+
 private:
     void Step1();
     void OnEvaluationWindowOpen(eng::GameObject& window);

@@ -1,3 +1,4 @@
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialHotSell.h"
 
 #include "game/core/config/SortingOrderNameEnum.h"
@@ -60,7 +61,7 @@ void TutorialHotSell::Step1() {
                 return;
             }
             HotSell().ResumeBallSortingLayer(*tapped);
-            t->WhenWindowOpens([](eng::GameObject& w) { return HotSell().IsHotSellPage(w); },
+            t->WhenWindowOpens(WindowPrefabKeyEnum::hotSellPage, [](eng::GameObject& w) { return HotSell().IsHotSellPage(w); },
                                [self](eng::GameObject& w) {
                                    if (TutorialHotSell* page = self.Get()) page->OnHotSellPageShow(w);
                                });
@@ -107,6 +108,8 @@ void TutorialHotSell::Step2() {
 
 // The camera is freed and the end reported before the page is released, so a tutorial that starts at the release
 // keeps its own camera lock.
+void TutorialHotSell::ReleaseHeld() { Camera().ResumeCameraMove(); }
+
 void TutorialHotSell::Complete() {
     Camera().ResumeCameraMove();
     TutorialSeams::Reports().ReportCompleteTutorial(kSdkId, TutorialKeyEnum::hotSell);

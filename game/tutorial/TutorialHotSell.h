@@ -17,6 +17,9 @@ public:
     void StartTutorial(Action obj) override;
     void Complete() override;
 
+protected:
+    void ReleaseHeld() override;
+
 private:
     void Step0();
     void Step1();

@@ -7,6 +7,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialLiftedTapStep.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialParkPoint.h"
@@ -109,6 +110,9 @@ void TutorialMaterialGather::OnSiteClick() {
         if (WindowMgr* windows = WindowMgr::instance)
             windows->windowOpenEvent.AddListener(
                 GameObjEvent::Listener::Method(me, &TutorialMaterialGather::OnWindowShow));
+        me->_windowAnswered = me->WhenWindowFails(WindowPrefabKeyEnum::gatherMaterialWindow, [self] {
+            if (TutorialMaterialGather* t = self.Get()) t->Abort("Tutorial material gather error: no gathering window");
+        });
         Gather().ClickSite();
     });
 }
@@ -116,6 +120,7 @@ void TutorialMaterialGather::OnSiteClick() {
 void TutorialMaterialGather::OnWindowShow(eng::GameObject* go) {
     if (!go || !Gather().IsGatherWindow(*go)) return;
     gatherMaterialWindow = eng::Ref<eng::GameObject>(go);
+    *_windowAnswered = true;
     StopListening();
     eng::Ref<TutorialMaterialGather> self(this);
     if (TimeMgr* time = TimeMgr::instance)

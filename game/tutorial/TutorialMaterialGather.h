@@ -34,6 +34,8 @@ private:
 
     bool _hasClickStep2 = false;
     eng::Ref<eng::GameObject> gatherMaterialWindow;
+    // Set once the gathering window has opened, so a later failure of its key is not this tutorial's.
+    std::shared_ptr<bool> _windowAnswered = std::make_shared<bool>(false);
 };
 
 }  // namespace game

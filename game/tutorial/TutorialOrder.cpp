@@ -6,6 +6,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialLiftedTapStep.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialParkPoint.h"
@@ -90,6 +91,14 @@ void TutorialOrder::OnOfficeClick() {
     LogTutorialEvent("TutorialOrder3");
     if (WindowMgr* windows = WindowMgr::instance)
         windows->windowOpenEvent.AddListener(GameObjEvent::Listener::Method(this, &TutorialOrder::OnWindowOpen));
+    // An order window that cannot open leaves the tutorial where its exit would.
+    eng::Ref<TutorialOrder> self(this);
+    _windowAnswered = WhenWindowFails(WindowPrefabKeyEnum::orderSystemWindow, [self] {
+        TutorialOrder* me = self.Get();
+        if (!me) return;
+        me->StopListening();
+        me->Step7();
+    });
     if (PlainEvent* officeTap = Orders().OfficeClickEvent())
         officeTap->RemoveListener(PlainEvent::Listener::Method(this, &TutorialOrder::OnOfficeClick));
     Orders().ResumeOfficeLayer();
@@ -102,6 +111,7 @@ void TutorialOrder::OnOfficeClick() {
 void TutorialOrder::OnWindowOpen(eng::GameObject* go) {
     if (!go || !Orders().IsOrderWindow(*go)) return;
     orderSystemWindow = eng::Ref<eng::GameObject>(go);
+    *_windowAnswered = true;
     StopListening();
     eng::Ref<TutorialOrder> self(this);
     if (TimeMgr* time = TimeMgr::instance)

@@ -33,6 +33,8 @@ private:
     void StopListening();
 
     eng::Ref<eng::GameObject> orderSystemWindow;
+    // Set once the order window has opened, so a later failure of its key is not this tutorial's.
+    std::shared_ptr<bool> _windowAnswered = std::make_shared<bool>(false);
 };
 
 }  // namespace game

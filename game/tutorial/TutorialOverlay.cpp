@@ -85,6 +85,25 @@ void TutorialOverlay::FitWordContainer() {
 
 void TutorialOverlay::HideWord() { SetActive(wordContainer.Get(), false); }
 
+bool TutorialOverlay::WordReachesContinueLine(float gap) const {
+    eng::GameObject* box = wordContainer.Get();
+    eng::Text* line = clickToContinueText.Get();
+    if (!box || !line || !box->activeInHierarchy() || !line->gameObject().activeInHierarchy()) return false;
+    auto* boxRect = dynamic_cast<eng::RectTransform*>(&box->transform());
+    auto* lineRect = dynamic_cast<eng::RectTransform*>(&line->transform());
+    if (!boxRect || !lineRect) return false;
+    eng::Vector3 boxCorners[4];
+    eng::Vector3 lineCorners[4];
+    boxRect->GetWorldCorners(boxCorners);
+    lineRect->GetWorldCorners(lineCorners);
+    // Compared in the overlay's own space, where the gap is measured.
+    const float boxBottom = transform().InverseTransformPoint(boxCorners[0]).y;
+    const float boxTop = transform().InverseTransformPoint(boxCorners[1]).y;
+    const float lineBottom = transform().InverseTransformPoint(lineCorners[0]).y;
+    const float lineTop = transform().InverseTransformPoint(lineCorners[1]).y;
+    return boxBottom < lineTop + gap && boxTop > lineBottom - gap;
+}
+
 // ---- catcher ----
 
 void TutorialOverlay::BindOnceClickMask(Action clickHandler, bool isShowContinueText) {

@@ -69,6 +69,8 @@ public:
     void ShowWordByWorldPos(const std::string& content, eng::Vector3 worldPos);
     void FitWordContainer();
     void HideWord();
+    // Whether the word box as shown comes within `gap` of the line inviting a tap, while that line shows.
+    bool WordReachesContinueLine(float gap) const;
 
     // The next tap anywhere runs `clickHandler` once; a second bind before that tap replaces the first.
     void BindOnceClickMask(Action clickHandler, bool isShowContinueText);

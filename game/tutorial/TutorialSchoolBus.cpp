@@ -4,6 +4,7 @@
 #include "game/core/config/SortingOrderNameEnum.h"
 #include "game/core/localisation/LocalizationKeyEnum.h"
 #include "game/core/util/StrUtil.h"
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialParkPoint.h"
 #include "game/tutorial/seams/TutorialSchoolBusUnwired.h"
@@ -67,13 +68,18 @@ void TutorialSchoolBus::Step2() {
             }
             School().ResumeBusSortingLayer(*tapped);
             Overlay().HideFinger();
-            School().ClickBus(*tapped);
-            // The window's open event comes after its loading and opening, so listening after the tap is in time.
-            t->WhenWindowOpens([](eng::GameObject& w) { return School().IsSchoolGuestAdWindow(w); },
+            // Listened to before the tap opens the offer: its open, or the report that it cannot open (the
+            // tutorial then gives the page and the camera back unrecorded).
+            t->WhenWindowOpens(WindowPrefabKeyEnum::schoolGuestAdWindow,
+                               [](eng::GameObject& w) { return School().IsSchoolGuestAdWindow(w); },
                                [self](eng::GameObject& w) {
                                    if (TutorialSchoolBus* opened = self.Get()) opened->OnSchoolWindowOpen(w);
                                });
+            School().ClickBus(*tapped);
         }, 0.7f, true);
+        // A bus low on the screen (its stop at the park's lower edge) would put the word over the line inviting the
+        // tap: the word goes as far above the bus instead.
+        if (overlay.WordReachesContinueLine(kWordGap)) overlay.ShowWordByLocalPos(word, {0, y + 200});
     });
 }
 
@@ -104,6 +110,8 @@ void TutorialSchoolBus::Step3() {
             me->CompleteForMissing("the offer closed before its free bus was taken");
     });
 }
+
+void TutorialSchoolBus::ReleaseHeld() { Camera().ResumeCameraMove(); }
 
 // The camera is freed and the end reported before the page is released, so a tutorial that starts at the release
 // keeps its own camera lock.

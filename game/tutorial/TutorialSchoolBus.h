@@ -10,10 +10,15 @@ namespace game {
 class TutorialSchoolBus : public TutorialCtrlBase {
 public:
     static constexpr int kSdkId = 13;
+    // The least room kept between the word box and the line inviting a tap.
+    static constexpr float kWordGap = 16;
 
     std::string tutorialKey() const override { return TutorialKeyEnum::schoolBus; }
     void StartTutorial(Action obj) override;
     void Complete() override;
+
+protected:
+    void ReleaseHeld() override;
 
 private:
     void Step1();

@@ -1,3 +1,4 @@
+#include "game/core/windows/WindowPrefabKeyEnum.h"
 #include "game/tutorial/TutorialSnowSculpture.h"
 
 #include "game/core/config/SortingOrderNameEnum.h"
@@ -94,10 +95,15 @@ void TutorialSnowSculpture::Step2() {
         o.HideWord();
         o.HideClickMask();
         if (eng::GameObject* b = me->_snowSculptureBaseDevice1.Get()) Hall().ResumeSortingLayer(*b);
-        me->WhenWindowOpens([](eng::GameObject& w) { return Hall().IsHuntStartWindow(w); },
-                            [self](eng::GameObject& w) {
-                                if (TutorialSnowSculpture* t = self.Get()) t->OnTreasureHuntWindowOpen(w);
-                            });
+        // A hunt window that cannot open leaves the tutorial where its close would.
+        me->WhenWindowOpens(
+            WindowPrefabKeyEnum::goTreasureHuntWindow, [](eng::GameObject& w) { return Hall().IsHuntStartWindow(w); },
+            [self](eng::GameObject& w) {
+                if (TutorialSnowSculpture* t = self.Get()) t->OnTreasureHuntWindowOpen(w);
+            },
+            [self] {
+                if (TutorialSnowSculpture* t = self.Get()) t->Step6();
+            });
     });
 }
 

@@ -61,6 +61,7 @@ void TutorialTreasureHunt::Step1() {
             if (WindowMgr* windows = WindowMgr::instance)
                 windows->windowOpenEvent.AddListener(
                     GameObjEvent::Listener::Method(m, &TutorialTreasureHunt::OnGoTreasureHuntWindowOpen));
+            m->_windowAnswered = m->WhenWindowFails(WindowPrefabKeyEnum::goTreasureHuntWindow, m->AbortAction("no start window"));
             LogTutorialEvent("TutorialTreasureHunt1");
         });
     });
@@ -69,6 +70,7 @@ void TutorialTreasureHunt::Step1() {
 void TutorialTreasureHunt::OnGoTreasureHuntWindowOpen(eng::GameObject* go) {
     if (!go || !Hunt().IsGoTreasureHuntWindow(*go)) return;
     goTreasureHuntWindow = eng::Ref<eng::GameObject>(go);
+    *_windowAnswered = true;
     StopListening();
     Step2();
 }
@@ -90,10 +92,13 @@ void TutorialTreasureHunt::Step2() {
         if (eng::Button* b = freeBtn->Get()) o.ResumeHighLightUi(&b->gameObject());
         o.HideWord();
         o.HideFinger();
+        // The page's own answer or the report that it cannot open, whichever comes first, goes on.
+        std::shared_ptr<bool> answered =
+            me->WhenWindowFails(WindowPrefabKeyEnum::treasureHuntTipsPage, me->AbortAction("no rules page"));
         if (WindowMgr* windows = WindowMgr::instance)
-            windows->ShowAsync<WindowBase>(WindowPrefabKeyEnum::treasureHuntTipsPage, [self](WindowBase* page) {
+            windows->ShowAsync<WindowBase>(WindowPrefabKeyEnum::treasureHuntTipsPage, [self, answered](WindowBase* page) {
                 TutorialTreasureHunt* m = self.Get();
-                if (!m) return;
+                if (!m || std::exchange(*answered, true)) return;
                 if (!page) return m->Abort("Tutorial treasure hunt step 2 error: no rules page");
                 Overlay().HideMask();
                 m->_treasureHuntTipsPage = eng::Ref<eng::GameObject>(&page->gameObject());
@@ -126,9 +131,11 @@ void TutorialTreasureHunt::Step3() {
         Overlay().ShowMask(0, true);
         WindowMgr* windows = WindowMgr::instance;
         if (!windows) return me->Abort("Tutorial treasure hunt step 3 error: no window manager");
-        windows->ShowAsync<WindowBase>(WindowPrefabKeyEnum::treasureHuntWindow, [self](WindowBase* game) {
+        std::shared_ptr<bool> answered =
+            me->WhenWindowFails(WindowPrefabKeyEnum::treasureHuntWindow, me->AbortAction("no game window"));
+        windows->ShowAsync<WindowBase>(WindowPrefabKeyEnum::treasureHuntWindow, [self, answered](WindowBase* game) {
             TutorialTreasureHunt* m = self.Get();
-            if (!m) return;
+            if (!m || std::exchange(*answered, true)) return;
             if (!game) return m->Abort("Tutorial treasure hunt step 3 error: no game window");
             m->After(0.5f, [] { Overlay().HideMask(); });
             if (WindowMgr* w = WindowMgr::instance)
@@ -183,6 +190,13 @@ void TutorialTreasureHunt::Abort(const std::string& why) {
     overlay.HideFinger();
     overlay.HideMask();
     Complete();
+}
+
+TutorialCtrlBase::Action TutorialTreasureHunt::AbortAction(const char* what) {
+    eng::Ref<TutorialTreasureHunt> self(this);
+    return [self, what] {
+        if (TutorialTreasureHunt* me = self.Get()) me->Abort(std::string("Tutorial treasure hunt error: ") + what);
+    };
 }
 
 void TutorialTreasureHunt::Complete() {

@@ -23,10 +23,14 @@ private:
     void Step3();
     void OnWindowOpen(eng::GameObject* go);
     void Abort(const std::string& why);
+    // Abort for a window that cannot open; `what` says which.
+    Action AbortAction(const char* what);
     void StopListening();
 
     Action continueTutorialComplete;
     eng::Ref<eng::GameObject> goTreasureHuntWindow;
+    // Set once the start window has opened, so a later failure of its key is not this tutorial's.
+    std::shared_ptr<bool> _windowAnswered = std::make_shared<bool>(false);
     eng::Ref<eng::GameObject> _treasureHuntWindow;
     eng::Ref<eng::GameObject> _treasureHuntTipsPage;
     bool _completed = false;

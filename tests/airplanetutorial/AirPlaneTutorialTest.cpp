@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "game/core/config/GuestBubbleEnum.h"
@@ -13,10 +15,12 @@
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/guests/bubbles/GuestBubbleView.h"
 #include "game/guests/paths/PathFindingNode.h"
+#include "game/park/input/InputHandlerMgr.h"
 #include "game/park/zones/dressing/DressingEnterZoneMgr.h"
 #include "game/ui/AirplaneGatherButton.h"
 #include "game/ui/DynamicBubbleVessel.h"
 #include "tests/eventtutorials/EventTutorialFixture.h"
+#include "tests/tutorial/MissingAssets.h"
 
 namespace eventtutorials_test {
 namespace {
@@ -38,8 +42,8 @@ public:
 // every other tutorial passed.
 class AirPlaneTutorialTest : public EventTutorialTest {
 protected:
-    void BootAndStart() {
-        BootBefore("airPlane", 173);
+    void BootAndStart(const std::function<void()>& beforeTheRun = {}) {
+        BootBefore("airPlane", 173, beforeTheRun);
         ordered = std::make_shared<OrderedReports>();
         reports = ordered;
         game::TutorialSeams::Install<game::ITutorialReports>(ordered);
@@ -154,7 +158,24 @@ TEST_P(AirPlaneTutorialTest, TheGuestsBubbleTheGatherBubbleAndTheAirplaneByTaps)
 }
 
 // The sound ends of the tutorial when what it points at has gone.
-class AirPlaneTutorialMissingTest : public AirPlaneTutorialTest {};
+class AirPlaneTutorialMissingTest : public AirPlaneTutorialTest {
+protected:
+    // No airplane came: ended unrecorded after the gather tap's step, with the page, the camera and the screen free.
+    void ExpectGivenBackWithoutAirplane() {
+        EXPECT_EQ(reports->events, (Strings{"TutorialAirPlane1", "TutorialAirPlane2"}));
+        EXPECT_EQ(reports->sdk, Strings{"start"});
+        EXPECT_FALSE(Running());
+        EXPECT_EQ(std::count(Passed().begin(), Passed().end(), "airPlane"), 0);
+        EXPECT_EQ(Occupancies(), 0);
+        EXPECT_FALSE(game::MainPageOccupyMgr::Instance().IsMainPageOccupy());
+        EXPECT_FALSE(Overlay().IsMaskShown());
+        EXPECT_FALSE(FingerShown());
+        EXPECT_EQ(Overlay().LiftedCount(), 0u);
+        ASSERT_NE(game::InputHandlerMgr::RunningInputHandler(), nullptr);
+        EXPECT_FALSE(game::InputHandlerMgr::RunningInputHandler()->IsCameraLockingMove());
+        EXPECT_FALSE(Bubbles().IsDelayPending()) << "the bubble event still waits for the tutorial";
+    }
+};
 
 TEST_P(AirPlaneTutorialMissingTest, WithoutTheGatherBubbleStepTwoEndsItWithItsErrorLine) {
     BootAndStart();
@@ -193,19 +214,35 @@ TEST_P(AirPlaneTutorialMissingTest, AGatherTapThatStartsNoAirplaneGivesThePageBa
     TapOn(Gather().btn.Get()->gameObject());
 
     EXPECT_TRUE(Logged("TutorialAirPlane -> the gather tap started no airplane"));
-    EXPECT_EQ(reports->events, (Strings{"TutorialAirPlane1", "TutorialAirPlane2"}));
-    EXPECT_EQ(reports->sdk, Strings{"start"});
-    EXPECT_FALSE(Running());
-    EXPECT_EQ(std::count(Passed().begin(), Passed().end(), "airPlane"), 0);
-    EXPECT_EQ(Occupancies(), 0);
-    EXPECT_FALSE(game::MainPageOccupyMgr::Instance().IsMainPageOccupy());
-    EXPECT_FALSE(Overlay().IsMaskShown());
-    EXPECT_FALSE(FingerShown());
-    EXPECT_EQ(Overlay().LiftedCount(), 0u);
-    EXPECT_FALSE(Bubbles().IsDelayPending()) << "the bubble event still waits for the tutorial";
+    ExpectGivenBackWithoutAirplane();
     Seconds(3);
     EXPECT_EQ(Flyer(), nullptr);
     EXPECT_FALSE(Running());
+}
+
+// The gather tap is accepted, but the flyer's template is missing from this install: the airplane event says its
+// flyer could not be made, and the tutorial stops waiting for it and gives the page back unrecorded.
+TEST_P(AirPlaneTutorialMissingTest, AnAcceptedStartWhoseAirplaneCannotBeMadeGivesThePageBack) {
+    // Missing from the run's start, which would otherwise have loaded it ahead.
+    std::optional<tutorial_test::MissingAssets> missing;
+    BootAndStart([&] { missing.emplace(std::vector<std::string>{"Gizmos/Airplane.prefab"}); });
+    TapScreen();
+    ASSERT_TRUE(RunUntil([] { return FingerShown(); }, 3));
+    const int startsBefore = game::AirplaneBubbleDataHandler::Instance().GetAirplaneTotalSuccStartTimes();
+    TapOn(Gather().btn.Get()->gameObject());
+    EXPECT_EQ(game::AirplaneBubbleDataHandler::Instance().GetAirplaneTotalSuccStartTimes(), startsBefore + 1)
+        << "the start was accepted";
+    ASSERT_TRUE(RunUntil([] { return !Running(); }, 3));
+    EXPECT_TRUE(Logged("airplane: the flyer could not be made"));
+    EXPECT_TRUE(Logged("TutorialAirPlane -> the airplane could not be made"));
+    ExpectGivenBackWithoutAirplane();
+    EXPECT_EQ(Flyer(), nullptr);
+    Picture("airplane-not-made");
+    // The player's taps reach the park again; nothing of the tutorial comes back.
+    TapScreen();
+    Seconds(1);
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(WordShown());
 }
 
 EVENT_TUTORIAL_LANGUAGES(AirPlaneTutorialTest);

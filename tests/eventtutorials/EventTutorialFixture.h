@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ protected:
 
     // Boots to the park with `key` the only tutorial not passed and the experience at `exp`, as a save after its
     // first start (whose unlocks already paid their experience); the tutorials' reports are recorded from then on.
-    void BootBefore(const std::string& key, int exp) {
+    // `beforeTheRun` runs just before the boot of the tested run (to change what that run loads).
+    void BootBefore(const std::string& key, int exp, const std::function<void()>& beforeTheRun = {}) {
         SavePassed(AllPassedBut(key), GetParam().language);
         Boot();
         ASSERT_TRUE(RunUntil([] { return game::GameScene::instance != nullptr; }, 10));
@@ -62,6 +64,7 @@ protected:
         lines.clear();
         logToken_ = eng::Log::AddListener(
             [this](const std::string& text, const std::string&, eng::LogLevel) { lines.push_back(text); });
+        if (beforeTheRun) beforeTheRun();
 
         Boot();
         eng::Screen::SetSize(750, 1334);

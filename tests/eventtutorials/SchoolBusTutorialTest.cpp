@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "game/core/util/StrUtil.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/features/events/SchoolGuestMgr.h"
@@ -15,7 +16,17 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // The school-bus tutorial on the shipped game: experience 63 -> 64 unlocks the bus.
-class SchoolBusTutorialTest : public EventTutorialTest {};
+class SchoolBusTutorialTest : public EventTutorialTest {
+protected:
+    // The lowest and highest screen row (pixels) an interface rectangle covers.
+    static std::pair<float, float> Rows(eng::GameObject& element) {
+        auto* rect = dynamic_cast<eng::RectTransform*>(&element.transform());
+        if (!rect) return {0, 0};
+        eng::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return {OnScreen(corners[0]).y, OnScreen(corners[1]).y};
+    }
+};
 
 TEST_P(SchoolBusTutorialTest, TheBusComesAtOnceIsTappedForThePlayerAndTheFreeBusIsTaken) {
     BootBefore("schoolBus", 63);
@@ -38,6 +49,16 @@ TEST_P(SchoolBusTutorialTest, TheBusComesAtOnceIsTappedForThePlayerAndTheFreeBus
     const eng::Vector2 drawnBus = OnScreen(bus->transform().position());
     EXPECT_LT((finger - drawnBus).Magnitude(), 2) << finger.x << ", " << finger.y << " vs " << drawnBus.x << ", "
                                                   << drawnBus.y;
+    // The bus waits at the park's lower edge: the word stays on the screen, clear of the bus and of the line
+    // inviting the tap.
+    const auto word = Rows(*Overlay().wordContainer.Get());
+    const auto hint = Rows(Overlay().clickToContinueText.Get()->gameObject());
+    EXPECT_TRUE(Overlay().clickToContinueText.Get()->gameObject().activeInHierarchy());
+    EXPECT_GE(word.first, 0);
+    EXPECT_LE(word.second, 1334);
+    EXPECT_TRUE(word.first > hint.second || word.second < hint.first)
+        << "word rows " << word.first << "-" << word.second << ", hint rows " << hint.first << "-" << hint.second;
+    EXPECT_TRUE(drawnBus.y < word.first || drawnBus.y > word.second) << "the word covers the bus at row " << drawnBus.y;
     Picture("schoolbus-bus");
     TapScreen();
     EXPECT_FALSE(FingerShown());

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/records/BigNumItemData.h"
 #include "game/core/windows/WindowMgr.h"
@@ -22,6 +23,7 @@
 #include "support/UiTap.h"
 #include "game/guests/GuestGenMgr.h"
 #include "tests/tutorial/RecordingNeighbours.h"
+#include "tests/tutorial/MissingAssets.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
 namespace {
@@ -139,7 +141,20 @@ TEST_P(Newer3Test, TheGiftBuysTheBeltThroughTheUpgradeWindowTappedLikeAPlayer) {
     ASSERT_EQ(lifted.childCount(), 1u);
     auto* cell = lifted.GetChild(0)->gameObject().GetComponent<game::UpgradeWindowDevicePageScrollerItemSubItem>();
     ASSERT_NE(cell, nullptr);
+    // The device grid holds still while the cell is out of it, and lays out again once it is back.
+    auto stillGrids = [] {
+        int still = 0;
+        for (auto* grid : OpenWindow<game::UpgradeWindow>()->gameObject().GetComponentsInChildren<eng::GridLayoutGroup>(true))
+            still += grid->enabled() ? 0 : 1;
+        return still;
+    };
+    EXPECT_EQ(stillGrids(), 1);
     TapOn(cell->showDetailButton.Get()->gameObject());
+    EXPECT_EQ(stillGrids(), 0);
+    ASSERT_NE(cell->gameObject().parent(), nullptr);
+    auto* home = cell->gameObject().parent()->GetComponent<eng::GridLayoutGroup>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->enabled());
     Seconds(1);
 
     game::DeviceDetailWindow* detail = OpenWindow<game::DeviceDetailWindow>();
@@ -186,6 +201,52 @@ TEST_P(Newer3Test, KilledHalfWayItStartsAgainAtWord9WithoutTheStory) {
     EXPECT_TRUE(eng::GameObject::FindObjectsOfType<game::Plot>().empty());
     EXPECT_TRUE(game::TutorialMgr::instance->isInHardTutorial);
 }
+
+// The upgrade window or the detail window has no template in this install: the belt step is skipped where that
+// window would open, with a line naming it, the device grid laid out again and nothing left over the screen, and the
+// chain goes on to "Newer4".
+class Newer3WindowMissingTest : public Newer3Test {
+protected:
+    void RunWithout(const std::string& window, bool toTheCell) {
+        BootAfterNewer2(true);
+        tutorial_test::MissingAssets missing({"WindowPrefab/" + window + ".prefab"});
+        TapScreenCentre();
+        TapScreenCentre();
+        TapOn(game::TutorialSeams::Get<game::ITutorialUpgradeWindows>().UpgradeButton()->gameObject());
+        Seconds(1);
+        if (toTheCell) {
+            eng::Transform& lifted = Overlay().fixSortingOrderUIContainer.Get()->transform();
+            ASSERT_EQ(lifted.childCount(), 1u);
+            auto* cell = lifted.GetChild(0)->gameObject().GetComponent<game::UpgradeWindowDevicePageScrollerItemSubItem>();
+            ASSERT_NE(cell, nullptr);
+            TapOn(cell->showDetailButton.Get()->gameObject());
+            Seconds(1);
+        }
+        EXPECT_TRUE(Logged("tutorial Newer3: the window " + window + " did not open"));
+        EXPECT_EQ(Passed(), (Strings{"Newer1", "Newer2", "Newer3"}));
+        EXPECT_FALSE(Belt());
+        ASSERT_GE(reports->sdk.size(), 2u);
+        EXPECT_EQ(reports->sdk[0], "complete 3 Newer3");
+        EXPECT_EQ(reports->sdk[1], "start") << "Newer4 comes next";
+        EXPECT_EQ(Overlay().LiftedCount(), 0u);
+        EXPECT_FALSE(FingerShown());
+        if (auto* open = OpenWindow<game::UpgradeWindow>()) {
+            for (auto* grid : open->gameObject().GetComponentsInChildren<eng::GridLayoutGroup>(true)) {
+                EXPECT_TRUE(grid->enabled());
+            }
+        }
+        Picture("no" + window);
+    }
+};
+
+TEST_P(Newer3WindowMissingTest, UpgradeWindow) { RunWithout("UpgradeWindow", false); }
+
+TEST_P(Newer3WindowMissingTest, DeviceDetailWindow) { RunWithout("DeviceDetailWindow", true); }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Newer3WindowMissingTest,
+                         ::testing::Values(Language{game::LanguageEnum::en, "en"},
+                                           Language{game::LanguageEnum::cn, "cn"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, Newer3Test,
                          ::testing::Values(Language{game::LanguageEnum::en, "en"},

@@ -23,6 +23,7 @@
 #include "game/ui/mascot/DeviceMascotHandFlushWindow.h"
 #include "support/UiTap.h"
 #include "tests/tutorial/RecordingNeighbours.h"
+#include "tests/tutorial/MissingAssets.h"
 #include "tests/tutorial/TutorialBootFixture.h"
 
 namespace {
@@ -254,6 +255,37 @@ TEST_P(Newer4Test, KilledAfterTwoMascotTapsItStartsAgainWithThreeTapsWithoutTheS
     EXPECT_EQ(Mascot().remainClickCount, 3);
     TapMascot();
     EXPECT_EQ(Word(), Word13(2)) << "the count starts again at three";
+}
+
+// The refill window and the main-task window have no templates in this install: each open is reported as failed,
+// and the chain goes on past it as a closed window lets it (to word 15, then to the closing word 18) instead of
+// waiting under a mask; the first-start chain ends as it does with the windows.
+TEST_P(Newer4Test, WindowsThatCannotOpenAreGonePastAndTheChainEnds) {
+    BootAfterNewer3(true);
+    tutorial_test::MissingAssets missing(
+        {"WindowPrefab/DeviceMascotHandFlushWindow.prefab", "WindowPrefab/MainTaskWindow.prefab"});
+    ASSERT_TRUE(WaitForWord("tutorialNewer_word12"));
+    for (int i = 0; i < 3; ++i) TapMascot();
+    EXPECT_EQ(Word(), Text("tutorialNewer_word14"));
+    TapScreenCentre();
+    ASSERT_TRUE(WaitForWord("tutorialNewer_word15", 2));
+    EXPECT_TRUE(Logged("show window error, window prefab is not found. key: DeviceMascotHandFlushWindow"));
+    EXPECT_TRUE(Logged("tutorial Newer4: the window DeviceMascotHandFlushWindow did not open"));
+    EXPECT_EQ(OpenWindow<game::DeviceMascotHandFlushWindow>(), nullptr);
+    EXPECT_TRUE(Mascot().canClick);
+    Picture("noRefillWindow-word15");
+    TapScreenCentre();
+    EXPECT_EQ(Word(), Text("tutorialNewer_word16"));
+    TapScreenCentre();
+    ASSERT_TRUE(WaitForWord("tutorialNewer_word17", 4));
+    TapOn(game::MainTaskButton::instance->showMainTaskPageButton->gameObject());
+    ASSERT_TRUE(WaitForWord("tutorialNewer_word18", 2));
+    EXPECT_TRUE(Logged("tutorial Newer4: the window MainTaskWindow did not open"));
+    EXPECT_EQ(OpenWindow<game::MainTaskWindow>(), nullptr);
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
+    Picture("noTaskWindow-word18");
+    TapScreenCentre();
+    ExpectCompleted();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Newer4Test,

@@ -9,6 +9,7 @@
 #include "game/features/orders/orders/OrderSystemWindow.h"
 #include "game/features/orders/orders/OrderSystemZone.h"
 #include "game/ui/RightBottomButtonMgr.h"
+#include "tests/tutorial/MissingAssets.h"
 #include "tests/tutorials2a/FeatureTutorialFixture.h"
 
 namespace {
@@ -121,6 +122,34 @@ TEST_P(OrderTutorialTest, ShowsTheOfficeOneTileAndTheOrderButton) {
     EXPECT_EQ(game::OrderSystemDataHandler::Instance().GetOrderFinishedTimes(), finished);
     EXPECT_FALSE(o.IsMaskShown());
     EXPECT_EQ(o.LiftedCount(), 0u);
+}
+
+// The order window has no template in this install: the office tap's open is reported as failed, and the tutorial
+// goes on where the window's exit would, to the order button, instead of waiting under its invisible mask.
+TEST_P(OrderTutorialTest, AnOrderWindowThatCannotOpenGoesOnToTheOrderButton) {
+    BootBeforeTheBoard(true);
+    tutorial_test::MissingAssets missing({"WindowPrefab/OrderSystemWindow.prefab"});
+    ReachExpFrom(149);
+    ASSERT_TRUE(WaitForWord("tutorialOrder1", 20));
+    TapScreenCentre();
+    ASSERT_TRUE(WaitForWord("tutorialOrder2", 5));
+    TapScreenCentre();
+    ASSERT_TRUE(WaitForWord("tutorialOrder3", 6));
+    TapInPark(game::OrderSystemZone::instance->transform().position());
+    ASSERT_TRUE(WaitForWord("tutorialOrder7", 3));
+    EXPECT_TRUE(Logged("tutorial Order: the window OrderSystemWindow did not open"));
+    EXPECT_EQ(Window(), nullptr);
+    eng::Button* orderBtn = game::RightBottomButtonMgr::instance->GetOrderBtnForTutorial()->GetBtn();
+    EXPECT_TRUE(IsLifted(orderBtn->gameObject()));
+    Picture("order", "noWindow-button");
+    TapScreenCentre();
+    Seconds(1);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(reports->events, (Strings{"TutorialOrder0", "TutorialOrder1", "TutorialOrder2", "TutorialOrder3",
+                                        "TutorialOrder7"}));
+    EXPECT_EQ(reports->sdk, (Strings{"start", "complete 9 Order"}));
+    EXPECT_FALSE(Overlay().IsMaskShown());
+    EXPECT_EQ(Overlay().LiftedCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OrderTutorialTest,

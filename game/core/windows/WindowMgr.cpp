@@ -51,10 +51,7 @@ void WindowMgr::LoadWindow(const std::string& key, std::function<void(WindowMgr&
         WindowMgr* mgr = self.Get();
         if (!mgr) return;
         EventMgr::Instance().releaseOccupyMainPage.Invoke(&mgr->gameObject());
-        if (!windowTemplate) {
-            LogUtil::LogErr("show window error, window prefab is not found. key: " + key);
-            return;
-        }
+        if (!windowTemplate) return mgr->OpenFailed(key, "window prefab is not found");
         found(*mgr, *windowTemplate);
     });
 }
@@ -75,6 +72,11 @@ eng::GameObject* WindowMgr::Instantiate(const eng::Template& windowTemplate, boo
         return nullptr;
     }
     return eng::TemplateInstantiator::Instantiate(windowTemplate, parent);
+}
+
+void WindowMgr::OpenFailed(const std::string& key, const std::string& why) {
+    LogUtil::LogErr("show window error, " + why + ". key: " + key);
+    windowOpenFailEvent.Invoke(key);
 }
 
 void WindowMgr::OnceOpened(WindowBase& window, std::function<void()> handler) {

@@ -32,6 +32,10 @@ public:
     GameObjEvent windowAwakeEvent;
     GameObjEvent windowOpenEvent;
     GameObjEvent windowCloseEvent;
+    // Raised with the key of an open request that shows nothing: its template is missing or the window could not
+    // be placed. Whoever waits for that window's open event hears of it here; the caller's own completion is not
+    // told beyond what it was told before (nothing for a missing template, none for a window not placed).
+    StringEvent windowOpenFailEvent;
     // The windows counted as open.
     std::vector<eng::Ref<eng::GameObject>> showingWindowList;
 
@@ -77,6 +81,11 @@ private:
     // Queues the request until nothing occupies the main page.
     void QueueUntilPageFree(std::function<void(WindowMgr&)> open);
     eng::GameObject* Instantiate(const eng::Template& windowTemplate, bool isShowInLayer2);
+    // The second half of `Show` for a placed window: its component, the opening hand-off and the window count.
+    template <class T>
+    T* Adopt(eng::GameObject& go, Handler<T> windowInAnimComplete, bool isAddWindowCount);
+    // Logs that the window of `key` is not shown and raises `windowOpenFailEvent`.
+    void OpenFailed(const std::string& key, const std::string& why);
     // Calls `handler` once, the first time the window finishes opening.
     static void OnceOpened(WindowBase& window, std::function<void()> handler);
 };
@@ -92,7 +101,9 @@ void WindowMgr::ShowAsync(const std::string& key, Handler<T> complete, bool shou
         return;
     }
     LoadWindow(key, [=](WindowMgr& mgr, const eng::Template& windowTemplate) {
-        T* window = mgr.Show<T>(windowTemplate, isShowInLayer2, windowInAnimComplete, isAddWindowCount);
+        eng::GameObject* go = mgr.Instantiate(windowTemplate, isShowInLayer2);
+        T* window = go ? mgr.Adopt<T>(*go, windowInAnimComplete, isAddWindowCount) : nullptr;
+        if (!go) mgr.OpenFailed(key, "the window could not be placed");
         if (complete) complete(window);
     });
 }
@@ -101,14 +112,18 @@ template <class T>
 T* WindowMgr::Show(const eng::Template& windowTemplate, bool isShowInLayer2, Handler<T> windowInAnimComplete,
                    bool isAddWindowCount) {
     eng::GameObject* go = Instantiate(windowTemplate, isShowInLayer2);
-    if (!go) return nullptr;
-    T* component = go->GetComponent<T>();
+    return go ? Adopt<T>(*go, windowInAnimComplete, isAddWindowCount) : nullptr;
+}
+
+template <class T>
+T* WindowMgr::Adopt(eng::GameObject& go, Handler<T> windowInAnimComplete, bool isAddWindowCount) {
+    T* component = go.GetComponent<T>();
     auto* window = dynamic_cast<WindowBase*>(component);
     if (windowInAnimComplete && window)
         OnceOpened(*window, [ref = eng::Ref<T>(component), windowInAnimComplete] {
             if (T* opened = ref.Get()) windowInAnimComplete(opened);
         });
-    if (isAddWindowCount) showingWindowList.emplace_back(go);
+    if (isAddWindowCount) showingWindowList.emplace_back(&go);
     return component;
 }
 

@@ -27,6 +27,7 @@ void AirplaneGiveMoneyEventMgr::ShowAirplane() {
         Airplane* airplane = go ? go->GetComponent<Airplane>() : nullptr;
         if (!mgr || !airplane) {
             LogUtil::LogErr("airplane: the flyer could not be made");
+            if (mgr) mgr->airplaneNotMade.Invoke();
             return;
         }
         mgr->_curAirplane = go;

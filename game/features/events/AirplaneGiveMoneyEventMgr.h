@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
+#include "game/core/events/EventTypes.h"
 #include "game/core/util/SceneInstance.h"
 
 namespace game {
@@ -17,6 +18,8 @@ public:
 
     // The side column's countdown bubble; set in the scene.
     eng::Ref<eng::GameObject> _airPlaneButton;
+    // Raised when a started event's flyer could not be made, so no `airPlaneShow` follows for it.
+    PlainEvent airplaneNotMade;
 
     template <class V>
     void Reflect(V& v) {

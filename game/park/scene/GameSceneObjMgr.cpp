@@ -57,12 +57,12 @@ void GameSceneObjMgr::Make(const std::string& what, Loader load, eng::Transform*
     });
 }
 
-void GameSceneObjMgr::MakeGizmo(const char* name, ObjDone complete) {
+void GameSceneObjMgr::MakeGizmo(const char* name, ObjDone complete, bool nullOnMissing) {
     Make(std::string("Gizmos/") + name + ".prefab",
          [name](auto done) {
              if (GameAssetsMgr* a = GameAssetsMgr::Instance()) a->GetGizmosPrefab(name, std::move(done));
          },
-         &transform(), std::move(complete), false);
+         &transform(), std::move(complete), nullOnMissing);
 }
 
 void GameSceneObjMgr::GenOneQuarrelOverHeadAnim(ObjDone c) { MakeGizmo(GizmosPrefabPathEnum::overHeadQuarrelAnim, std::move(c)); }
@@ -86,10 +86,14 @@ eng::Vector3 GameSceneObjMgr::AirplaneStart(bool isTutorial) {
 }
 
 void GameSceneObjMgr::GenAirplane(ObjDone complete, bool isTutorial) {
-    MakeGizmo(GizmosPrefabPathEnum::airplane, [isTutorial, complete = std::move(complete)](eng::GameObject* go) {
-        go->transform().SetPosition(AirplaneStart(isTutorial));
-        if (complete) complete(go);
-    });
+    // A flyer that cannot be made is told to the caller as none: an accepted start waits on it.
+    MakeGizmo(
+        GizmosPrefabPathEnum::airplane,
+        [isTutorial, complete = std::move(complete)](eng::GameObject* go) {
+            if (go) go->transform().SetPosition(AirplaneStart(isTutorial));
+            if (complete) complete(go);
+        },
+        true);
 }
 
 void GameSceneObjMgr::LoadNotUnlockZone(int parkObjIdEnum, ObjDone complete) {

@@ -67,7 +67,7 @@ private:
     using Loader = std::function<void(std::function<void(TemplatePtr)>)>;
     // Loads, copies under parent and hands the copy on; nullOnMissing passes null instead of logging.
     void Make(const std::string& what, Loader load, eng::Transform* parent, ObjDone complete, bool nullOnMissing);
-    void MakeGizmo(const char* name, ObjDone complete);
+    void MakeGizmo(const char* name, ObjDone complete, bool nullOnMissing = false);
     eng::Transform* SceneRoot() const;
 };
 

@@ -57,6 +57,9 @@ public:
     // How many airplane events have started so far: a gather tap that leaves it unchanged was refused.
     virtual int AirplaneEventsStarted() = 0;
 
+    // Raised when a started airplane event's flyer could not be made (no `airPlaneShow` comes); null without the
+    // airplane event.
+    virtual PlainEvent* AirplaneNotMadeEvent() = 0;
     // The money airplane announced by `EventMgr::airPlaneShow`: its object (null without one).
     virtual eng::GameObject* AirplaneObject(Airplane* airplane) = 0;
     // After its jump the airplane waits, tappable, with the HUD's airplane timer held.

@@ -28,6 +28,7 @@ public:
     void ResumeGatherNeedNumForTutorial() override {}
     TutorialGatherBubble GatherBubble() override { return {}; }
     int AirplaneEventsStarted() override { return 0; }
+    PlainEvent* AirplaneNotMadeEvent() override { return nullptr; }
     eng::GameObject* AirplaneObject(Airplane*) override { return nullptr; }
     void SetAirplaneIsTutorial(eng::GameObject&) override {}
     void SetAirplaneSortingLayer(eng::GameObject&, const std::string&) override {}

@@ -102,6 +102,8 @@ protected:
         mgr->windowAwakeEvent.AddListener(named("windowAwakeEvent"));
         mgr->windowOpenEvent.AddListener(named("windowOpenEvent"));
         mgr->windowCloseEvent.AddListener(named("windowCloseEvent"));
+        mgr->windowOpenFailEvent.AddListener(
+            game::StringEvent::Listener::Static("openFail", [](const std::string& key) { Note("windowOpenFailEvent " + key); }));
         auto window = [](const std::string& what) {
             return eng::Delegate<WindowBase*>::Static(what, [what](WindowBase* w) { Note(what + " " + w->gameObject().name()); });
         };
@@ -182,10 +184,37 @@ TEST_F(WindowMgrTest, ClosingStepByStepRunsRemovalOnceAndHandsThePageOn) {
 TEST_F(WindowMgrTest, MissingTemplateLogsAndNeverCallsBack) {
     Open<RecordingWindow>("NoSuchWindow");
     scene.Run(1);
-    EXPECT_EQ(Take(), (Notes{"occupy WindowMgr", "release WindowMgr"}));
+    EXPECT_EQ(Take(), (Notes{"occupy WindowMgr", "release WindowMgr", "windowOpenFailEvent NoSuchWindow"}));
     EXPECT_TRUE(scene.logs.Contains("show window error, window prefab is not found. key: NoSuchWindow"));
     EXPECT_EQ(mgr->GetCurShowingWindowNum(), 0);
     EXPECT_FALSE(game::MainPageOccupyMgr::Instance().IsMainPageOccupy());
+}
+
+// A window that cannot be placed (its layer has gone) is told to its caller as none, as before, and announced as a
+// failed open with its key; the other layer still opens, and a request nobody waits on needs no completion.
+TEST_F(WindowMgrTest, AWindowThatCannotBePlacedIsAnnouncedAsAFailedOpen) {
+    struct Case {
+        bool layer2;
+        Notes notes;
+    };
+    const std::vector<Case> cases = {
+        {false, {"occupy WindowMgr", "release WindowMgr", "windowOpenFailEvent TestWindow", "complete none"}},
+        {true, {"occupy WindowMgr", "release WindowMgr", "windowAwakeEvent TestWindow", "occupy TestWindow",
+                "AddEvent", "complete window"}},
+    };
+    eng::GameObject::Destroy(&mgr->layer1->gameObject());
+    scene.Run(0.05f);
+    for (const Case& c : cases) {
+        Take();
+        Open<RecordingWindow>("TestWindow", c.layer2);
+        scene.Run(0.05f);
+        EXPECT_EQ(Take(), c.notes) << "layer " << (c.layer2 ? 2 : 1);
+    }
+    EXPECT_TRUE(scene.logs.Contains("show window error, the window could not be placed. key: TestWindow"));
+    EXPECT_EQ(mgr->GetCurShowingWindowNum(), 1);
+    mgr->ShowAsync<RecordingWindow>("NoSuchWindow", nullptr);
+    scene.Run(0.05f);
+    EXPECT_EQ(Take(), (Notes{"occupy WindowMgr", "release WindowMgr", "windowOpenFailEvent NoSuchWindow"}));
 }
 
 TEST_F(WindowMgrTest, PageOpensWithoutAnimationOneShortDelayLaterAndClosesAtOnce) {
