@@ -14,6 +14,7 @@
 #include "game/features/events/HotSellMgr.h"
 #include "game/guests/GuestEmojiMoment.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/behaviours/GuestBehaviourCtrlSet.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/emoji/GuestEmojiCtrl.h"
@@ -56,8 +57,14 @@ void Guest::Init(const GuestData& data) {
         guestEmojiCtrl = std::make_shared<GuestEmojiCtrl>(this);
         guestEmojiCtrl->Init();
     }
+    if (!_keptBehaviourCtrls) _keptBehaviourCtrls = std::make_shared<GuestBehaviourCtrlSet>(this);
+    _keptBehaviourCtrls->BeginLife();
     guestBehaviourMainCtrl = std::make_shared<GuestBehaviourMainCtrl>(this, &guestData);
     guestBehaviourMainCtrl->Start();
+}
+
+GuestBehaviourCtrlBase* Guest::KeptBehaviourCtrl(GuestBehaviorEnum kind) const {
+    return _keptBehaviourCtrls ? _keptBehaviourCtrls->Find(kind) : nullptr;
 }
 
 void Guest::OnRecover() {

@@ -31,6 +31,8 @@ class GuestEmojiCtrl;
 class GuestMoveCtrl;
 class GuestStateMachineCtrl;
 class GuestBehaviourMainCtrl;
+class GuestBehaviourCtrlBase;
+class GuestBehaviourCtrlSet;
 class GuestMoveData;
 class PathData;
 class SkeGridOptimizeItem;
@@ -83,6 +85,8 @@ public:
     void OnFree() {}
     // Which life this is; bumped when a life ends, so callbacks of an ended life can tell.
     int life() const { return life_; }
+    // The behaviour controller of a kind this guest object keeps from life to life, or null.
+    GuestBehaviourCtrlBase* KeptBehaviourCtrl(GuestBehaviorEnum kind) const;
 
     // What the zones read.
     virtual eng::Vector3 GetPosition() const;
@@ -164,6 +168,8 @@ private:
     WalkAnimState _walkAnimState = WalkAnimState::WalkIndoor;
     std::shared_ptr<GuestAnimCtrl> _animCtrl;
     std::shared_ptr<eng::Tween> _progressBarAnim;
+    // Made with the first life, reset at each.
+    std::shared_ptr<GuestBehaviourCtrlSet> _keptBehaviourCtrls;
     eng::RoutineHandle _standWait;
     bool _hotSellSubscribed = false;
     int life_ = 0;

@@ -13,11 +13,11 @@ void GuestBadBehaviourCtrlBase::ShowHappyBubble(float autoRemove, eng::Ref<Guest
     if (!factory) return;
     std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
     eng::Ref<Guest> guest(_guest);
-    factory->GenOneGuestBubbleForBadBehaviour([weak, guest, autoRemove, kept](eng::GameObject* obj) {
+    factory->GenOneGuestBubbleForBadBehaviour([weak, life = life(), guest, autoRemove, kept](eng::GameObject* obj) {
         auto self = weak.lock();
         auto* bubble = obj ? obj->GetComponent<GuestBubbleForBadBehaviour>() : nullptr;
         // A bubble for a guest already gone goes too.
-        if (!bubble || !self || !self->Alive() || !self->isActive || !guest) {
+        if (!bubble || !self || !self->AliveIn(life) || !self->isActive || !guest) {
             if (obj) eng::Object::Destroy(obj);
             return;
         }

@@ -12,9 +12,9 @@ void GuestBadFallBehaviourCtrl::EnterBehaviour() {
     GuestBehaviourCtrlBase::EnterBehaviour();
     badBehaviourObj = nullptr;
     std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
-    auto wanted = [weak] {
+    auto wanted = [weak, life = life()] {
         auto self = weak.lock();
-        return self && self->Alive() && self->isActive;
+        return self && self->AliveIn(life) && self->isActive;
     };
     BadBehaviourMarkers::Make(&_guest->transform(), BadBehaviourMarkers::kGuestBarHeight, GuestBehaviorEnum::Fall,
                               _guest, Later(&GuestBadFallBehaviourCtrl::Complete), wanted,
@@ -50,5 +50,12 @@ void GuestBadFallBehaviourCtrl::SetSortingLayerForTutorial(const std::string& so
 BadBehaviourObj* GuestBadFallBehaviourCtrl::GetBadBehaviourObj() const { return badBehaviourObj.Get(); }
 
 eng::Vector3 GuestBadFallBehaviourCtrl::GetObjPos() const { return _guest->GetPosition(); }
+
+void GuestBadFallBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    completeEventForTutorial.RemoveAllListeners();
+    badBehaviourObj = {};
+    guestBubbleForBadBehaviour = {};
+}
 
 }  // namespace game

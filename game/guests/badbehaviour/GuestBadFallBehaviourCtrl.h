@@ -26,6 +26,9 @@ private:
     eng::Ref<BadBehaviourObj> badBehaviourObj;
     eng::Ref<GuestBubbleForBadBehaviour> guestBubbleForBadBehaviour;
     void Complete() override;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

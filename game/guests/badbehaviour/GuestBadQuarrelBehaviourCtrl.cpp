@@ -28,9 +28,9 @@ void GuestBadQuarrelBehaviourCtrl::OnArrive() {
     BadBehaviourMarkers::Make(
         &_guest->transform(), BadBehaviourMarkers::kGuestBarHeight, GuestBehaviorEnum::Quarrel, _guest,
         Later(&GuestBadQuarrelBehaviourCtrl::Complete),
-        [weak] {
+        [weak, life = life()] {
             auto self = weak.lock();
-            return self && self->Alive() && self->isActive;
+            return self && self->AliveIn(life) && self->isActive;
         },
         [this](BadBehaviourObj* marker) { badBehaviourObj = marker; });
 }
@@ -48,5 +48,11 @@ void GuestBadQuarrelBehaviourCtrl::Complete() {
 }
 
 eng::Vector3 GuestBadQuarrelBehaviourCtrl::GetObjPos() const { return _guest->GetPosition(); }
+
+void GuestBadQuarrelBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    curBadBehaviorNode = nullptr;
+    badBehaviourObj = {};
+}
 
 }  // namespace game

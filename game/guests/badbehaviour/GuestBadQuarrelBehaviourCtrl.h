@@ -21,6 +21,9 @@ private:
     eng::Ref<BadBehaviourObj> badBehaviourObj;
     void OnArrive();
     void Complete() override;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

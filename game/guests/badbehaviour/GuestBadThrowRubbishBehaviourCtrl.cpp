@@ -36,4 +36,9 @@ void GuestBadThrowRubbishBehaviourCtrl::OnArrive() {
     Complete();
 }
 
+void GuestBadThrowRubbishBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    _spot = nullptr;
+}
+
 }  // namespace game

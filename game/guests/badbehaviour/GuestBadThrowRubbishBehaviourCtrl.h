@@ -16,6 +16,9 @@ public:
 private:
     PathFindingNode* _spot = nullptr;
     void OnArrive();
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -17,6 +17,13 @@ public:
 
     void AddStep(std::unique_ptr<T> step) { stepCtrls.push_back(std::move(step)); }
 
+    // As it was when its steps were added: none current, every step put back.
+    void ResetForLife() {
+        curStep = nullptr;
+        curStepNum = 1;
+        for (const auto& step : stepCtrls) step->ResetForLife();
+    }
+
     void SwitchStep(int n) {
         if (curStep) curStep->Exit();
         if (n > static_cast<int>(stepCtrls.size()) || n < 1) {

@@ -9,6 +9,12 @@ GuestBehaviourCtrlBase::GuestBehaviourCtrlBase(Guest* guest) : _guest(guest), _l
 
 bool GuestBehaviourCtrlBase::Alive() const { return _guest->life() == _life && _guest->guestBehaviourMainCtrl; }
 
+void GuestBehaviourCtrlBase::BeginLife() {
+    _life = _guest->life();
+    isActive = false;
+    ResetForLife();
+}
+
 GuestBehaviourMainCtrl& GuestBehaviourCtrlBase::Runner() const { return *_guest->guestBehaviourMainCtrl; }
 
 void GuestBehaviourCtrlBase::StartNext() const {

@@ -8,6 +8,8 @@ public:
     virtual ~GuestBehaviourCtrlStepBase() = default;
     virtual void Enter() {}
     virtual void Exit() {}
+    // A new life of the guest: the step puts back what it held when new.
+    virtual void ResetForLife() {}
 };
 
 }  // namespace game

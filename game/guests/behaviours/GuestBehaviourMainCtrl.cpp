@@ -1,5 +1,8 @@
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/core/util/CommonClassExtension.h"
 #include "game/core/util/LogUtil.h"
 #include "game/guests/Guest.h"
@@ -19,20 +22,82 @@ namespace {
 
 using Kind = GuestBehaviorEnum;
 
-std::map<Kind, GuestBehaviourMainCtrl::Maker>& ExtraMakers() {
-    static std::map<Kind, GuestBehaviourMainCtrl::Maker> makers;
-    return makers;
-}
+struct ExtraMaker {
+    GuestBehaviourMainCtrl::Maker maker;
+    bool kept = false;
+};
+
+struct Registry {
+    std::map<Kind, ExtraMaker> makers;
+    std::vector<Kind> keptKinds;
+    unsigned version = 0;
+};
+
+constexpr Kind kOwnKinds[] = {Kind::TicketOffice,  Kind::LeasingOffice, Kind::DressingEnter,
+                              Kind::DressingLeave, Kind::LeavePark,     Kind::FinalLeaveAndComplete};
+
+bool IsOwn(Kind kind) { return std::find(std::begin(kOwnKinds), std::end(kOwnKinds), kind) != std::end(kOwnKinds); }
 
 template <class Ctrl>
 std::shared_ptr<GuestBehaviourCtrlBase> Make(Guest* guest) {
     return std::make_shared<Ctrl>(guest);
 }
 
+// The guests' own kinds, which are always kept.
+std::shared_ptr<GuestBehaviourCtrlBase> MakeOwn(Kind kind, Guest* guest) {
+    switch (kind) {
+        case Kind::TicketOffice: return Make<GuestTicketOfficeBehaviourCtrl>(guest);
+        case Kind::LeasingOffice: return Make<GuestLeaseBehaviourCtrl>(guest);
+        case Kind::DressingEnter: return Make<GuestDressingEnterBehaviourCtrl>(guest);
+        case Kind::DressingLeave: return Make<GuestDressingLeaveBehaviourCtrl>(guest);
+        case Kind::LeavePark: return Make<GuestLeaveParkBehaviourCtrl>(guest);
+        case Kind::FinalLeaveAndComplete: return Make<GuestLeaveAndCompleteBehaviourCtrl>(guest);
+        default: return nullptr;
+    }
+}
+
+void RefreshKeptKinds(Registry& registry) {
+    registry.keptKinds.assign(std::begin(kOwnKinds), std::end(kOwnKinds));
+    for (const auto& [kind, entry] : registry.makers)
+        if (entry.kept && entry.maker && !IsOwn(kind)) registry.keptKinds.push_back(kind);
+    std::sort(registry.keptKinds.begin(), registry.keptKinds.end());
+    ++registry.version;
+}
+
+Registry& TheRegistry() {
+    static Registry* registry = [] {
+        auto* made = new Registry;
+        RefreshKeptKinds(*made);
+        return made;
+    }();
+    return *registry;
+}
+
+void Register(Kind kind, GuestBehaviourMainCtrl::Maker maker, bool kept) {
+    Registry& registry = TheRegistry();
+    registry.makers[kind] = ExtraMaker{std::move(maker), kept};
+    RefreshKeptKinds(registry);
+}
+
 }  // namespace
 
 void GuestBehaviourMainCtrl::RegisterCtrl(GuestBehaviorEnum kind, Maker maker) {
-    ExtraMakers()[kind] = std::move(maker);
+    Register(kind, std::move(maker), false);
+}
+
+void GuestBehaviourMainCtrl::RegisterKeptCtrl(GuestBehaviorEnum kind, Maker maker) {
+    Register(kind, std::move(maker), true);
+}
+
+const std::vector<GuestBehaviorEnum>& GuestBehaviourMainCtrl::KeptKinds() { return TheRegistry().keptKinds; }
+
+unsigned GuestBehaviourMainCtrl::RegistryVersion() { return TheRegistry().version; }
+
+std::shared_ptr<GuestBehaviourCtrlBase> GuestBehaviourMainCtrl::MakeKeptCtrl(GuestBehaviorEnum kind, Guest* guest) {
+    if (std::shared_ptr<GuestBehaviourCtrlBase> own = MakeOwn(kind, guest)) return own;
+    const auto& makers = TheRegistry().makers;
+    auto extra = makers.find(kind);
+    return extra != makers.end() && extra->second.kept && extra->second.maker ? extra->second.maker(guest) : nullptr;
 }
 
 std::string GuestBehaviourMainCtrl::KindName(GuestBehaviorEnum kind) {
@@ -112,38 +177,41 @@ void GuestBehaviourMainCtrl::SwitchBehaviour(GuestBehaviorEnum kind) {
 
 bool GuestBehaviourMainCtrl::TrySwitchBehaviour(GuestBehaviorEnum kind) {
     if (curBehaviourCtrl) curBehaviourCtrl->ExitBehaviour();
-    auto it = _behaviourCtrlDict.find(kind);
-    if (it == _behaviourCtrlDict.end()) {
-        std::shared_ptr<GuestBehaviourCtrlBase> made = GetBehaviourCtrl(kind);
-        if (!made) {
-            LogUtil::LogErr("switch behaviour error, behaviour is null");
-            return false;
-        }
-        it = _behaviourCtrlDict.emplace(kind, std::move(made)).first;
+    GuestBehaviourCtrlBase* ctrl = CtrlFor(kind);
+    if (!ctrl) {
+        LogUtil::LogErr("switch behaviour error, behaviour is null");
+        return false;
     }
     curBehaviour = kind;
-    curBehaviourCtrl = it->second.get();
+    curBehaviourCtrl = ctrl;
     curBehaviourCtrl->EnterBehaviour();
     return true;
 }
 
-std::shared_ptr<GuestBehaviourCtrlBase> GuestBehaviourMainCtrl::GetBehaviourCtrl(GuestBehaviorEnum kind) {
-    switch (kind) {
-        case Kind::TicketOffice: return Make<GuestTicketOfficeBehaviourCtrl>(_guest);
-        case Kind::LeasingOffice: return Make<GuestLeaseBehaviourCtrl>(_guest);
-        case Kind::DressingEnter: return Make<GuestDressingEnterBehaviourCtrl>(_guest);
-        case Kind::DressingLeave: return Make<GuestDressingLeaveBehaviourCtrl>(_guest);
-        case Kind::LeavePark: return Make<GuestLeaveParkBehaviourCtrl>(_guest);
-        case Kind::FinalLeaveAndComplete: return Make<GuestLeaveAndCompleteBehaviourCtrl>(_guest);
-        default: break;
+GuestBehaviourCtrlBase* GuestBehaviourMainCtrl::CtrlFor(GuestBehaviorEnum kind) {
+    if (GuestBehaviourCtrlBase* kept = _guest->KeptBehaviourCtrl(kind)) {
+        _enteredKept.set(KindBit(kind));
+        return kept;
     }
-    auto extra = ExtraMakers().find(kind);
-    if (extra != ExtraMakers().end() && extra->second) return extra->second(_guest);
+    auto it = _behaviourCtrlDict.find(kind);
+    if (it != _behaviourCtrlDict.end()) return it->second.get();
+    std::shared_ptr<GuestBehaviourCtrlBase> made = GetBehaviourCtrl(kind);
+    if (!made) return nullptr;
+    return _behaviourCtrlDict.emplace(kind, std::move(made)).first->second.get();
+}
+
+std::shared_ptr<GuestBehaviourCtrlBase> GuestBehaviourMainCtrl::GetBehaviourCtrl(GuestBehaviorEnum kind) {
+    if (std::shared_ptr<GuestBehaviourCtrlBase> own = MakeOwn(kind, _guest)) return own;
+    const auto& makers = TheRegistry().makers;
+    auto extra = makers.find(kind);
+    if (extra != makers.end() && extra->second.maker) return extra->second.maker(_guest);
     LogUtil::LogErr("GetBehaviourCtrl error, " + KindName(kind));
     return nullptr;
 }
 
 GuestBehaviourCtrlBase* GuestBehaviourMainCtrl::FindCtrl(GuestBehaviorEnum kind) const {
+    if (_enteredKept.test(KindBit(kind)))
+        if (GuestBehaviourCtrlBase* kept = _guest->KeptBehaviourCtrl(kind)) return kept;
     auto it = _behaviourCtrlDict.find(kind);
     return it == _behaviourCtrlDict.end() ? nullptr : it->second.get();
 }

@@ -20,7 +20,7 @@ namespace {
 
 template <class Ctrl>
 void Add(GuestBehaviorEnum kind) {
-    GuestBehaviourMainCtrl::RegisterCtrl(kind, [](Guest* guest) { return std::make_shared<Ctrl>(guest); });
+    GuestBehaviourMainCtrl::RegisterKeptCtrl(kind, [](Guest* guest) { return std::make_shared<Ctrl>(guest); });
 }
 
 }  // namespace

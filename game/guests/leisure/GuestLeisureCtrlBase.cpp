@@ -20,9 +20,9 @@ void GuestLeisureCtrlBase::Complete() {
 
 GuestBehaviourCtrlBase::Action GuestLeisureCtrlBase::Guarded(Action action) {
     std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
-    return [weak, action = std::move(action)] {
+    return [weak, life = life(), action = std::move(action)] {
         auto self = weak.lock();
-        if (self && self->Alive() && action) action();
+        if (self && self->AliveIn(life) && action) action();
     };
 }
 
@@ -79,6 +79,10 @@ void GuestLeisureCtrlBase::UseFacility(const std::shared_ptr<GuestHandleResult>&
                                             if (then) then();
                                         }),
                                         anim);
+}
+
+void GuestLeisureCtrlBase::ResetForLife() {
+    _watchedLife = -1;
 }
 
 }  // namespace game

@@ -43,6 +43,9 @@ protected:
 
 private:
     int _watchedLife = -1;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

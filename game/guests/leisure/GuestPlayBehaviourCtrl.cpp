@@ -61,4 +61,10 @@ void GuestPlayBehaviourCtrl::StartPlay(const std::shared_ptr<GuestHandleResult>&
                 GuestEmojiMoment::PlayingMachine);
 }
 
+void GuestPlayBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    freeMachineUnit = nullptr;
+    count = 0;
+}
+
 }  // namespace game

@@ -23,6 +23,9 @@ private:
     void MoveToPlayZoneMachineAndPlay();
     void OnArriveAtMachine();
     void StartPlay(const std::shared_ptr<GuestHandleResult>& result);
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -36,4 +36,9 @@ void GuestVendingMachineBehaviourCtrl::BehaviourComplete() {
     Complete();
 }
 
+void GuestVendingMachineBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    vendingMachine = nullptr;
+}
+
 }  // namespace game

@@ -18,6 +18,9 @@ public:
 private:
     void InteractWithDevice();
     void BehaviourComplete();
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -46,21 +46,22 @@ void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::MoveToStartSkiPointAndStartSkiChang
     Guest* guest = _guest;
     auto self = std::static_pointer_cast<GuestDoSkiingAtSkiLowZoneBehaviourCtrl>(shared_from_this());
     std::weak_ptr<GuestDoSkiingAtSkiLowZoneBehaviourCtrl> weak = self;
-    guest->Move(run.startSkiPos, [weak, guest, run] {
+    const int life = this->life();
+    guest->Move(run.startSkiPos, [weak, life, guest, run] {
         auto ctrl = weak.lock();
-        if (!ctrl || !ctrl->Alive()) return;
+        if (!ctrl || !ctrl->AliveIn(life)) return;
         guest->FaceByDirection(Direction::Down);
         const char* stand = run.isSkiLowJumpAni ? "stand_board1" : "skiing_stop2";
         guest->StandWait(
             GetRandomWaitTime(),
-            [weak, guest, run] {
+            [weak, life, guest, run] {
                 auto c = weak.lock();
-                if (!c || !c->Alive()) return;
+                if (!c || !c->AliveIn(life)) return;
                 guest->guestMomentEvent.Invoke(GuestEmojiMoment::SkiLowStart);
                 if (SkiLowZoneMgr* z = SkiLowZoneMgr::instance) z->StartSki(c.get());
-                guest->SkiChange(run, [weak, guest] {
+                guest->SkiChange(run, [weak, life, guest] {
                     auto done = weak.lock();
-                    if (!done || !done->Alive()) return;
+                    if (!done || !done->AliveIn(life)) return;
                     done->GiveRunBack();
                     done->StartNext();
                     guest->guestMomentEvent.Invoke(GuestEmojiMoment::SkiLowFinish);
@@ -79,6 +80,11 @@ void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::GiveRunBack() {
 void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::OnGuestRemoved() {
     _listening = false;
     GiveRunBack();
+}
+
+void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::ResetForLife() {
+    _heldRun.reset();
+    _listening = false;
 }
 
 }  // namespace game

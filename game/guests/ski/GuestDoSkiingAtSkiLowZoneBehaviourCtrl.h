@@ -27,6 +27,9 @@ private:
 
     std::optional<SkiAniEnum> _heldRun;
     bool _listening = false;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

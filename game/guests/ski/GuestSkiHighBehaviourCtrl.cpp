@@ -46,4 +46,9 @@ void GuestSkiHighBehaviourCtrl::ArriveSkiHighZone() {
     SwitchStep(3);
 }
 
+void GuestSkiHighBehaviourCtrl::ResetForLife() {
+    sittingSeat = nullptr;
+    _stepMgr.ResetForLife();
+}
+
 }  // namespace game

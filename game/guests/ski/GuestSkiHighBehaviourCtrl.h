@@ -31,6 +31,9 @@ public:
 
 private:
     CommonStepMgr<SkiHighStepBase> _stepMgr;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

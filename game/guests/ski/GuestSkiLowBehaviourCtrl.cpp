@@ -62,4 +62,9 @@ void GuestSkiLowBehaviourCtrl::RaiseMoment(GuestEmojiMoment moment) {
     _guest->guestMomentEvent.Invoke(moment);
 }
 
+void GuestSkiLowBehaviourCtrl::ResetForLife() {
+    belt = nullptr;
+    _stepMgr.ResetForLife();
+}
+
 }  // namespace game

@@ -37,6 +37,9 @@ public:
 
 private:
     CommonStepMgr<SkiLowStepBase> _stepMgr;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -76,4 +76,12 @@ void GuestSkiRingBehaviourCtrl::OnGuestRemoved() {
     CountOut();
 }
 
+void GuestSkiRingBehaviourCtrl::ResetForLife() {
+    _stepMgr.ResetForLife();
+    _inArea = false;
+    _listening = false;
+    _pendingRide = {};
+    _reservedTube = {};
+}
+
 }  // namespace game

@@ -45,6 +45,9 @@ private:
     bool _listening = false;
     eng::RoutineHandle _pendingRide;
     eng::Ref<SkiRing> _reservedTube;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

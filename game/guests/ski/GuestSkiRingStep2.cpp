@@ -46,4 +46,8 @@ void GuestSkiRingStep2::ReadyActionBeforeSki() {
     }));
 }
 
+void GuestSkiRingStep2::ResetForLife() {
+    _skiRing = nullptr;
+}
+
 }  // namespace game

@@ -16,6 +16,9 @@ private:
     void ReadyActionBeforeSki();
 
     SkiRing* _skiRing = nullptr;
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -11,7 +11,18 @@ bool IsJump(SkiAniEnum run) {
     return run == SkiAniEnum::ski_LowJump1 || run == SkiAniEnum::ski_LowJump2 || run == SkiAniEnum::ski_LowJump3;
 }
 
+constexpr const char* kFallPrefix = "是否存在负面事件:";
+constexpr const char* kRunPrefix = "   播放动画:";
+constexpr size_t kLongestRunName = 12;
+
 }  // namespace
+
+SkiLowPathMgr::SkiLowPathMgr() {
+    EnsureCounts();
+    _candidates.reserve(_skiAniLock.size());
+    _logLine.reserve(std::char_traits<char>::length(kFallPrefix) + 5 + std::char_traits<char>::length(kRunPrefix) +
+                     kLongestRunName);
+}
 
 void SkiLowPathMgr::EnsureCounts() {
     if (!_skiAniLock.empty()) return;
@@ -23,7 +34,8 @@ void SkiLowPathMgr::EnsureCounts() {
 
 SkiAniData SkiLowPathMgr::GetSkiAni(bool willFallDown) {
     EnsureCounts();
-    std::vector<SkiAniEnum> candidates;
+    std::vector<SkiAniEnum>& candidates = _candidates;
+    candidates.clear();
     int minimum = _skiAniLock.front().second;
     for (const auto& [run, count] : _skiAniLock) {
         if (willFallDown && IsJump(run)) continue;
@@ -37,8 +49,8 @@ SkiAniData SkiLowPathMgr::GetSkiAni(bool willFallDown) {
     const SkiAniEnum chosen = RandomUtil::RandomInList(candidates).value_or(SkiAniEnum::ski_Low1);
     for (auto& entry : _skiAniLock)
         if (entry.first == chosen) ++entry.second;
-    LogUtil::Log("是否存在负面事件:" + std::string(willFallDown ? "True" : "False") +
-                 "   播放动画:" + SkiAniName(chosen));
+    _logLine.assign(kFallPrefix).append(willFallDown ? "True" : "False").append(kRunPrefix).append(SkiAniName(chosen));
+    LogUtil::Log(_logLine);
     return SkiAniData(chosen, willFallDown);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@ class SkiLowPathMgr {
 public:
     static constexpr int MAX_SKI_PATH_NUM = 10;
 
+    SkiLowPathMgr();
+
     SkiAniData GetSkiAni(bool willFallDown);
     // No lower bound: a run given back twice counts below zero.
     void UnlockSkiAni(SkiAniEnum skiAniEnum);
@@ -23,6 +26,9 @@ private:
 
     // Low1..Low10 then LowJump1..3: the order the pick walks, which a seeded game depends on.
     std::vector<std::pair<SkiAniEnum, int>> _skiAniLock;
+    // Kept between picks so a pick needs no new room: the least-used runs, the pick's log line.
+    std::vector<SkiAniEnum> _candidates;
+    std::string _logLine;
 };
 
 }  // namespace game

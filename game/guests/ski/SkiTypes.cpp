@@ -16,7 +16,7 @@ namespace {
 
 template <class Ctrl>
 void RegisterCtrl(GuestBehaviorEnum kind) {
-    GuestBehaviourMainCtrl::RegisterCtrl(kind, [](Guest* guest) { return std::make_shared<Ctrl>(guest); });
+    GuestBehaviourMainCtrl::RegisterKeptCtrl(kind, [](Guest* guest) { return std::make_shared<Ctrl>(guest); });
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ void GuestGiveTipsForUnlockBehaviourCtrl::LeaveWithoutTips() {
 void GuestGiveTipsForUnlockBehaviourCtrl::StartWaitForClick() {
     if (GameSceneObjMgr* factory = GameSceneObjMgr::instance) {
         std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
-        factory->GenOneGuestBubbleTipsForUnlock([weak, this](eng::GameObject* obj) {
+        factory->GenOneGuestBubbleTipsForUnlock([weak, life = life(), this](eng::GameObject* obj) {
             auto self = weak.lock();
             if (!obj) return;
             auto* tips = obj->GetComponent<GuestBubbleTipsForUnlock>();
             // A bubble arriving after the guest stopped waiting goes at once.
-            if (!tips || !self || !self->Alive() || !self->isActive || bubble) {
+            if (!tips || !self || !self->AliveIn(life) || !self->isActive || bubble) {
                 eng::Object::Destroy(obj);
                 return;
             }
@@ -85,6 +85,12 @@ void GuestGiveTipsForUnlockBehaviourCtrl::OnTap() {
 void GuestGiveTipsForUnlockBehaviourCtrl::RemoveBubble() {
     if (GuestBubbleTipsForUnlock* tips = bubble.Get()) tips->Remove();
     bubble = nullptr;
+}
+
+void GuestGiveTipsForUnlockBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    tipsUnlockData.reset();
+    bubble = {};
 }
 
 }  // namespace game

@@ -26,6 +26,9 @@ private:
     // The guest leaves without showing its wish: the wishes go on after a new count-down.
     void LeaveWithoutTips();
     void RemoveBubble();
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -11,7 +11,12 @@ class SkeGridOptimizeItem;
 // One one-unit cell of the culling grid and what is filed in it.
 class GuestGridItem {
 public:
-    GuestGridItem(int x, int y, eng::Vector3 testPoint) : xIndex(x), yIndex(y), pos(testPoint) {}
+    // Room for this many items is made with the cell, so a cell no busier than that never grows in play.
+    static constexpr size_t kReservedItems = 8;
+
+    GuestGridItem(int x, int y, eng::Vector3 testPoint) : xIndex(x), yIndex(y), pos(testPoint) {
+        list.reserve(kReservedItems);
+    }
 
     std::vector<std::shared_ptr<SkeGridOptimizeItem>> list;
     int xIndex;

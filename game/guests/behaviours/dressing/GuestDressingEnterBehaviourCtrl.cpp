@@ -76,4 +76,8 @@ void GuestDressingEnterBehaviourCtrl::LeftRoom() {
     Complete();
 }
 
+void GuestDressingEnterBehaviourCtrl::ResetForLife() {
+    stepMgr.ResetForLife();
+}
+
 }  // namespace game

@@ -24,6 +24,9 @@ public:
     void WalkInFrontOfDoor();
 
     using GuestBehaviourCtrlBase::Later;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

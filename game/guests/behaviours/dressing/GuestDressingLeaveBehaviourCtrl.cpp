@@ -59,4 +59,8 @@ void GuestDressingLeaveBehaviourCtrl::LeaveDressingRoom() {
                  Later(&GuestDressingLeaveBehaviourCtrl::Complete));
 }
 
+void GuestDressingLeaveBehaviourCtrl::ResetForLife() {
+    stepMgr.ResetForLife();
+}
+
 }  // namespace game

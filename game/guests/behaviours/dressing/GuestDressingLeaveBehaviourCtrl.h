@@ -22,6 +22,9 @@ public:
     void LeaveDressingRoom();
 
     using GuestBehaviourCtrlBase::Later;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -50,4 +50,11 @@ void GuestLeaseBehaviourCtrl::LeaseComplete() {
     StartNext();
 }
 
+void GuestLeaseBehaviourCtrl::ResetForLife() {
+    buyTicketDuration = 5;
+    _leaseDuration = 0;
+    _leaseCallBack = {};
+    _steps.ResetForLife();
+}
+
 }  // namespace game

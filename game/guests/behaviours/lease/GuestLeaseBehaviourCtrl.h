@@ -31,6 +31,9 @@ public:
 
 private:
     CommonStepMgr<LeaseStepBase> _steps;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

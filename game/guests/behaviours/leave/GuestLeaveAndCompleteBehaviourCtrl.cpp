@@ -50,4 +50,8 @@ void GuestLeaveAndCompleteBehaviourCtrl::MoveToBornPosAndComplete() {
 
 void GuestLeaveAndCompleteBehaviourCtrl::Complete() { _guest->RemoveGuestImmediately(); }
 
+void GuestLeaveAndCompleteBehaviourCtrl::ResetForLife() {
+    EXITNode = nullptr;
+}
+
 }  // namespace game

@@ -15,6 +15,9 @@ public:
     void EnterBehaviour() override;
     void MoveToBornPosAndComplete();
     void Complete();
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -19,4 +19,8 @@ void GuestLeaveParkBehaviourCtrl::EnterBehaviour() {
                  Later(&GuestLeaveParkBehaviourCtrl::MoveComplete));
 }
 
+void GuestLeaveParkBehaviourCtrl::ResetForLife() {
+    EXITNode = nullptr;
+}
+
 }  // namespace game

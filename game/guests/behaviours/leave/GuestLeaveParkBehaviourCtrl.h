@@ -13,6 +13,9 @@ public:
     using GuestBehaviourCtrlBase::GuestBehaviourCtrlBase;
     void EnterBehaviour() override;
     void MoveComplete() { StartNext(); }
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -71,4 +71,10 @@ void GuestTicketOfficeBehaviourCtrl::BuyTicketComplete(PathFindingNode* enterNod
     _guest->Move(enterNode->transform().position(), Later(&GuestTicketOfficeBehaviourCtrl::PassGate));
 }
 
+void GuestTicketOfficeBehaviourCtrl::ResetForLife() {
+    buyTicketDuration = 5;
+    buyTicketComplete = {};
+    _steps.ResetForLife();
+}
+
 }  // namespace game

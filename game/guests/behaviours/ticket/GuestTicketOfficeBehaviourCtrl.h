@@ -37,6 +37,9 @@ public:
 
 private:
     CommonStepMgr<TicketStepBase> _steps;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

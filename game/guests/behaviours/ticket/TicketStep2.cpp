@@ -29,4 +29,11 @@ void TicketStep2::GoToBufferArea(eng::Vector3 pos) {
     });
 }
 
+void TicketStep2::ResetForLife() {
+    _walk.nodeList.clear();
+    _walk.pointList.clear();
+    _walk.tag.clear();
+    _walk.distance = 0;
+}
+
 }  // namespace game

@@ -16,6 +16,9 @@ public:
 private:
     // The walk to the line, from where the guest stands; kept so its lists are reused.
     PathData _walk;
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

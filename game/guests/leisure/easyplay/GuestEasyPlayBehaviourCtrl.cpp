@@ -49,4 +49,10 @@ void GuestEasyPlayBehaviourCtrl::OnGuestRemoved() {
     CountOut();
 }
 
+void GuestEasyPlayBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    stepMgr.ResetForLife();
+    _inside = false;
+}
+
 }  // namespace game

@@ -37,6 +37,9 @@ protected:
 
 private:
     bool _inside = false;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -114,4 +114,12 @@ void GuestEasyPlayStep2::Listen(bool on) {
     if (on) event.AddListener(std::move(listener));
 }
 
+void GuestEasyPlayStep2::ResetForLife() {
+    Listen(false);
+    easyPlayZoneDevice = nullptr;
+    isEalyFinished = false;
+    _riding = false;
+    _rideEnd = {};
+}
+
 }  // namespace game

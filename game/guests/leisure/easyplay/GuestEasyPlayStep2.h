@@ -30,6 +30,9 @@ private:
 
     bool _riding = false;
     eng::RoutineHandle _rideEnd;
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -58,4 +58,10 @@ void FoodZoneStep1::StartPlay() {
     });
 }
 
+void FoodZoneStep1::ResetForLife() {
+    curShop = nullptr;
+    willGoToShops.clear();
+    curShopIndex = 0;
+}
+
 }  // namespace game

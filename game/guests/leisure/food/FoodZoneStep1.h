@@ -24,6 +24,9 @@ private:
     void SetRandomNumberOfFoodShop();
     void MoveToFoodMachineAndPlay();
     void StartPlay();
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -32,4 +32,8 @@ void FoodZoneStep2::StartSit() {
     _behaviourCtrl->UseFacility(seat, "put1", [this] { _behaviourCtrl->SwitchStep(3); });
 }
 
+void FoodZoneStep2::ResetForLife() {
+    barTablePoint = nullptr;
+}
+
 }  // namespace game

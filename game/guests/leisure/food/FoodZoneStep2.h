@@ -16,6 +16,9 @@ public:
 private:
     void MoveToBarTable();
     void StartSit();
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -47,4 +47,10 @@ void FoodZoneStep3::OnArrive() {
     _behaviourCtrl->UseFacility(seat, "sit_eat", [this] { _behaviourCtrl->Complete(); }, GuestEmojiMoment::EatFinish);
 }
 
+void FoodZoneStep3::ResetForLife() {
+    table = nullptr;
+    count = 0;
+    _chair = nullptr;
+}
+
 }  // namespace game

@@ -20,6 +20,9 @@ private:
     FoodZoneChair* _chair = nullptr;
     void MoveToTableAndSit();
     void OnArrive();
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -17,4 +17,9 @@ void GuestFoodZoneBehaviourCtrl::EnterBehaviour() {
     SwitchStep(1);
 }
 
+void GuestFoodZoneBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    stepMgr.ResetForLife();
+}
+
 }  // namespace game

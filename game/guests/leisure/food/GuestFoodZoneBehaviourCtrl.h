@@ -14,6 +14,9 @@ public:
     int curStepNum() const { return stepMgr.curStepNum; }
 
     CommonStepMgr<GuestFoodZoneStepBase> stepMgr;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

@@ -69,4 +69,10 @@ void GuestSnowSculptureBehaviourCtrl::OnGuestRemoved() {
     CountOut();
 }
 
+void GuestSnowSculptureBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    stepMgr.ResetForLife();
+    _inside = false;
+}
+
 }  // namespace game

@@ -41,6 +41,9 @@ protected:
 
 private:
     bool _inside = false;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

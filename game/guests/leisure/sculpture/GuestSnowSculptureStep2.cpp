@@ -98,4 +98,12 @@ void GuestSnowSculptureStep2::LetGo() {
     curWatchPoint = nullptr;
 }
 
+void GuestSnowSculptureStep2::ResetForLife() {
+    snowSculptureBaseList.clear();
+    curWatchIndex = 0;
+    curSnowSculptureBase = nullptr;
+    curWatchPoint = nullptr;
+    isWatching = false;
+}
+
 }  // namespace game

@@ -32,6 +32,9 @@ private:
     void OnArriveAtWatchPoint();
     void RandomChangeWatchPose();
     void OnWatchEnd();
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

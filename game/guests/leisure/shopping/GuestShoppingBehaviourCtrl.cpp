@@ -13,4 +13,9 @@ void GuestShoppingBehaviourCtrl::EnterBehaviour() {
     stepMgr.SwitchStep(1);
 }
 
+void GuestShoppingBehaviourCtrl::ResetForLife() {
+    GuestLeisureCtrlBase::ResetForLife();
+    stepMgr.ResetForLife();
+}
+
 }  // namespace game

@@ -12,6 +12,9 @@ public:
     void EnterBehaviour() override;
 
     CommonStepMgr<GuestShoppingStepBase> stepMgr;
+
+protected:
+    void ResetForLife() override;
 };
 
 }  // namespace game

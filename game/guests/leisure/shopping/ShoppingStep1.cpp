@@ -18,7 +18,10 @@ void ShoppingStep1::MoveToBusinessZoneEnterPoint() {
     _behaviourCtrl->Moment(GuestEmojiMoment::GoingShopping);
     _behaviourCtrl->WalkToNode(zone, zone ? zone->GetEnterPoint() : nullptr, [this] {
         ShoppingZoneMgr* shop = ShoppingZoneMgr::instance;
-        willLookShelvesList = shop ? shop->GetTargetNumFreeShelves(kShelvesToLook) : std::vector<ShoppingNodeData*>{};
+        if (shop)
+            shop->GetTargetNumFreeShelves(kShelvesToLook, willLookShelvesList);
+        else
+            willLookShelvesList.clear();
         tIndex = 0;
         MoveAndSeeFreeShelves();
     });
@@ -70,6 +73,11 @@ void ShoppingStep1::CheckOut() {
 void ShoppingStep1::Leave() {
     ShoppingZoneMgr* zone = ShoppingZoneMgr::instance;
     _behaviourCtrl->WalkToNode(zone, zone ? zone->GetLeavePoint() : nullptr, [this] { _behaviourCtrl->Complete(); });
+}
+
+void ShoppingStep1::ResetForLife() {
+    willLookShelvesList.clear();
+    tIndex = 0;
 }
 
 }  // namespace game

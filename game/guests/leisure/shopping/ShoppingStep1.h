@@ -10,8 +10,10 @@ class ShoppingNodeData;
 // The whole shopping visit: the shelves in the order drawn, the cashier, the way out.
 class ShoppingStep1 : public GuestShoppingStepBase {
 public:
-    using GuestShoppingStepBase::GuestShoppingStepBase;
     static constexpr int kShelvesToLook = 3;
+    explicit ShoppingStep1(GuestShoppingBehaviourCtrl* ctrl) : GuestShoppingStepBase(ctrl) {
+        willLookShelvesList.reserve(kShelvesToLook);
+    }
     std::vector<ShoppingNodeData*> willLookShelvesList;
     int tIndex = 0;
 
@@ -24,6 +26,9 @@ private:
     void MoveToCashierAndCheckOut();
     void CheckOut();
     void Leave();
+
+public:
+    void ResetForLife() override;
 };
 
 }  // namespace game

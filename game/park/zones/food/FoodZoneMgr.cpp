@@ -1,6 +1,9 @@
 #include "game/park/zones/food/FoodZoneMgr.h"
 
-#include "game/core/util/RandomUtil.h"
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Random.h"
 #include "game/park/zones/food/FoodZoneBarTable.h"
 #include "game/park/zones/food/FoodZoneShop.h"
 #include "game/park/zones/food/FoodZoneTable.h"
@@ -9,9 +12,16 @@
 namespace game {
 namespace {
 
-template <class T>
-T* RandomOf(const std::vector<T*>& list) {
-    return list.empty() ? nullptr : list[static_cast<size_t>(RandomUtil::GetRandomIndexInList(list))];
+// One of the items that pass `wanted`, uniform, drawn as from a list of them (no list is made); null when none
+// passes.
+template <class T, class Wanted>
+T* RandomWhere(const std::vector<eng::Ref<T>>& items, Wanted wanted) {
+    const auto count = std::count_if(items.begin(), items.end(), wanted);
+    if (count == 0) return nullptr;
+    int pick = eng::Random::Range(0, static_cast<int>(count));
+    for (const auto& item : items)
+        if (wanted(item) && pick-- == 0) return item.Get();
+    return nullptr;
 }
 
 }  // namespace
@@ -33,10 +43,7 @@ FoodZoneShop* FoodZoneMgr::GetShopById(parkObjIdEnum shopId) const {
 }
 
 FoodZoneShop* FoodZoneMgr::GetRandomFreeShop() const {
-    std::vector<FoodZoneShop*> open;
-    for (const auto& shop : foodShops)
-        if (shop && shop->CanBuy()) open.push_back(shop.Get());
-    return RandomOf(open);
+    return RandomWhere(foodShops, [](const eng::Ref<FoodZoneShop>& shop) { return shop && shop->CanBuy(); });
 }
 
 PathFindingNode* FoodZoneMgr::GetBarTableInteractPoint() const {
@@ -44,10 +51,9 @@ PathFindingNode* FoodZoneMgr::GetBarTableInteractPoint() const {
 }
 
 FoodZoneTable* FoodZoneMgr::GetRandomFreeTable() const {
-    std::vector<FoodZoneTable*> free;
-    for (const auto& table : tables)
-        if (table && table->GetFreeChair() && table->isUnlocked) free.push_back(table.Get());
-    return RandomOf(free);
+    return RandomWhere(tables, [](const eng::Ref<FoodZoneTable>& table) {
+        return table && table->GetFreeChair() && table->isUnlocked;
+    });
 }
 
 }  // namespace game

@@ -55,6 +55,7 @@ void LeaseZoneMgr::Init() {
         queue->linkDuration = duration;
         _queueList.push_back(std::move(queue));
     }
+    _openQueues.reserve(_queueList.size());
     if (!TimeMgr::instance) {
         LogUtil::LogErr("LeaseZoneMgr: no TimeMgr, the rental does not serve");
         return;
@@ -67,13 +68,21 @@ void LeaseZoneMgr::Init() {
 }
 
 LeaseZoneQueue* LeaseZoneMgr::TryStartWaitingForLine(ILeaseGuest* behaviourCtrl) {
-    std::vector<LeaseZoneQueue*> open;
+    // The kept list is taken for this call and given back at its end: a call made from inside (a line's walk that
+    // ends at once) finds none and makes its own.
+    std::vector<LeaseZoneQueue*> open = std::move(_openQueues);
+    open.clear();
     for (const auto& queue : _queueList)
         if (queue->IsOpenWithRoom()) open.push_back(queue.get());
     SortByWaitingNum(open, [](const LeaseZoneQueue& q) { return q.num(); });
-    for (LeaseZoneQueue* queue : open)
-        if (queue->TryReceiveGuest(behaviourCtrl)) return queue;
-    return nullptr;
+    LeaseZoneQueue* taken = nullptr;
+    for (LeaseZoneQueue* queue : open) {
+        if (!queue->TryReceiveGuest(behaviourCtrl)) continue;
+        taken = queue;
+        break;
+    }
+    _openQueues = std::move(open);
+    return taken;
 }
 
 void LeaseZoneMgr::IntervalHandleLeasing() {

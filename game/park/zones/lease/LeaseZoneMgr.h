@@ -56,6 +56,9 @@ private:
     void OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum propertyId);
     void OnGuestRemove(Guest* guest);
     void SetTutorialLayer(const char* layer);
+
+    // The open queues of a line-up; sized at Init.
+    std::vector<LeaseZoneQueue*> _openQueues;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/park/zones/lease/LeaseZoneQueue.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -10,6 +11,30 @@
 #include "game/state/rules/GamePlaySettlement.h"
 
 namespace game {
+
+namespace {
+
+// The queues now alive; a rental's completion finds its queue here.
+std::vector<LeaseZoneQueue*>& LiveQueues() {
+    static std::vector<LeaseZoneQueue*> queues;
+    return queues;
+}
+
+unsigned nextRentalSerial = 0;
+
+}  // namespace
+
+LeaseZoneQueue::LeaseZoneQueue() { LiveQueues().push_back(this); }
+
+LeaseZoneQueue::~LeaseZoneQueue() { std::erase(LiveQueues(), this); }
+
+void LeaseZoneQueue::CompleteRental(unsigned serial) {
+    for (LeaseZoneQueue* queue : LiveQueues()) {
+        if (queue->serial_ != serial) continue;
+        queue->LeaseComplete(serial);
+        return;
+    }
+}
 
 void LeaseZoneQueue::SetOpen(bool open) {
     isUnlocked = open;
@@ -21,12 +46,8 @@ bool LeaseZoneQueue::TryReceiveGuest(ILeaseGuest* guest) { return _lineUpMgr.Try
 void LeaseZoneQueue::IntervalHandleLeasing() {
     auto* head = static_cast<ILeaseGuest*>(_lineUpMgr.GetFirstObj());
     if (_handlingGuest || !head) return;
-    const unsigned serial = ++serial_;
-    std::weak_ptr<LeaseZoneQueue> weak = weak_from_this();
-    if (!head->TryDoLeasing(linkDuration, [weak, serial] {
-            if (auto self = weak.lock()) self->LeaseComplete(serial);
-        }))
-        return;
+    const unsigned serial = serial_ = ++nextRentalSerial;
+    if (!head->TryDoLeasing(linkDuration, [serial] { CompleteRental(serial); })) return;
     _handlingGuest = head;
     PlayWelcome();
 }

@@ -20,6 +20,11 @@ public:
     float linkDuration = 10;
     int queueId = 0;
 
+    LeaseZoneQueue();
+    ~LeaseZoneQueue();
+    LeaseZoneQueue(const LeaseZoneQueue&) = delete;
+    LeaseZoneQueue& operator=(const LeaseZoneQueue&) = delete;
+
     void SetOpen(bool open);
     bool IsOpenWithRoom() const { return isUnlocked && !_lineUpMgr.IsFull(); }
     int num() const { return _lineUpMgr.GetLinUpPeopleNum(); }
@@ -34,6 +39,10 @@ public:
     static constexpr float kTutorialSeconds = 2;
 
 private:
+    // The rental numbered `serial` ended: the queue that started it pays, if that rental is still its current one.
+    // Rentals are numbered across every queue, so a completion names its queue by its number alone and carries no
+    // pointer that could outlive the queue.
+    static void CompleteRental(unsigned serial);
     void LeaseComplete(unsigned serial);
     void PlayWelcome();
     unsigned serial_ = 0;

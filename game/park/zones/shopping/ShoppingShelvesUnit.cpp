@@ -32,11 +32,9 @@ void ShoppingShelvesUnit::InitUnlock(bool isUnlocked1) {
     isUnlocked = isUnlocked1;
 }
 
-std::vector<ShoppingNodeData*> ShoppingShelvesUnit::GetIsFreeNodeDatas() {
-    std::vector<ShoppingNodeData*> free;
+void ShoppingShelvesUnit::GetIsFreeNodeDatas(std::vector<ShoppingNodeData*>& into) {
     for (auto& node : NodeDatas)
-        if (node.IsFree()) free.push_back(&node);
-    return free;
+        if (node.IsFree()) into.push_back(&node);
 }
 
 void ShoppingShelvesUnit::FreeSpot(size_t index) {

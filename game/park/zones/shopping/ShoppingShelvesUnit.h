@@ -19,8 +19,8 @@ public:
     bool isUnlocked = false;
 
     void Awake() override;
-    // Its free spots in order; empty when it has none.
-    std::vector<ShoppingNodeData*> GetIsFreeNodeDatas();
+    // Appends its free spots in order to `into`.
+    void GetIsFreeNodeDatas(std::vector<ShoppingNodeData*>& into);
     // Frees the spot of that index, if the unit still has it.
     void FreeSpot(size_t index);
     void InitAppearance(const std::string& imgName);

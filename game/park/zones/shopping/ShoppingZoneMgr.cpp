@@ -13,20 +13,28 @@ void ShoppingZoneMgr::Init() {
     if (auto* c = cashier.Get()) c->Init();
     if (auto* device = shoppingShelvesDeviceMgr.Get()) device->InitShelves();
     if (!ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::ShoppingZone)) LoadNotUnlockZone();
+    size_t spots = 0;
+    for (const auto& unit : shelves)
+        if (const ShoppingShelvesUnit* u = unit.Get()) spots += u->NodeDatas.size();
+    _free.reserve(spots);
 }
 
 std::vector<ShoppingNodeData*> ShoppingZoneMgr::GetTargetNumFreeShelves(int num) const {
-    std::vector<ShoppingNodeData*> free;
-    for (const auto& unit : shelves)
-        if (ShoppingShelvesUnit* u = unit.Get())
-            for (ShoppingNodeData* spot : u->GetIsFreeNodeDatas()) free.push_back(spot);
     std::vector<ShoppingNodeData*> drawn;
-    while (static_cast<int>(drawn.size()) < num && !free.empty()) {
-        const size_t i = static_cast<size_t>(RandomUtil::GetRandomIndexInList(free));
-        drawn.push_back(free[i]);
-        free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    GetTargetNumFreeShelves(num, drawn);
     return drawn;
+}
+
+void ShoppingZoneMgr::GetTargetNumFreeShelves(int num, std::vector<ShoppingNodeData*>& drawn) const {
+    drawn.clear();
+    _free.clear();
+    for (const auto& unit : shelves)
+        if (ShoppingShelvesUnit* u = unit.Get()) u->GetIsFreeNodeDatas(_free);
+    while (static_cast<int>(drawn.size()) < num && !_free.empty()) {
+        const size_t i = static_cast<size_t>(RandomUtil::GetRandomIndexInList(_free));
+        drawn.push_back(_free[i]);
+        _free.erase(_free.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 PathFindingNode* ShoppingZoneMgr::GetCheckOutPosNode() const {

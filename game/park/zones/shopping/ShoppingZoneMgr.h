@@ -28,6 +28,8 @@ public:
     void Init();
     // Up to num free spots drawn at random without repetition; not reserved.
     std::vector<ShoppingNodeData*> GetTargetNumFreeShelves(int num) const;
+    // The same draw into `drawn` (cleared first), which keeps its room between visits.
+    void GetTargetNumFreeShelves(int num, std::vector<ShoppingNodeData*>& drawn) const;
     // A random check-out node, free or not.
     PathFindingNode* GetCheckOutPosNode() const;
     std::shared_ptr<GuestHandleWithPosResult> TryCheckOut(Guest* guest) const;
@@ -43,6 +45,10 @@ public:
         v("leavePoint", leavePoint);
         v("shoppingShelvesDeviceMgr", shoppingShelvesDeviceMgr);
     }
+
+private:
+    // The free spots of a draw; sized for every spot of the shop at Init.
+    mutable std::vector<ShoppingNodeData*> _free;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/park/zones/ticket/TicketZoneMgr.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Delegate.h"
@@ -100,7 +101,9 @@ std::vector<TicketZoneQueue*> TicketZoneMgr::OpenQueuesWithRoom() const {
     return open;
 }
 
-bool TicketZoneMgr::HasFreeQueue() const { return !OpenQueuesWithRoom().empty(); }
+bool TicketZoneMgr::HasFreeQueue() const {
+    return std::any_of(_queueList.begin(), _queueList.end(), [](const auto& queue) { return queue->IsOpenWithRoom(); });
+}
 
 PathFindingNode* TicketZoneMgr::GetClosestEnterPoint(eng::Vector3 pos) const {
     PathFindingNode* best = nullptr;
