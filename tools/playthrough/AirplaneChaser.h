@@ -50,12 +50,12 @@ private:
     static constexpr int kTapsAtMost = 40;    // taps on one flyer (it leaves after thirty)
     static constexpr int kBetweenTaps = 3;    // frames between two taps on the flyer
 
-    // The full bubble reads "Receive" in place of its collected / needed count.
+    // The full bubble reads "Claim" in place of its "collected / needed" count.
     bool StartAirplane() {
         game::AirplaneGatherButton* gather = game::AirplaneGatherButton::instance;
         if (!gather || !screen::Usable(gather->btn)) return false;
         const std::string count = screen::Read(gather->proTxt);
-        if (count.empty() || count.find('/') != std::string::npos) return false;
+        if (count.empty() || count.find(" / ") != std::string::npos) return false;
         const eng::GameObject& button = gather->btn->gameObject();
         const eng::Vector2 at = PlayerHands::VisiblePoint(button);
         if (!PlayerHands::OnScreen(at) || !PlayerHands::Uncovered(button, at)) return false;
@@ -81,7 +81,8 @@ private:
                 hands_.Wait(kBetweenTaps);
             }
             ++flyersTapped_;
-            Noted("airplane: the flyer tapped " + std::to_string(taps) + " times");
+            Noted("airplane: " + std::to_string(taps) + " taps on the flyer" +
+                  (flyer ? ", " + std::to_string(flyer->GetClickTimes()) + " paid" : std::string()));
             return true;
         }
         return false;

@@ -97,6 +97,7 @@ public:
 
     const PlayTimeline& timeline() const { return timeline_; }
     const ScriptedPlayer& player() const { return player_; }
+    const PlayerHands& hands() const { return hands_; }
 
 private:
     static constexpr double kLookGap = 0.5;
