@@ -68,6 +68,8 @@ private:
         for (game::Airplane* found : eng::GameObject::FindObjectsOfType<game::Airplane>()) {
             const eng::Ref<game::Airplane> flyer(found);
             if (!found->IsFlying() || found->IsLeaving()) continue;
+            if (found != lastFlyer_.Get()) ++flyersTapped_;  // one chased again after it got away counts once
+            lastFlyer_ = flyer;
             int taps = 0;
             for (; taps < kTapsAtMost && flyer && flyer->IsFlying() && !flyer->IsLeaving(); ++taps) {
                 const eng::BoxCollider2D* box = flyer->boxCollider2D.Get();
@@ -80,7 +82,6 @@ private:
                 hands_.Tap(at);
                 hands_.Wait(kBetweenTaps);
             }
-            ++flyersTapped_;
             Noted("airplane: " + std::to_string(taps) + " taps on the flyer" +
                   (flyer ? ", " + std::to_string(flyer->GetClickTimes()) + " paid" : std::string()));
             return true;
@@ -96,6 +97,7 @@ private:
     ParkTapper& park_;
     ButtonTapper& buttons_;
     Note note_;
+    eng::Ref<game::Airplane> lastFlyer_;
     double nextBubbleLook_ = 0;
     int flyersTapped_ = 0;
     int bubblesTapped_ = 0;
