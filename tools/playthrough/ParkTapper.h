@@ -105,10 +105,21 @@ private:
             eng::Vector2 move = middle - at;
             move.x = std::clamp(move.x, -middle.x * 0.8f, middle.x * 0.8f);
             move.y = std::clamp(move.y, -middle.y * 0.6f, middle.y * 0.6f);
-            hands_.Drag(middle - move * 0.5f, middle + move * 0.5f);
+            const eng::Vector2 shift = FreeStart(middle - move * 0.5f);
+            hands_.Drag(middle - move * 0.5f + shift, middle + move * 0.5f + shift);
             hands_.Wait(kAfterMove);
             at = where();
         }
+    }
+
+    // A drag that starts on the interface moves no camera: the drag is shifted up or down until its first point
+    // lies on the park.
+    static eng::Vector2 FreeStart(eng::Vector2 from) {
+        for (const float dy : {0.0f, 150.0f, -150.0f, 300.0f, -300.0f, 450.0f, -450.0f}) {
+            const eng::Vector2 at{from.x, from.y + dy};
+            if (PlayerHands::OnScreen(at) && !eng::EventSystem::IsPointOverUI(at)) return {0, dy};
+        }
+        return {0, 0};
     }
 
     // The pinch back in, while the view still shows the zoom the player left it at (what the tap opened may have
