@@ -59,8 +59,8 @@ namespace playthrough {
 // (declining ads when told to), taps what the park offers (stored coins, the snowman, the mailbox, the hot-sell
 // balloon, the school bus), takes part in the money airplane, gathers materials and fills orders, claims finished
 // main tasks, raises the park rating when the top bar offers it, and goes shopping in the upgrade window for the
-// cheapest thing it can pay for, a zone first. It reads only what is drawn
-// (which parts show, their texts) and acts only by taps and drags.
+// cheapest thing it can pay for, a zone first. It reads only what is drawn (which parts show, their texts) and
+// acts only by taps, drags and pinches.
 class ScriptedPlayer {
 public:
     using Note = std::function<void(const std::string&)>;
