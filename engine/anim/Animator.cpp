@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,11 @@ bool Animator::Play(const std::string& stateName) {
     }
     Log::Error("Animator state not found: " + stateName + " (on " + gameObject().name() + ")");
     return false;
+}
+
+void Animator::Awake() {
+    for (const auto& state : states)
+        if (state.clip) handlers_.For(state.clip);
 }
 
 void Animator::OnDisable() {
@@ -87,15 +93,15 @@ void Animator::FireEvent(const ClipEvent& event) {
         return;
     }
     // Held here: a handler may destroy this animator, and with it its lists.
-    const std::shared_ptr<const ClipEventHandlers::Lists> lists = handlers_.For(go, player_.sharedClip());
-    const std::vector<std::string>& methods = (*lists)[static_cast<size_t>(&event - player_.clip()->events.data())];
-    if (methods.empty()) {
-        Log::Warning("Clip event without a handler: " + event.function + " (on " + go.name() + ")");
-        return;
-    }
+    const std::shared_ptr<const ClipEventHandlers::Lists> lists = handlers_.For(player_.sharedClip());
+    const auto& handlers = (*lists)[static_cast<size_t>(&event - player_.clip()->events.data())];
     const Ref<GameObject> alive(&go);
-    for (const auto& method : methods)
-        if (alive.Get()) MethodRegistry::Invoke(method, go);
+    const size_t called = ClipEventHandlers::Call(go, handlers, [&](const std::string& method) {
+        if (!alive.Get()) return false;
+        MethodRegistry::Invoke(method, go);
+        return true;
+    });
+    if (called == 0) Log::Warning("Clip event without a handler: " + event.function + " (on " + go.name() + ")");
 }
 
 Transform* Animator::FindTarget(const std::string& path) const {
@@ -103,7 +109,9 @@ Transform* Animator::FindTarget(const std::string& path) const {
     size_t start = 0;
     while (current && start < path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        // A view into the path: looking a target up each frame builds no name.
+        const std::string_view name =
+            std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         Transform* found = nullptr;
         for (size_t i = 0; i < current->childCount() && !found; ++i)
             if (current->GetChild(i)->gameObject().name() == name) found = current->GetChild(i);

@@ -34,6 +34,8 @@ public:
     bool isPlaying() const { return player_.isPlaying(); }
     const ClipPlayer& player() const { return player_; }
 
+    // Works out the event handlers of every state's clip, so the first event of a clip builds nothing.
+    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 

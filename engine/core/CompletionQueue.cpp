@@ -1,33 +1,45 @@
 #include "engine/core/CompletionQueue.h"
 
-#include <deque>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ExceptionGuard.h"
 
 namespace eng {
 namespace {
+using Batch = std::vector<SmallFunction<void()>>;
+
 std::mutex g_mutex;
-std::deque<std::function<void()>> g_queue;
+Batch g_queue;
+// The batch being delivered; swapped with the queue, so both lists keep their room from frame to frame.
+Batch g_batch;
+bool g_delivering = false;
 }  // namespace
 
-void CompletionQueue::Post(std::function<void()> completion) {
+void CompletionQueue::Post(SmallFunction<void()> completion) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_queue.push_back(std::move(completion));
 }
 
 void CompletionQueue::Deliver() {
+    // A completion that delivers again gets a list of its own.
+    Batch nested;
+    Batch& batch = g_delivering ? nested : g_batch;
     {
-        // A frame with nothing queued makes no batch (even an empty deque allocates).
         std::lock_guard<std::mutex> lock(g_mutex);
         if (g_queue.empty()) return;
-    }
-    std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
         batch.swap(g_queue);
     }
-    for (auto& completion : batch) ExceptionGuard::Run(completion, [] { return std::string("completion"); });
+    const bool outer = !g_delivering;
+    g_delivering = true;
+    // By index: nothing is added to this batch while it runs.
+    for (size_t i = 0; i < batch.size(); ++i)
+        ExceptionGuard::Run(batch[i], [] { return std::string("completion"); });
+    // Captures are let go outside the lock: their destructors may post.
+    batch.clear();
+    if (outer) g_delivering = false;
 }
 
 size_t CompletionQueue::Pending() {
@@ -36,8 +48,10 @@ size_t CompletionQueue::Pending() {
 }
 
 void CompletionQueue::Clear() {
+    // Captures are let go outside the lock: their destructors may post.
+    Batch dropped;
     std::lock_guard<std::mutex> lock(g_mutex);
-    g_queue.clear();
+    dropped.swap(g_queue);
 }
 
 }  // namespace eng

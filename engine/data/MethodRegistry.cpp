@@ -20,7 +20,10 @@ std::map<std::string, MethodRegistry::Method>& Methods() {
 
 }  // namespace
 
-void MethodRegistry::Add(const std::string& name, Method method) { Methods()[name] = std::move(method); }
+void MethodRegistry::Add(const std::string& name, Method method) {
+    Methods()[name] = std::move(method);
+    ++changes_;
+}
 
 bool MethodRegistry::Contains(const std::string& name) { return Methods().count(name) > 0; }
 

@@ -23,11 +23,14 @@ public:
     }
 
     static bool Contains(const std::string& name);
+    // Moves on with every registration, so lists worked out from the registry can tell they are out of date.
+    static unsigned long long Changes() { return changes_; }
     // Logs an error and returns false for an unknown name or an object without the component.
     static bool Invoke(const std::string& name, GameObject& target);
 
 private:
     static void Add(const std::string& name, Method method);
+    static inline unsigned long long changes_ = 0;
 };
 
 }  // namespace eng

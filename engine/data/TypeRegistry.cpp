@@ -41,12 +41,21 @@ void TypeRegistry::Add(Type type) {
     all.nameOf[std::type_index(*type.info)] = type.name;
     std::string name = type.name;
     all.byName[name] = std::move(type);
+    ++changes_;
 }
 
 const TypeRegistry::Type* TypeRegistry::Find(const std::string& name) {
     auto& all = All();
     auto it = all.byName.find(name);
     return it == all.byName.end() ? nullptr : &it->second;
+}
+
+void TypeRegistry::ForEachType(const std::function<void(const Type&)>& fn) {
+    auto& all = All();
+    for (const auto& [name, type] : all.byName) {
+        auto it = all.nameOf.find(std::type_index(*type.info));
+        if (it != all.nameOf.end() && it->second == name) fn(type);
+    }
 }
 
 const TypeRegistry::Type* TypeRegistry::Of(const Component& component) {

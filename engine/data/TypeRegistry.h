@@ -45,6 +45,10 @@ public:
     static const RectKind* GetRectKind();
 
     static const Type* Find(const std::string& name);
+    // Every registered type under the name components of that type answer to (NameOf), in name order.
+    static void ForEachType(const std::function<void(const Type&)>& fn);
+    // Moves on with every registration.
+    static unsigned long long Changes() { return changes_; }
     // The registered type of a component's dynamic type; null when it is not registered.
     static const Type* Of(const Component& component);
     // The registered name of a component's type; "Transform" for transforms; empty when unknown.
@@ -52,6 +56,7 @@ public:
 
 private:
     static void Add(Type type);
+    static inline unsigned long long changes_ = 0;
 
     template <class T>
     static bool ReadFields(T& value, JsonReader& r, const nlohmann::json& j) {

@@ -16,6 +16,24 @@ std::function<bool()> EffectComponent::AliveCheck() const {
     };
 }
 
+void EffectComponent::GiveBackWhenComplete(eng::AnimationState& state, eng::TrackEntry& entry,
+                                           EffectCallback complete) {
+    awaited_ = &entry;
+    awaitedPlay_ = playId_;
+    awaitedComplete_ = std::move(complete);
+    const auto listener = eng::Delegate<eng::TrackEntry&>::Method(this, &EffectComponent::OnAwaitedComplete);
+    if (!state.OnComplete.Contains(listener)) state.OnComplete.Add(listener);
+}
+
+void EffectComponent::OnAwaitedComplete(eng::TrackEntry& entry) {
+    if (&entry != awaited_ || awaitedPlay_ != playId_) return;
+    awaited_ = nullptr;
+    EffectCallback complete = std::move(awaitedComplete_);
+    awaitedComplete_ = {};
+    GiveBack();
+    complete.Invoke();
+}
+
 void EffectComponent::BeginPlay() {
     ++playId_;
     playing_ = true;

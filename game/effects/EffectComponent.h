@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SmallFunction.h"
@@ -40,6 +42,10 @@ public:
     void GiveBack();
     // True while the play that asked is still running.
     std::function<bool()> AliveCheck() const;
+    // When `entry` of `state` completes during this play: gives the object back, then calls `complete`. One entry
+    // is awaited at a time. The state's own list is listened to, with a member: it keeps its room across the
+    // entries and the state's resets, so awaiting builds nothing.
+    void GiveBackWhenComplete(eng::AnimationState& state, eng::TrackEntry& entry, EffectCallback complete);
 
 protected:
     // Starts a new play: earlier callbacks die.
@@ -68,8 +74,13 @@ protected:
     std::string TemplateName() const;
 
 private:
+    void OnAwaitedComplete(eng::TrackEntry& entry);
+
     int playId_ = 0;
     bool playing_ = false;
+    const eng::TrackEntry* awaited_ = nullptr;
+    int awaitedPlay_ = 0;
+    EffectCallback awaitedComplete_;
 };
 
 }  // namespace game

@@ -84,15 +84,14 @@ void EffectMgr::OnDestroy() {
 
 // ---- fetching ----
 
-void EffectMgr::FetchObj(const std::string& key, bool pooled, eng::Transform* parent, Arrival arrived,
-                         std::function<void()> failed) {
+void EffectMgr::FetchObj(const char* key, bool pooled, eng::Transform* parent, Arrival arrived, Failed failed) {
     GameAssetsMgr* assets = GameAssetsMgr::Instance();
     if (!assets || !parent) {
-        LogUtil::LogErr("Effect " + key + (assets ? " has no parent to go under" : ": no GameAssetsMgr"));
+        LogUtil::LogErr("Effect " + std::string(key) + (assets ? " has no parent to go under" : ": no GameAssetsMgr"));
         if (failed) failed();
         return;
     }
-    if (pooled) pooledSeen_[key];
+    if (pooled) SeenList(key);
     eng::Ref<EffectMgr> self(this);
     eng::Ref<eng::Transform> under(parent);
     auto succ = [self, under, key, pooled, arrived = std::move(arrived)](eng::GameObject* obj) {
@@ -104,15 +103,22 @@ void EffectMgr::FetchObj(const std::string& key, bool pooled, eng::Transform* pa
     assets->GetEffectGameObjByKey(key, parent, std::move(succ), std::move(failed), pooled);
 }
 
+std::vector<eng::Ref<eng::GameObject>>& EffectMgr::SeenList(const char* key) {
+    auto it = pooledSeen_.find(std::string_view(key));
+    if (it == pooledSeen_.end()) it = pooledSeen_.try_emplace(key).first;
+    return it->second;
+}
+
 void EffectMgr::Discard(eng::GameObject& obj, bool pooled) {
     ObjPoolMgr* pools = ObjPoolMgr::Instance();
     if (pooled && pools && pools->Free(&obj)) return;
     eng::Object::Destroy(&obj);
 }
 
-void EffectMgr::RecordPooled(const std::string& key, eng::GameObject& obj) {
-    if (!pooledIds_.insert(obj.instanceId()).second) return;
-    pooledSeen_[key].emplace_back(&obj);
+void EffectMgr::RecordPooled(const char* key, eng::GameObject& obj) {
+    if (pooledIds_.count(obj.instanceId())) return;
+    pooledIds_.insert(obj.instanceId());
+    SeenList(key).emplace_back(&obj);
 }
 
 std::vector<EffectPoolStat> EffectMgr::PoolStats() const {
@@ -462,17 +468,13 @@ void EffectMgr::PlayFishJump(eng::Vector2 pos, eng::Transform* parent, int jumpD
         auto* skeleton = fish.gameObject().GetComponentInChildren<eng::SkeletonAnimation>(true);
         if (skeleton) skeleton->Initialize(true);
         eng::TrackEntry* jump = EffectParts::PlayOnce(skeleton, "jump");
-        auto end = fish.Guard([&fish, complete] {
-            fish.GiveBack();
-            complete.Invoke();
-        });
         if (!jump) {
             LogUtil::LogErr("Effect template " + std::string(EffectKeyEnum::fishJump) + " lacks the animation \"jump\"");
-            return end();
+            fish.GiveBack();
+            complete.Invoke();
+            return;
         }
-        jump->OnComplete.Add(eng::Delegate<eng::TrackEntry&>::Lambda(&fish, "jump", [end](eng::TrackEntry&) mutable {
-            end();
-        }));
+        fish.GiveBackWhenComplete(*skeleton->animationState(), *jump, complete);
     });
 }
 

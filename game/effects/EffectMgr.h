@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -129,22 +130,24 @@ public:
     size_t HotSellCoinEffectCount() const { return _hotSellGuestCoinEffects.size(); }
 
 private:
-    using Arrival = std::function<void(eng::GameObject&)>;
+    // Fetches run for every coin and trail: their callbacks and keys build nothing on the heap once warm.
+    using Arrival = eng::SmallFunction<void(eng::GameObject&)>;
+    using Failed = eng::SmallFunction<void()>;
 
-    // The instance of a key under `parent`; `arrived` runs unless service or parent is gone by then (the instance
-    // then goes back). `failed` runs when the template does not load or the parent is missing.
-    void FetchObj(const std::string& key, bool pooled, eng::Transform* parent, Arrival arrived,
-                  std::function<void()> failed = nullptr);
+    // The instance of a key (one of EffectKeyEnum's) under `parent`; `arrived` runs unless service or parent is
+    // gone by then (the instance then goes back). `failed` runs when the template does not load or the parent is
+    // missing.
+    void FetchObj(const char* key, bool pooled, eng::Transform* parent, Arrival arrived, Failed failed = nullptr);
     // The same, handing on the template's effect component (error line and no start when it has none).
     template <class T>
-    void Fetch(const std::string& key, bool pooled, eng::Transform* parent, std::function<void(T&)> arrived,
-               std::function<void()> failed = nullptr) {
+    void Fetch(const char* key, bool pooled, eng::Transform* parent, eng::SmallFunction<void(T&)> arrived,
+               Failed failed = nullptr) {
         FetchObj(
             key, pooled, parent,
             [key, pooled, arrived = std::move(arrived), failed](eng::GameObject& obj) {
                 T* effect = obj.GetComponent<T>();
                 if (!effect) {
-                    LogUtil::LogErr("Effect template " + key + " lacks its effect component");
+                    LogUtil::LogErr("Effect template " + std::string(key) + " lacks its effect component");
                     Discard(obj, pooled);
                     if (failed) failed();
                     return;
@@ -158,7 +161,8 @@ private:
     void DelayHere(float seconds, std::function<void()> fn);
     // Runs fn after scaled seconds during the current use of the effect.
     static void DelayFor(EffectComponent& effect, float seconds, std::function<void()> fn);
-    void RecordPooled(const std::string& key, eng::GameObject& obj);
+    void RecordPooled(const char* key, eng::GameObject& obj);
+    std::vector<eng::Ref<eng::GameObject>>& SeenList(const char* key);
 
     eng::Transform* WindowRoot() const;
     eng::Transform* Layer1() const;
@@ -172,7 +176,7 @@ private:
 
     std::vector<EffectHandle<HotSellGuestCoinEffect>> _hotSellGuestCoinEffects;
     // The pooled instances this service has handed out, by key, each once.
-    std::map<std::string, std::vector<eng::Ref<eng::GameObject>>> pooledSeen_;
+    std::map<std::string, std::vector<eng::Ref<eng::GameObject>>, std::less<>> pooledSeen_;
     std::unordered_set<int> pooledIds_;
 };
 

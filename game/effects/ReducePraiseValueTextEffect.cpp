@@ -18,18 +18,31 @@ void ReducePraiseValueTextEffect::Init(eng::Vector3 pos) {
 
 eng::GameObject* ReducePraiseValueTextEffect::CreateOneText(eng::Vector3 localPos, float value) {
     if (!Require(static_cast<bool>(textTemplate), "textTemplate")) return nullptr;
-    eng::GameObject* copy = eng::TemplateInstantiator::Instantiate(*textTemplate, &transform());
-    if (!copy) return nullptr;
+    eng::GameObject* copy = HiddenText();
+    if (!copy) {
+        copy = eng::TemplateInstantiator::Instantiate(*textTemplate, &transform());
+        if (!copy) return nullptr;
+        texts_.emplace_back(copy);
+    }
     eng::GameObject* numObj = EffectParts::FindChild(*copy, "NumText");
     eng::Text* num = numObj ? numObj->GetComponent<eng::Text>() : nullptr;
-    if (!num) {
+    // The number goes into the template's text: a copy shown before holds its last number.
+    eng::GameObject* patternObj = EffectParts::FindChild(*textTemplate, "NumText");
+    eng::Text* pattern = patternObj ? patternObj->GetComponent<eng::Text>() : nullptr;
+    if (!num || !pattern) {
         LogUtil::LogErr("Play once Text Effect Error, num Text is null");
         return copy;
     }
-    num->SetText(StrUtil::ReplacePlaceHolder(num->text, ConfigText::ShortestText(value)));
+    num->SetText(StrUtil::ReplacePlaceHolder(pattern->text, ConfigText::ShortestText(value)));
     copy->transform().SetLocalPosition(localPos);
     copy->SetActive(true);
     return copy;
+}
+
+eng::GameObject* ReducePraiseValueTextEffect::HiddenText() const {
+    for (const auto& text : texts_)
+        if (text && !text->activeSelf() && text.Get() != textForTutorial.Get()) return text.Get();
+    return nullptr;
 }
 
 void ReducePraiseValueTextEffect::PlayOnceTextEffect(float value) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 // The minus-praise numbers over a guest's bad behaviour: each deduction floats one number up; the copies stay,
-// hidden, until the owner calls Complete.
+// hidden, until the owner calls Complete, and a hidden one is shown again for a later deduction.
 class ReducePraiseValueTextEffect : public EffectComponent {
 public:
     // One floating text, with a child "NumText" whose text holds "{0}".
@@ -30,6 +31,10 @@ public:
 
 private:
     eng::GameObject* CreateOneText(eng::Vector3 localPos, float value);
+    // A copy that has ended its rise (not the tutorial's); null when every copy is showing.
+    eng::GameObject* HiddenText() const;
+
+    std::vector<eng::Ref<eng::GameObject>> texts_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/startup/MainMgr.h"
+#include "game/startup/ParkTemplatePreload.h"
 #include "game/startup/StartUpActionQueue.h"
 #include "game/startup/StartUpLog.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
@@ -84,6 +85,7 @@ void GameScene::OnDestroy() {
 
 void GameScene::Start() {
     InitManagers();
+    ParkTemplatePreload::Run();
     PlayMusic();
     InitPlain<GuestBubbleMgr>("GuestBubbleMgr");
     StartActionQueue();

@@ -63,6 +63,34 @@ TEST_F(PoolTest, InstancesWhoseParentIsGoneByTheirArrivalGoBackUnstarted) {
     EXPECT_EQ(done, 0);
 }
 
+TEST_F(PoolTest, AFishGoesBackWhenItsJumpEndsAndAReusedFishWaitsForItsOwnJump) {
+    eng::GameObject* pond = eng::GameObject::Create("Pond");
+    std::vector<float> ends;
+    effects->PlayFishJump({1, 0}, &pond->transform(), 0, Stamp(ends));
+    Frames(1);
+    ASSERT_EQ(Pool(EffectKeyEnum::fishJump).inUse, 1);
+    const float firstStart = now;
+    ASSERT_GT(RunUntil([&] { return !ends.empty(); }), 0);
+    const float jump = ends[0] - firstStart;
+    EXPECT_GT(jump, kTolerance) << "not before the jump has played";
+    EXPECT_EQ(Pool(EffectKeyEnum::fishJump).inUse, 0) << "back in the pool before its completion ran";
+
+    // The same instance again, then once more while it jumps: each play ends once, at the end of its own jump.
+    effects->PlayFishJump({2, 0}, &pond->transform(), 1, Stamp(ends));
+    const float secondStart = now;
+    Run(jump / 2);
+    effects->PlayFishJump({3, 0}, &pond->transform(), 0, Stamp(ends));
+    const float thirdStart = now;
+    EXPECT_EQ(Pool(EffectKeyEnum::fishJump).inUse, 2);
+    ASSERT_GT(RunUntil([&] { return ends.size() == 3; }), 0);
+    Run(jump);
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_NEAR(ends[1] - secondStart, jump, kTolerance);
+    EXPECT_NEAR(ends[2] - thirdStart, jump, kTolerance);
+    EXPECT_EQ(Pool(EffectKeyEnum::fishJump).inUse, 0);
+    EXPECT_EQ(Pool(EffectKeyEnum::fishJump).size, 2);
+}
+
 TEST_F(PoolTest, PoolsAreLoggedAtTheEndOfTheService) {
     effects->PlayGetCoinEffect({0, 0, 0}, game::BigNumber(1));
     effects->PlayShowTextEffect({0, 0, 0}, "x", true);

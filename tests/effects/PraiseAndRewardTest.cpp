@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "EffectScene.h"
@@ -84,6 +85,41 @@ TEST_F(PraiseAndRewardTest, MinusPraiseNumbersUseTheShortestFormAndStayUntilComp
     text->Complete();
     Frames(1);
     EXPECT_FALSE(alive);
+}
+
+TEST_F(PraiseAndRewardTest, AMinusPraiseNumberAfterAnEndedRiseShowsItsOwnValueFromTheStart) {
+    game::ReducePraiseValueTextEffect* text = nullptr;
+    effects->PlayReducePraiseValueTextEffect(
+        {}, eng::Delegate<game::ReducePraiseValueTextEffect*>::Static(
+                "take", [&](game::ReducePraiseValueTextEffect* effect) { text = effect; }));
+    Frames(1);
+    ASSERT_NE(text, nullptr);
+    auto showing = [&] {
+        std::vector<std::pair<std::string, float>> shown;
+        for (size_t i = 0; i < text->transform().childCount(); ++i) {
+            eng::GameObject& copy = text->transform().GetChild(i)->gameObject();
+            if (copy.activeSelf())
+                shown.emplace_back(copy.GetComponentInChildren<eng::Text>()->text, copy.transform().localPosition().y);
+        }
+        return shown;
+    };
+    text->PlayOnceTextEffect(3);
+    text->PlayOnceTextEffect(2);
+    Run(1.1f);
+    const size_t children = text->transform().childCount();
+    // One deduction while one earlier copy is hidden, two more while the rest rise: hidden copies come back with
+    // the new number at the start of the rise, new ones are made only when every copy is showing.
+    text->PlayOnceTextEffect(0.5f);
+    EXPECT_EQ(showing(), (std::vector<std::pair<std::string, float>>{{"-0.5", 0}}));
+    text->PlayOnceTextEffect(7);
+    text->PlayOnceTextEffect(1.5f);
+    EXPECT_EQ(text->transform().childCount(), children + 1);
+    std::vector<std::string> numbers;
+    for (const auto& [number, y] : showing()) numbers.push_back(number);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"-0.5", "-1.5", "-7"}));
+    Run(1.1f);
+    EXPECT_TRUE(showing().empty()) << "each reused copy hides after its own rise";
 }
 
 TEST_F(PraiseAndRewardTest, APraiseTextArrivingAfterItsOwnerEndedIsDestroyedUnseen) {

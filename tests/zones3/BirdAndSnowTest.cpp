@@ -72,6 +72,35 @@ TEST_F(BirdAndSnowTest, ASpotIsATaggedObjectWithItsOffsetAndARoutinePlaysItsSkin
     EXPECT_EQ(effects->birdsLive, 0);
 }
 
+// The bird on stage is the manager's one play: a bird handed over while another plays takes the stage and the
+// first goes back at once; the new one plays its whole routine and its end starts the next wait.
+TEST_F(BirdAndSnowTest, ABirdPlayedWhileAnotherIsOnStageTakesTheStageAndTheFirstGoesBack) {
+    BootPark();
+    auto& mgr = OwnManager([](const eng::GameObject&) { return false; });
+    RunFrames(1);
+    const auto spot = mgr.GetSpot(game::TagObjOffset::SkiHighHousePos3);
+    ASSERT_TRUE(spot.obj);
+    mgr.PlayBird(game::PlayBirdType::T1, spot);
+    eng::Ref<eng::SkeletonAnimation> first = effects->lastBird;
+    RunFrames(5);
+    mgr.PlayBird(game::PlayBirdType::T3, spot);
+    EXPECT_EQ(effects->birdsLive, 1) << "the first bird went back";
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    std::vector<std::string> steps;
+    for (int f = 0; f < 45 * 20 && effects->birdsLive > 0; ++f) {
+        if (auto* bird = effects->lastBird.Get()) {
+            auto entry = bird->animationState()->GetCurrent(0);
+            std::string step = bird->skeleton()->skinName() + "/" + (entry ? entry->animationName() : "");
+            if (steps.empty() || steps.back() != step) steps.push_back(step);
+        }
+        RunFrames(1);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4"}));
+    EXPECT_EQ(effects->birdsLive, 0);
+    EXPECT_FALSE(mgr.IsBirdPlaying());
+}
+
 TEST_F(BirdAndSnowTest, OnCameraOneBirdAtATimeFollowsTheLast) {
     BootPark();
     OwnManager([](const eng::GameObject&) { return true; });

@@ -151,18 +151,22 @@ void GameAssetsMgr::LoadAudioByKey(const std::string& key, ClipDone complete) {
     });
 }
 
-void GameAssetsMgr::PreLoadGameObjByKey(const std::string& key, bool useObjPool, TemplateDone succ, Fail fail) {
-    LoadTemplate("Effect/" + key + ".prefab", "", [key, useObjPool, succ, fail](TemplatePtr origin) {
+void GameAssetsMgr::PreLoadGameObjByKey(std::string_view key, bool useObjPool, TemplateDone succ, Fail fail) {
+    PreLoadEffectPool(key, useObjPool ? kPoolInitNum : 0, std::move(succ), std::move(fail));
+}
+
+void GameAssetsMgr::PreLoadEffectPool(std::string_view key, int initNum, TemplateDone succ, Fail fail) {
+    LoadTemplate(EffectAddress(key), "", [key = std::string(key), initNum, succ, fail](TemplatePtr origin) {
         if (!origin) {
             if (fail) fail();
             return;
         }
-        if (useObjPool) CreatePool(key, origin);
+        if (initNum > 0) CreatePool(key, origin, initNum);
         if (succ) succ(origin);
     });
 }
 
-void GameAssetsMgr::GetEffectGameObjByKey(const std::string& key, eng::Transform* parent, ObjDone succ, Fail fail,
+void GameAssetsMgr::GetEffectGameObjByKey(std::string_view key, eng::Transform* parent, ObjDone succ, Fail fail,
                                           bool useObjPool) {
     ObjPoolMgr* pools = ObjPoolMgr::Instance();
     if (useObjPool && pools && pools->CheckHasObjPoolCreate(key)) {
@@ -175,20 +179,29 @@ void GameAssetsMgr::GetEffectGameObjByKey(const std::string& key, eng::Transform
         return;
     }
     eng::Ref<eng::Transform> under(parent);
-    LoadTemplate("Effect/" + key + ".prefab", "", [key, under, succ, fail, useObjPool](TemplatePtr origin) {
-        eng::GameObject* obj = nullptr;
-        if (origin && !useObjPool) {
-            obj = eng::TemplateInstantiator::Instantiate(*origin, under.Get());
-        } else if (origin) {
-            CreatePool(key, origin);
-            if (ObjPoolMgr* pools = ObjPoolMgr::Instance()) obj = pools->GetObj(key, under.Get());
-        }
-        if (obj) {
-            if (succ) succ(obj);
-        } else if (fail) {
-            fail();
-        }
-    });
+    LoadTemplate(EffectAddress(key), "",
+                 [key = std::string(key), under, succ = std::move(succ), fail = std::move(fail),
+                  useObjPool](TemplatePtr origin) {
+                     eng::GameObject* obj = nullptr;
+                     if (origin && !useObjPool) {
+                         obj = eng::TemplateInstantiator::Instantiate(*origin, under.Get());
+                     } else if (origin) {
+                         CreatePool(key, origin);
+                         if (ObjPoolMgr* pools = ObjPoolMgr::Instance()) obj = pools->GetObj(key, under.Get());
+                     }
+                     if (obj) {
+                         if (succ) succ(obj);
+                     } else if (fail) {
+                         fail();
+                     }
+                 });
+}
+
+const std::string& GameAssetsMgr::EffectAddress(std::string_view key) {
+    auto it = effectAddresses_.find(key);
+    if (it == effectAddresses_.end())
+        it = effectAddresses_.emplace(std::string(key), "Effect/" + std::string(key) + ".prefab").first;
+    return it->second;
 }
 
 void GameAssetsMgr::LoadTemplate(const std::string& address, const std::string& errorLog, TemplateDone complete) {
@@ -198,13 +211,13 @@ void GameAssetsMgr::LoadTemplate(const std::string& address, const std::string& 
     });
 }
 
-void GameAssetsMgr::CreatePool(const std::string& key, const TemplatePtr& origin) {
+void GameAssetsMgr::CreatePool(std::string_view key, const TemplatePtr& origin, int initNum) {
     ObjPoolMgr* pools = ObjPoolMgr::Instance();
     if (!pools) {
-        eng::Log::Error("No ObjPoolMgr in the scene; effect not pooled: " + key);
+        eng::Log::Error("No ObjPoolMgr in the scene; effect not pooled: " + std::string(key));
         return;
     }
-    pools->TryCreateObjPoll(key, origin, kPoolInitNum);
+    pools->TryCreateObjPoll(key, origin, initNum);
 }
 
 }  // namespace game

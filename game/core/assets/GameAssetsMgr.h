@@ -1,14 +1,17 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/data/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Shader.h"
@@ -28,8 +31,9 @@ public:
     using SpriteDone = std::function<void(SpritePtr)>;
     using ClipDone = std::function<void(ClipPtr)>;
     using ShaderDone = std::function<void(ShaderPtr)>;
-    using ObjDone = std::function<void(eng::GameObject*)>;
-    using Fail = std::function<void()>;
+    // Effect arrivals are made all the time: their callbacks build no heap blocks once warm.
+    using ObjDone = eng::SmallFunction<void(eng::GameObject*)>;
+    using Fail = eng::SmallFunction<void()>;
 
     static GameAssetsMgr* Instance();
     void Awake() override;
@@ -68,9 +72,11 @@ public:
     void LoadAudioByKey(const std::string& key, ClipDone complete);
 
     // Effects: "Effect/" + key + ".prefab", pooled under the key when useObjPool.
-    void PreLoadGameObjByKey(const std::string& key, bool useObjPool, TemplateDone succ, Fail fail);
+    void PreLoadGameObjByKey(std::string_view key, bool useObjPool, TemplateDone succ, Fail fail);
+    // The same with a pool of initNum objects made ahead (when the key has none yet; 0: no pool).
+    void PreLoadEffectPool(std::string_view key, int initNum, TemplateDone succ, Fail fail);
     // From the key's pool at once when it has one and useObjPool; otherwise after the load.
-    void GetEffectGameObjByKey(const std::string& key, eng::Transform* parent, ObjDone succ, Fail fail,
+    void GetEffectGameObjByKey(std::string_view key, eng::Transform* parent, ObjDone succ, Fail fail,
                                bool useObjPool);
 
     TemplatePtr plotPrefab;
@@ -80,7 +86,11 @@ private:
 
     // Loads a template; errorLog (when set) is written before a null result is handed on.
     static void LoadTemplate(const std::string& address, const std::string& errorLog, TemplateDone complete);
-    static void CreatePool(const std::string& key, const TemplatePtr& origin);
+    static void CreatePool(std::string_view key, const TemplatePtr& origin, int initNum = kPoolInitNum);
+    // "Effect/" + key + ".prefab", made once per key.
+    const std::string& EffectAddress(std::string_view key);
+
+    std::map<std::string, std::string, std::less<>> effectAddresses_;
 
     std::vector<TemplatePtr> _guestPrefabList;
     std::vector<std::shared_ptr<eng::TextAsset>> _configList;

@@ -22,12 +22,12 @@ void ObjPoolMgr::Awake() {
     Slot() = this;
 }
 
-void ObjPoolMgr::TryCreateObjPoll(const std::string& key, ObjPool::Maker originObj, int initNum) {
+void ObjPoolMgr::TryCreateObjPoll(std::string_view key, ObjPool::Maker originObj, int initNum) {
     if (CheckHasObjPoolCreate(key)) return;
-    keyPoolDict[key] = std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum);
+    keyPoolDict.emplace(std::string(key), std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum));
 }
 
-void ObjPoolMgr::TryCreateObjPoll(const std::string& key, const std::shared_ptr<eng::Template>& originObj,
+void ObjPoolMgr::TryCreateObjPoll(std::string_view key, const std::shared_ptr<eng::Template>& originObj,
                                   int initNum) {
     ObjPool::Maker maker;
     if (originObj)
@@ -37,15 +37,16 @@ void ObjPoolMgr::TryCreateObjPoll(const std::string& key, const std::shared_ptr<
     TryCreateObjPoll(key, std::move(maker), initNum);
 }
 
-bool ObjPoolMgr::CheckHasObjPoolCreate(const std::string& key) const {
-    return keyPoolDict.count(key) > 0;
+bool ObjPoolMgr::CheckHasObjPoolCreate(std::string_view key) const {
+    return keyPoolDict.find(key) != keyPoolDict.end();
 }
 
-eng::GameObject* ObjPoolMgr::GetObj(const std::string& key, eng::Transform* parent) {
+eng::GameObject* ObjPoolMgr::GetObj(std::string_view key, eng::Transform* parent) {
     auto it = keyPoolDict.find(key);
     if (it == keyPoolDict.end()) return nullptr;
     eng::GameObject* obj = it->second->Get(parent);
-    if (obj) instanceIdPollDict.emplace(obj->instanceId(), it->second.get());
+    // A reused object keeps its entry: try_emplace makes no node for a key it has.
+    if (obj) instanceIdPollDict.try_emplace(obj->instanceId(), it->second.get());
     return obj;
 }
 

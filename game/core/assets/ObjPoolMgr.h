@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
@@ -19,16 +20,17 @@ public:
     void Awake() override;
 
     // Does nothing when key already has a pool (the given template is then ignored).
-    void TryCreateObjPoll(const std::string& key, ObjPool::Maker originObj, int initNum);
-    void TryCreateObjPoll(const std::string& key, const std::shared_ptr<eng::Template>& originObj, int initNum);
-    bool CheckHasObjPoolCreate(const std::string& key) const;
+    void TryCreateObjPoll(std::string_view key, ObjPool::Maker originObj, int initNum);
+    void TryCreateObjPoll(std::string_view key, const std::shared_ptr<eng::Template>& originObj, int initNum);
+    bool CheckHasObjPoolCreate(std::string_view key) const;
     // Null when key has no pool.
-    eng::GameObject* GetObj(const std::string& key, eng::Transform* parent);
+    eng::GameObject* GetObj(std::string_view key, eng::Transform* parent);
     // Objects no pool handed out are ignored silently (false); one already freed gives a warning (false).
     bool Free(eng::GameObject* gameObj);
 
 private:
-    std::map<std::string, std::unique_ptr<ObjPool>> keyPoolDict;
+    // Looked up by any string type without making a key.
+    std::map<std::string, std::unique_ptr<ObjPool>, std::less<>> keyPoolDict;
     std::unordered_map<int, ObjPool*> instanceIdPollDict;
 };
 

@@ -1,6 +1,7 @@
 #include "game/park/scene/BirdAndSnowMgr.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Random.h"
@@ -116,14 +117,19 @@ void BirdAndSnowMgr::RetryBirdLater() {
     });
 }
 
-std::pair<std::string, std::vector<std::string>> BirdAndSnowMgr::Routine(PlayBirdType routine) {
+const BirdAndSnowMgr::BirdRoutine& BirdAndSnowMgr::Routine(PlayBirdType routine) {
+    static constexpr BirdRoutine kT1{"2", {"1", "2", "4"}, 3};
+    static constexpr BirdRoutine kT2{"1", {"1", "3", "4"}, 3};
+    static constexpr BirdRoutine kT3{"1", {"1", "2", "3", "4"}, 4};
+    static constexpr BirdRoutine kT4{"2", {"1", "3", "2", "4"}, 4};
+    static constexpr BirdRoutine kOther{"1", {"4"}, 1};
     switch (routine) {
-        case PlayBirdType::T1: return {"2", {"1", "2", "4"}};
-        case PlayBirdType::T2: return {"1", {"1", "3", "4"}};
-        case PlayBirdType::T3: return {"1", {"1", "2", "3", "4"}};
-        case PlayBirdType::T4: return {"2", {"1", "3", "2", "4"}};
+        case PlayBirdType::T1: return kT1;
+        case PlayBirdType::T2: return kT2;
+        case PlayBirdType::T3: return kT3;
+        case PlayBirdType::T4: return kT4;
     }
-    return {"1", {"4"}};
+    return kOther;
 }
 
 void BirdAndSnowMgr::PlayRanGird(const TypeData& data) {
@@ -146,42 +152,50 @@ void BirdAndSnowMgr::PlayBird(PlayBirdType routine, const TypeData& data) {
                 if (giveBack) giveBack();
                 return;
             }
-            auto [skin, anims] = Routine(routine);
-            mgr->PlayBirdStep(eng::Ref<eng::SkeletonAnimation>(bird), skin, anims, 0, std::move(followUp),
-                              std::move(giveBack));
+            // One bird on stage: one still playing goes back before the new one starts.
+            std::function<void()> before = std::exchange(mgr->play_.giveBack, nullptr);
+            mgr->play_ = {eng::Ref<eng::SkeletonAnimation>(bird), &Routine(routine), 0, nullptr, std::move(followUp),
+                          std::move(giveBack)};
+            if (before) before();
+            mgr->PlayBirdStep();
         },
         data.isTree);
 }
 
-void BirdAndSnowMgr::PlayBirdStep(eng::Ref<eng::SkeletonAnimation> bird, std::string skin,
-                                  std::vector<std::string> anims, size_t index, std::function<void()> followUp,
-                                  std::function<void()> giveBack) {
-    eng::SkeletonAnimation* ske = bird.Get();
-    if (!ske || index >= anims.size()) {
-        BirdDone(giveBack);
+// Each step listens with a member delegate and the bird's play is kept here, so a step makes no copies.
+void BirdAndSnowMgr::PlayBirdStep() {
+    eng::SkeletonAnimation* ske = play_.bird.Get();
+    if (!ske || play_.index >= play_.routine->count) {
+        BirdDone();
         return;
     }
-    ske->initialSkinName = skin;
+    const char* anim = play_.routine->anims[play_.index];
+    ske->initialSkinName = play_.routine->skin;
     ske->Initialize(true);
-    auto entry = ske->animationState() ? ske->animationState()->SetAnimation(0, anims[index], false) : nullptr;
+    auto entry = ske->animationState() ? ske->animationState()->SetAnimation(0, anim, false) : nullptr;
     if (!entry) {
-        LogUtil::LogErr("BirdAndSnowMgr: the bird lacks the animation " + anims[index]);
-        BirdDone(giveBack);
+        LogUtil::LogErr(std::string("BirdAndSnowMgr: the bird lacks the animation ") + anim);
+        BirdDone();
         return;
     }
-    const bool last = index + 1 == anims.size();
-    if (last && followUp) followUp();
+    play_.entry = entry.get();
+    if (play_.index + 1 == play_.routine->count && play_.followUp) play_.followUp();
     // Building the skeleton again is safe inside the state's own listeners.
-    entry->OnComplete.Add(eng::Delegate<eng::TrackEntry&>::Lambda(
-        this, "bird", [this, bird, skin, anims, index, followUp, giveBack, last](eng::TrackEntry&) {
-            if (last)
-                BirdDone(giveBack);
-            else
-                PlayBirdStep(bird, skin, anims, index + 1, followUp, giveBack);
-        }));
+    entry->OnComplete.Add(eng::Delegate<eng::TrackEntry&>::Method(this, &BirdAndSnowMgr::OnBirdStepComplete));
 }
 
-void BirdAndSnowMgr::BirdDone(const std::function<void()>& giveBack) {
+void BirdAndSnowMgr::OnBirdStepComplete(eng::TrackEntry& entry) {
+    if (&entry != play_.entry) return;
+    play_.entry = nullptr;
+    if (++play_.index >= play_.routine->count)
+        BirdDone();
+    else
+        PlayBirdStep();
+}
+
+void BirdAndSnowMgr::BirdDone() {
+    std::function<void()> giveBack = std::move(play_.giveBack);
+    play_ = {};
     if (giveBack) giveBack();
     birdPlaying_ = false;
     StartPlayBirdAni();

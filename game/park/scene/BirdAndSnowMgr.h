@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -68,8 +69,13 @@ public:
     void PlayRanGird(const TypeData& data);
     void PlayBird(PlayBirdType routine, const TypeData& data);
     void RanObjPlayLoseSnow(const std::vector<eng::Ref<eng::GameObject>>& objs, eng::Vector2 offSet);
-    // The skin and the animations of a routine.
-    static std::pair<std::string, std::vector<std::string>> Routine(PlayBirdType routine);
+    // The skin and the animations of a routine, in order.
+    struct BirdRoutine {
+        const char* skin;
+        std::array<const char*, 4> anims;
+        size_t count;
+    };
+    static const BirdRoutine& Routine(PlayBirdType routine);
     bool IsBirdPlaying() const { return birdPlaying_; }
     const std::vector<eng::Ref<eng::GameObject>>& TagObjects(const char* tag) const;
 
@@ -98,12 +104,22 @@ public:
 private:
     bool OnCamera(const eng::GameObject* obj) const;
     void RetryBirdLater();
-    void PlayBirdStep(eng::Ref<eng::SkeletonAnimation> bird, std::string skin, std::vector<std::string> anims,
-                      size_t index, std::function<void()> followUp, std::function<void()> giveBack);
-    void BirdDone(const std::function<void()>& giveBack);
+    // The bird on stage: its routine, the step it plays and what to run at its last step and at its end.
+    struct BirdPlay {
+        eng::Ref<eng::SkeletonAnimation> bird;
+        const BirdRoutine* routine = nullptr;
+        size_t index = 0;
+        const eng::TrackEntry* entry = nullptr;
+        std::function<void()> followUp;
+        std::function<void()> giveBack;
+    };
+    void PlayBirdStep();
+    void OnBirdStepComplete(eng::TrackEntry& entry);
+    void BirdDone();
 
     std::array<std::vector<eng::Ref<eng::GameObject>>, kTagNum> tagObjs_;
     bool birdPlaying_ = false;
+    BirdPlay play_;
 };
 
 }  // namespace game

@@ -209,6 +209,40 @@ TEST_F(AnimComponentsTest, BareMarksCallTheComponentsTheObjectHasWhenTheyFire) {
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
 }
 
+// Another type answering the mark, registered only after the clip's marks have fired.
+class LateTrail : public eng::Component {
+public:
+    void OnSpeedCut() { ++cuts; }
+    int cuts = 0;
+};
+
+// The handlers a clip's marks call are worked out once per clip, for every animator playing it; a type or method
+// registered later is still reached from the next mark on, and objects without it are not affected.
+TEST_F(AnimComponentsTest, MarksOfAClipSharedByAnimatorsReachTypesRegisteredAfterTheyFirstFired) {
+    RegisterRig();
+    auto clip = eng::AnimationClip::Parse(
+        R"({"length": 1, "loop": true, "events": [{"time": 0.5, "function": "OnSpeedCut"}]})", "cut");
+    std::vector<Rig*> rigs;
+    std::vector<eng::Animator*> animators;
+    for (const char* name : {"first", "second"}) {
+        GameObject* go = GameObject::Create(name);
+        rigs.push_back(go->AddComponent<Rig>());
+        animators.push_back(go->AddComponent<eng::Animator>());
+        animators.back()->states.push_back({"cut", clip});
+        ASSERT_TRUE(animators.back()->Play("cut"));
+    }
+    Frame(32);
+    EXPECT_EQ(rigs[0]->calls.size(), 1u);
+    EXPECT_EQ(rigs[1]->calls.size(), 1u);
+    eng::TypeRegistry::Register<LateTrail>("LateTrail");
+    eng::MethodRegistry::Register<LateTrail>("LateTrail.OnSpeedCut", &LateTrail::OnSpeedCut);
+    auto* late = animators[1]->gameObject().AddComponent<LateTrail>();
+    Frame(32);
+    EXPECT_EQ(late->cuts, 1);
+    EXPECT_EQ(rigs[0]->calls.size(), 2u);
+    EXPECT_EQ(rigs[1]->calls.size(), 2u);
+}
+
 TEST_F(AnimComponentsTest, ParticlesPlayOnActivationAndFollowTheirSimulationSpace) {
     GameObject* canvas = GameObject::Create("canvas");
     GameObject* local = GameObject::Create("local");
