@@ -88,12 +88,32 @@ public:
         ++drags_;
     }
 
+    // Two fingers pressed together `fromSpread` pixels apart across `centre`, moved to `toSpread` and lifted
+    // together: fingers coming closer zoom the park out, going apart zoom it in.
+    void Pinch(eng::Vector2 centre, float fromSpread, float toSpread, int steps = 12) {
+        auto fingers = [centre](float spread, int id) { return centre + eng::Vector2{id == 0 ? -spread / 2 : spread / 2, 0}; };
+        eng::Input::PressTouch(0, fingers(fromSpread, 0));
+        eng::Input::PressTouch(1, fingers(fromSpread, 1));
+        frame_();
+        for (int i = 1; i <= steps; ++i) {
+            const float spread = fromSpread + (toSpread - fromSpread) * static_cast<float>(i) / static_cast<float>(steps);
+            eng::Input::MoveTouch(0, fingers(spread, 0));
+            eng::Input::MoveTouch(1, fingers(spread, 1));
+            frame_();
+        }
+        eng::Input::ReleaseTouch(0, fingers(toSpread, 0));
+        eng::Input::ReleaseTouch(1, fingers(toSpread, 1));
+        frame_();
+        ++pinches_;
+    }
+
     void Wait(int frames) {
         for (int i = 0; i < frames; ++i) frame_();
     }
 
     int taps() const { return taps_; }
     int drags() const { return drags_; }
+    int pinches() const { return pinches_; }
 
 private:
     static constexpr int kGrid = 8;
@@ -101,6 +121,7 @@ private:
     std::function<void()> frame_;
     int taps_ = 0;
     int drags_ = 0;
+    int pinches_ = 0;
 };
 
 }  // namespace playthrough

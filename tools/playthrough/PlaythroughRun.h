@@ -84,16 +84,20 @@ public:
     void PrintSummary(std::FILE* out) const {
         std::fprintf(out,
                      "playthrough: seed %u, %.1f h%s, zones %d/%zu (last at %s), rating %d, purchases %d, coin "
-                     "collections %d, longest wait without a purchase %s, coins earned %.0f, taps %d\n",
+                     "collections %d, longest wait without a purchase %s, coins earned %.0f, taps %d, drags %d, pinches "
+                     "%d, orders filled %d, gatherings %d, airplanes %d (guest bubbles %d)\n",
                      options_.seed, eng::Time::unscaledTime / 3600, options_.noAds ? " without ads" : "",
                      timeline_.ZonesOpen(), PlayTimeline::kZones.size(),
                      PlayTimeline::Clock(std::max(0.0, timeline_.LastZoneTime())).c_str(), timeline_.Rating(),
                      player_.purchases(), player_.collections(), PlayTimeline::Clock(timeline_.LongestWait()).c_str(),
-                     timeline_.Earned(), hands_.taps());
+                     timeline_.Earned(), hands_.taps(), hands_.drags(), hands_.pinches(), player_.orders().filled(),
+                     player_.gatherer().gatherings(), player_.airplanes().flyersTapped(),
+                     player_.airplanes().bubblesTapped());
     }
 
     const PlayTimeline& timeline() const { return timeline_; }
     const ScriptedPlayer& player() const { return player_; }
+    const PlayerHands& hands() const { return hands_; }
 
 private:
     static constexpr double kLookGap = 0.5;

@@ -11,10 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/windows/WindowBase.h"
 #include "game/core/windows/WindowMgr.h"
-#include "engine/input/BoxCollider2D.h"
+#include "game/features/orders/materials/GatherMaterialWindow.h"
+#include "game/features/orders/orders/GuestUpgradeWindow.h"
+#include "game/features/orders/orders/OrderSystemWindow.h"
 #include "game/features/events/hotsell/HotSellAirBall.h"
 #include "game/features/events/hotsell/HotSellConfirmWindow.h"
 #include "game/features/events/hotsell/HotSellFinishWindow.h"
@@ -44,7 +45,11 @@
 #include "game/ui/upgrade/UpgradeWindowBuildingPageScrollerItem.h"
 #include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItem.h"
 #include "game/ui/upgrade/UpgradeWindowDevicePageScrollerItemSubItem.h"
-#include "tools/playthrough/ListScroller.h"
+#include "tools/playthrough/AirplaneChaser.h"
+#include "tools/playthrough/ButtonTapper.h"
+#include "tools/playthrough/MaterialGatherer.h"
+#include "tools/playthrough/OrderFiller.h"
+#include "tools/playthrough/ParkTapper.h"
 #include "tools/playthrough/PlayerHands.h"
 #include "tools/playthrough/ScreenReading.h"
 
@@ -52,21 +57,30 @@ namespace playthrough {
 
 // A careful player with only a finger: follows the story and the tutorials where they point, answers every window
 // (declining ads when told to), taps what the park offers (stored coins, the snowman, the mailbox, the hot-sell
-// balloon, the school bus), claims finished main tasks, raises the park rating when the top bar offers it, and goes
-// shopping in the upgrade window for the cheapest thing it can pay for, a zone first. It reads only what is drawn
-// (which parts show, their texts) and acts only by taps and drags.
+// balloon, the school bus), takes part in the money airplane, gathers materials and fills orders, claims finished
+// main tasks, raises the park rating when the top bar offers it, and goes shopping in the upgrade window for the
+// cheapest thing it can pay for, a zone first. It reads only what is drawn (which parts show, their texts) and
+// acts only by taps, drags and pinches.
 class ScriptedPlayer {
 public:
     using Note = std::function<void(const std::string&)>;
 
     ScriptedPlayer(PlayerHands& hands, bool takeAds, Note note)
-        : hands_(hands), scroller_(hands), takeAds_(takeAds), note_(std::move(note)) {}
+        : hands_(hands),
+          takeAds_(takeAds),
+          note_(std::move(note)),
+          park_(hands, note_),
+          buttons_(hands, note_),
+          airplanes_(hands, park_, buttons_, note_),
+          gatherer_(park_, buttons_, [] { return Coins(); }, note_),
+          orders_(park_, buttons_, takeAds, note_) {}
 
     // One look at the screen and whatever it calls for; false when there was nothing to do.
     bool Act() {
         if (FollowStory() || FollowTutorial()) return true;
         if (eng::GameObject* window = TopWindow()) return AnswerWindow(*window);
-        if (TapParkOffers() || ClaimMainTask() || RaiseRating()) return true;
+        if (airplanes_.Act() || TapParkOffers() || ClaimMainTask() || RaiseRating()) return true;
+        if (gatherer_.Act() || orders_.Act()) return true;
         if (eng::Time::unscaledTime >= nextShopping_) return GoShopping();
         return false;
     }
@@ -74,6 +88,9 @@ public:
     int purchases() const { return purchases_; }
     int collections() const { return collections_; }
     double lastPurchaseTime() const { return lastPurchase_; }
+    const AirplaneChaser& airplanes() const { return airplanes_; }
+    const MaterialGatherer& gatherer() const { return gatherer_; }
+    const OrderFiller& orders() const { return orders_; }
 
 private:
     static constexpr float kShoppingGap = 5;   // seconds between looks into the upgrade window with nothing bought
@@ -231,6 +248,9 @@ private:
         if (auto* w = window.GetComponent<game::HotSellFinishWindow>()) return TakeOffer(w->acceptBtn, w->adAcceptBtn, window);
         if (auto* w = window.GetComponent<game::HotSellConfirmWindow>()) return TakeOffer(w->acceptBtn, {}, window);
         if (auto* w = window.GetComponent<game::TreasureHuntWindow>()) return PlayTreasureHunt(*w);
+        if (auto* w = window.GetComponent<game::GatherMaterialWindow>()) return gatherer_.Work(*w) || CloseWindow(window);
+        if (auto* w = window.GetComponent<game::OrderSystemWindow>()) return orders_.Work(*w) || CloseWindow(window);
+        if (auto* w = window.GetComponent<game::GuestUpgradeWindow>()) return orders_.Claim(*w) || CloseWindow(window);
         return CloseWindow(window);
     }
 
@@ -263,7 +283,7 @@ private:
         }
     }
 
-    // Any other window: its close button, else a mask behind it; when a tap leaves the window open, the next
+    // Any other window: its close (or exit) button, else a mask behind it; when a tap leaves the window open, the next
     // candidate on the next look.
     bool CloseWindow(eng::GameObject& window) {
         std::vector<eng::Button*> closers, masks;
@@ -272,7 +292,8 @@ private:
             std::string name = b->gameObject().name();
             std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
             const bool mask = name.find("mask") != std::string::npos;
-            if (!mask && (name.find("close") != std::string::npos || name.find("lose") != std::string::npos))
+            if (!mask && (name.find("close") != std::string::npos || name.find("lose") != std::string::npos ||
+                          name.find("exit") != std::string::npos))
                 closers.push_back(b);
             else if (mask)
                 masks.push_back(b);
@@ -298,18 +319,9 @@ private:
         return true;
     }
 
-    bool TapButton(const eng::Ref<eng::Button>& button) {
-        if (!screen::Usable(button)) return false;
-        if (!scroller_.BringIntoView(button->gameObject())) {
-            Noted("cannot bring " + button->gameObject().name() + " into view");
-            return false;
-        }
-        hands_.TapUi(button->gameObject());
-        hands_.Wait(kSettle);
-        return true;
-    }
+    bool TapButton(const eng::Ref<eng::Button>& button) { return buttons_.Tap(button); }
 
-    double Coins() const {
+    static double Coins() {
         game::TopBar* bar = game::TopBar::instance;
         return bar ? screen::Amount(bar->coinValueText) : 0;
     }
@@ -602,77 +614,23 @@ private:
         if (eng::Time::unscaledTime < nextParkLook_) return false;
         nextParkLook_ = eng::Time::unscaledTime + 5;
         for (auto* store : eng::GameObject::FindObjectsOfType<game::DeviceStoreCoinPropertyHandler>())
-            if (screen::Shown(store->progressBubble) && TapInPark(store->gameObject())) return Collected();
+            if (screen::Shown(store->progressBubble) && park_.Tap(store->gameObject())) return Collected();
         for (auto* mascot : eng::GameObject::FindObjectsOfType<game::DeviceMascot>())
             if (screen::Shown(mascot->guestNumText) && mascot->guestNumText->text.rfind('0', 0) != 0 &&
-                TapInPark(mascot->gameObject()))
+                park_.Tap(mascot->gameObject()))
                 return true;
         for (auto* mail : eng::GameObject::FindObjectsOfType<game::DeviceMailBox>())
-            if (screen::Shown(mail->tipsContainer) && TapInPark(mail->gameObject())) return Collected();
+            if (screen::Shown(mail->tipsContainer) && park_.Tap(mail->gameObject())) return Collected();
         for (auto* balloon : eng::GameObject::FindObjectsOfType<game::HotSellAirBall>())
-            if (screen::Shown(&balloon->gameObject()) && TapInPark(balloon->gameObject())) return true;
+            if (screen::Shown(&balloon->gameObject()) && park_.Tap(balloon->gameObject())) return true;
         for (auto* bus : eng::GameObject::FindObjectsOfType<game::SchoolBus>())
-            if (screen::Shown(&bus->gameObject()) && TapInPark(bus->gameObject())) return true;
+            if (screen::Shown(&bus->gameObject()) && park_.Tap(bus->gameObject())) return true;
         return false;
     }
 
     bool Collected() {
         ++collections_;
         return true;
-    }
-
-    // Drags the park until the object's tappable box is near the middle of the screen, then taps the box.
-    bool TapInPark(eng::GameObject& target) {
-        // Held by reference: what the player drags towards may fly off and be gone (a refused balloon).
-        const eng::Ref<eng::BoxCollider2D> box(target.GetComponentInChildren<eng::BoxCollider2D>());
-        if (!box) return false;
-        auto where = [&box] {
-            const eng::BoxCollider2D* b = box.Get();
-            return b ? PlayerHands::WorldToScreen(b->transform().TransformPoint({b->offset.x, b->offset.y, 0}))
-                     : eng::Vector2{-1, -1};
-        };
-        eng::Vector2 at = where();
-        const eng::Vector2 middle = PlayerHands::ScreenCentre();
-        for (int attempt = 0; attempt < 4 && box && !NearMiddle(at); ++attempt) {
-            eng::Vector2 move = middle - at;
-            move.x = std::clamp(move.x, -middle.x * 0.8f, middle.x * 0.8f);
-            move.y = std::clamp(move.y, -middle.y * 0.6f, middle.y * 0.6f);
-            hands_.Drag(middle - move * 0.5f, middle + move * 0.5f);
-            hands_.Wait(10);
-            at = where();
-        }
-        if (!box) return false;
-        // The park's edge may keep the object under a button of the main page: a part of it nothing covers.
-        const eng::Vector2 free = UncoveredInPark(*box.Get(), target);
-        if (!PlayerHands::OnScreen(free)) {
-            const auto hits = eng::EventSystem::RaycastAll(at);
-            Noted("park: " + target.name() + " at " + Text(at.x) + "," + Text(at.y) + " shows under " +
-                  (hits.empty() ? std::string("nothing") : hits.front().gameObject->name()));
-            return false;
-        }
-        hands_.Tap(free);
-        hands_.Wait(kSettle);
-        return true;
-    }
-
-    // A point of the tappable box with nothing of the interface on top but the object's own parts (its bubble);
-    // off the screen when there is none.
-    static eng::Vector2 UncoveredInPark(const eng::BoxCollider2D& box, const eng::GameObject& target) {
-        const eng::Transform& t = box.transform();
-        for (const float fy : {0.0f, -0.35f, 0.35f})
-            for (const float fx : {0.0f, -0.35f, 0.35f}) {
-                const eng::Vector2 at = PlayerHands::WorldToScreen(
-                    t.TransformPoint({box.offset.x + box.size.x * fx, box.offset.y + box.size.y * fy, 0}));
-                if (!PlayerHands::OnScreen(at)) continue;
-                const auto hits = eng::EventSystem::RaycastAll(at);
-                if (hits.empty() || PlayerHands::Uncovered(target, at)) return at;
-            }
-        return {-1, -1};
-    }
-
-    static bool NearMiddle(eng::Vector2 at) {
-        const eng::Vector2 m = PlayerHands::ScreenCentre();
-        return std::fabs(at.x - m.x) < m.x * 0.5f && std::fabs(at.y - m.y) < m.y * 0.5f;
     }
 
     static std::string Text(double amount) { return std::isinf(amount) ? "none" : std::to_string(std::lround(amount)); }
@@ -688,9 +646,13 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     PlayerHands& hands_;
-    ListScroller scroller_;
     bool takeAds_;
     Note note_;
+    ParkTapper park_;
+    ButtonTapper buttons_;
+    AirplaneChaser airplanes_;
+    MaterialGatherer gatherer_;
+    OrderFiller orders_;
     int purchases_ = 0;
     int collections_ = 0;
     double lastPurchase_ = 0;
