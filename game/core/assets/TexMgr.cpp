@@ -24,11 +24,12 @@ void TexMgr::LoadLocalizationTexUIImageByName(const std::string& imgName, Sprite
 
 void TexMgr::LoadEmojiImg(GuestEmojiEnum emojiEnum, SpriteDone complete) {
     const auto index = static_cast<size_t>(emojiEnum);
-    Load("Texture/Emoji/" + NameOf(emojiEnum), [index, complete = std::move(complete)](std::shared_ptr<eng::Sprite> sprite) {
-        auto& kept = Instance().keptEmoji;
-        if (index > 0 && index < kept.size() && sprite) kept[index] = sprite;
-        if (complete) complete(std::move(sprite));
-    });
+    Load("Texture/Emoji/" + NameOf(emojiEnum),
+         [index, complete = std::move(complete)](std::shared_ptr<eng::Sprite> sprite) {
+             auto& kept = Instance().keptEmoji;
+             if (index > 0 && index < kept.size() && sprite) kept[index] = sprite;
+             if (complete) complete(std::move(sprite));
+         });
 }
 
 std::shared_ptr<eng::Sprite> TexMgr::KeptEmojiImg(GuestEmojiEnum emojiEnum) const {

@@ -57,6 +57,8 @@ void GuestEmojiRenderer::Hide() {
     showing = 0;
 }
 
-void GuestEmojiRenderer::OnDestroy() { Hide(); }
+void GuestEmojiRenderer::OnDestroy() {
+    Hide();
+}
 
 }  // namespace game
