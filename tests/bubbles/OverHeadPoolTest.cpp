@@ -63,14 +63,15 @@ TEST_F(OverHeadPoolTest, AnEmojiShownAgainForAnotherGuestIsNoLongerTheFirstGuest
     EXPECT_EQ(emoji->transform().parent(), &second->transform());
     EXPECT_EQ(first->guestEmojiCtrl->Shown(), nullptr) << "the first guest does not take it for its own";
     first->guestMomentEvent.Invoke(emoji->autoDestroyMoment);
-    first->RemoveGuestImmediately();
+    first->OnUnActive();  // as the spawner takes a leaving guest back
     RunFrames(2);
     EXPECT_EQ(second->guestEmojiCtrl->Shown(), emoji) << "the first guest's moments and leaving leave it alone";
     EXPECT_TRUE(emoji->gameObject().activeInHierarchy());
     EXPECT_EQ(Showing(), before + 1);
 
-    second->RemoveGuestImmediately();
-    EXPECT_EQ(Showing(), before) << "an emoji going back with its guest stops counting";
+    second->OnUnActive();
+    EXPECT_FALSE(emoji->gameObject().activeSelf()) << "an emoji goes back to its pool with its guest";
+    EXPECT_EQ(Showing(), before) << "and stops counting";
 }
 
 TEST_F(OverHeadPoolTest, AWordBubbleShownAgainHasItsNewLineAndItsOwnTime) {
