@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Registry.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 namespace {
@@ -57,6 +58,11 @@ TrackedTouch* FindActive(int fingerId) {
     for (auto& t : State().tracked)
         if (t.fingerId == fingerId && !t.released) return &t;
     return nullptr;
+}
+
+bool OnScreen(Vector2 position) {
+    return position.x >= 0 && position.y >= 0 && position.x < static_cast<float>(Screen::Width()) &&
+           position.y < static_cast<float>(Screen::Height());
 }
 
 void Apply(const TouchEvent& e) {
@@ -142,6 +148,9 @@ bool Input::GetMouseButtonUp() { return State().mouseUp; }
 float Input::MouseScrollDelta() { return State().wheel; }
 
 void Input::PressTouch(int fingerId, Vector2 position) {
+    // A finger can only come down on the screen; a press outside it (an injected one) starts no touch, so its moves
+    // and release are dropped too and nothing past the screen's edge, under no mask, takes it.
+    if (!OnScreen(position)) return;
     State().events.push_back({TouchEvent::Press, fingerId, position});
 }
 void Input::MoveTouch(int fingerId, Vector2 position) {

@@ -5,10 +5,16 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
+#include "engine/data/Template.h"
 #include "game/core/assets/GameAssetsMgr.h"
+#include "game/core/assets/ObjPoolMgr.h"
+#include "game/core/assets/TexMgr.h"
+#include "game/core/config/GameConfig.h"
 #include "game/core/config/GizmosPrefabPathEnum.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/effects/EffectKeyEnum.h"
+#include "game/guests/bubbles/GuestBubbleWordView.h"
+#include "game/guests/emoji/GuestEmojiRenderer.h"
 
 namespace game {
 namespace {
@@ -37,22 +43,41 @@ constexpr WarmPool kWarmPools[] = {
     {EffectKeyEnum::AirplaneGetCoinEffect, 2},
 };
 
+struct WarmTemplate {
+    const char* address;
+    int count;
+};
+
+// Objects over guests' heads that come and go all through play, pooled under their template's address: as many as
+// may show at once (the emoji limit; the word bubbles a full park had out at once, with room).
+constexpr WarmTemplate kPooledTemplates[] = {
+    {GuestEmojiRenderer::kPoolKey, GameConfig::maxEmojiNum},
+    {GuestBubbleWordView::kPoolKey, 8},
+};
+
 // The park's own templates outside the effects: event props and the gizmos over guests and buildings.
 constexpr const char* kParkTemplates[] = {
     "HotSellAirBall.prefab",
     "ExclamationMarks.prefab",
-    "GuestEmojiRenderer.prefab",
     "SchoolBus.prefab",
 };
 constexpr const char* kGizmos[] = {
     GizmosPrefabPathEnum::sceneObjClickHandler,      GizmosPrefabPathEnum::overHeadQuarrelAnim,
     GizmosPrefabPathEnum::guestBubbleTips,           GizmosPrefabPathEnum::badBehaviourObj,
     GizmosPrefabPathEnum::airplane,                  GizmosPrefabPathEnum::guestBubbleForBadBehaviour,
-    GizmosPrefabPathEnum::guestCommonBubble,         GizmosPrefabPathEnum::guestWordBubble,
+    GizmosPrefabPathEnum::guestCommonBubble,
 };
 
 void LoadIfShipped(const std::string& address) {
     if (eng::AssetCatalog::Exists(address)) eng::Assets::Load(address, nullptr);
+}
+
+void PoolIfShipped(const WarmTemplate& warm) {
+    if (!eng::AssetCatalog::Exists(warm.address)) return;
+    eng::Assets::Load<eng::Template>(warm.address, [warm](std::shared_ptr<eng::Template> origin) {
+        if (ObjPoolMgr* pools = ObjPoolMgr::Instance(); pools && origin)
+            pools->TryCreateObjPoll(warm.address, origin, warm.count);
+    });
 }
 
 }  // namespace
@@ -70,6 +95,9 @@ void ParkTemplatePreload::Run() {
                 assets->PreLoadEffectPool(key, WarmCount(key.c_str()), nullptr, nullptr);
     for (const char* address : kParkTemplates) LoadIfShipped(address);
     for (const char* gizmo : kGizmos) LoadIfShipped(std::string("Gizmos/") + gizmo + ".prefab");
+    for (const WarmTemplate& warm : kPooledTemplates) PoolIfShipped(warm);
+    for (int emoji = 1; emoji < kGuestEmojiCount; ++emoji)
+        TexMgr::Instance().LoadEmojiImg(static_cast<GuestEmojiEnum>(emoji), nullptr);
 }
 
 }  // namespace game

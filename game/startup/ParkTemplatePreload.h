@@ -3,8 +3,9 @@
 namespace game {
 
 // Before play: every effect template and every template the park makes objects from while it runs are parsed,
-// and the pools of the pooled effects hold what a full park has out at once, so that play takes instances from
-// pools and templates from the asset cache instead of parsing and building them on first use.
+// and the pools of the pooled effects and of the objects over guests' heads hold what a full park has out at once,
+// so that play takes instances from pools, templates from the asset cache and emoji pictures from the kept ones
+// instead of loading and building them on first use.
 class ParkTemplatePreload {
 public:
     // Loads go through the asset queue and land in the next frame; a template that is not shipped is skipped.

@@ -54,7 +54,12 @@ bool RandomPlayer::PickButton(eng::Vector2& at) {
             showing.push_back(button);
     if (showing.empty()) return false;
     std::uniform_int_distribution<size_t> pick(0, showing.size() - 1);
-    at = testutil::ScreenCentre(showing[pick(random_)]->gameObject());
+    const eng::Vector2 centre = testutil::ScreenCentre(showing[pick(random_)]->gameObject());
+    // A button scrolled or panned past the screen's edge cannot be touched (the input drops such presses).
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(eng::Screen::Width()) ||
+        centre.y >= static_cast<float>(eng::Screen::Height()))
+        return false;
+    at = centre;
     return true;
 }
 

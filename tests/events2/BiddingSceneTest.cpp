@@ -32,6 +32,8 @@ protected:
         Data().SetIncomeQuery([perMinute] { return game::BigNumber(perMinute); });
     }
     game::BiddingWindow* OpenOffers() {
+        // The merchant is brought on screen first: a tap can only land where the player sees him.
+        LookAt(Merchant().transform().position());
         TapWorld(Merchant().transform().position());
         Seconds(0.6f);
         return Window<game::BiddingWindow>();

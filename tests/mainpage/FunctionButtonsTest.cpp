@@ -6,6 +6,7 @@
 #include "game/core/events/EventMgr.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/core/windows/WindowPrefabKeyEnum.h"
+#include "game/features/orders/orders/OrderSystemWindow.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/handlers/TutorialDataHandler.h"
 #include "game/ui/settings/SettingWindow.h"
@@ -212,6 +213,14 @@ TEST_F(FunctionButtonsTest, TapsOpenTheirWindowsAndReportTheirAnalytics) {
     EXPECT_EQ(boosts, 1);
     EXPECT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), shownBefore + 1) << "OrderSystemWindow";
     EXPECT_TRUE(logs.Contains("ResidentAdWindow")) << "no template yet";
+    // The board opened from the page is bound as when the office opens it: its exit button closes it.
+    auto* board = layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<game::OrderSystemWindow>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->exitBtn);
+    Seconds(0.6f);
+    Tap(board->exitBtn->gameObject());
+    Seconds(0.6f);
+    EXPECT_EQ(game::WindowMgr::instance->GetCurShowingWindowNum(), shownBefore) << "the board closed by its exit";
 }
 
 TEST_F(FunctionButtonsBeforeTheHuntTest, ADotFirstShownByARevealStillLightsTheMoreButton) {

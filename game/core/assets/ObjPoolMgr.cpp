@@ -57,4 +57,13 @@ bool ObjPoolMgr::Free(eng::GameObject* gameObj) {
     return it->second->Free(gameObj);
 }
 
+void ObjPoolMgr::Release(eng::GameObject* gameObj) {
+    if (!gameObj) return;
+    ObjPoolMgr* pools = Instance();
+    if (pools && pools->instanceIdPollDict.contains(gameObj->instanceId()))
+        pools->Free(gameObj);
+    else
+        eng::Object::Destroy(gameObj);
+}
+
 }  // namespace game

@@ -27,6 +27,9 @@ public:
     eng::GameObject* GetObj(std::string_view key, eng::Transform* parent);
     // Objects no pool handed out are ignored silently (false); one already freed gives a warning (false).
     bool Free(eng::GameObject* gameObj);
+    // Back to its pool when a pool handed it out (a second release only warns); destroyed otherwise, also when
+    // there is no pool manager.
+    static void Release(eng::GameObject* gameObj);
 
 private:
     // Looked up by any string type without making a key.

@@ -23,7 +23,18 @@ void TexMgr::LoadLocalizationTexUIImageByName(const std::string& imgName, Sprite
 }
 
 void TexMgr::LoadEmojiImg(GuestEmojiEnum emojiEnum, SpriteDone complete) {
-    Load("Texture/Emoji/" + NameOf(emojiEnum), std::move(complete));
+    const auto index = static_cast<size_t>(emojiEnum);
+    Load("Texture/Emoji/" + NameOf(emojiEnum),
+         [index, complete = std::move(complete)](std::shared_ptr<eng::Sprite> sprite) {
+             auto& kept = Instance().keptEmoji;
+             if (index > 0 && index < kept.size() && sprite) kept[index] = sprite;
+             if (complete) complete(std::move(sprite));
+         });
+}
+
+std::shared_ptr<eng::Sprite> TexMgr::KeptEmojiImg(GuestEmojiEnum emojiEnum) const {
+    const auto index = static_cast<size_t>(emojiEnum);
+    return index > 0 && index < keptEmoji.size() ? keptEmoji[index] : nullptr;
 }
 
 void TexMgr::Load(const std::string& path, SpriteDone complete) {

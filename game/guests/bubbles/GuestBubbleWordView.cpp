@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/guests/Guest.h"
 #include "game/guests/bubbles/OverHeadListeners.h"
@@ -13,26 +14,37 @@
 namespace game {
 
 void GuestBubbleWordView::ShowOver(Guest* guest, const std::string& word, float duration) {
+    if (!guest) return;
+    if (ObjPoolMgr* pools = ObjPoolMgr::Instance())
+        if (eng::GameObject* obj = pools->GetObj(kPoolKey, &guest->transform())) {
+            Place(obj, guest, guest->life(), word, duration);
+            return;
+        }
     GameSceneObjMgr* factory = GameSceneObjMgr::instance;
-    if (!guest || !factory) return;
+    if (!factory) return;
     eng::Ref<Guest> owner(guest);
     const int life = guest->life();
     factory->GenOneGuestWordBubble([owner, life, word, duration](eng::GameObject* obj) {
-        if (!obj) return;
-        Guest* g = owner.Get();
-        auto* view = obj->GetComponent<GuestBubbleWordView>();
-        if (!g || g->life() != life || !view) {
-            eng::Object::Destroy(obj);
-            return;
-        }
-        view->Init(g, word, duration);
+        Place(obj, owner.Get(), life, word, duration);
     });
+}
+
+void GuestBubbleWordView::Place(eng::GameObject* obj, Guest* guest, int life, const std::string& word,
+                                float duration) {
+    if (!obj) return;
+    auto* view = obj->GetComponent<GuestBubbleWordView>();
+    if (!guest || guest->life() != life || !view) {
+        ObjPoolMgr::Release(obj);
+        return;
+    }
+    view->Init(guest, word, duration);
 }
 
 Guest* GuestBubbleWordView::guest() const { return _guest.Get(); }
 
 void GuestBubbleWordView::Init(Guest* guest, const std::string& word, float duration) {
     _guest = guest;
+    _showing = true;
     transform().SetParent(&guest->transform(), false);
     transform().SetLocalPosition({0, kLocalHeight, 0});
     if (eng::TextMesh* t = text.Get()) t->text = word;
@@ -65,10 +77,11 @@ void GuestBubbleWordView::Subscribe(bool on) {
 }
 
 void GuestBubbleWordView::Remove() {
-    if (isDestroyed()) return;
+    if (isDestroyed() || !_showing) return;
+    _showing = false;
     Subscribe(false);
     if (TimeMgr::instance) TimeMgr::instance->StopDelayCor(_hideDelay);
-    eng::Object::Destroy(&gameObject());
+    ObjPoolMgr::Release(&gameObject());
 }
 
 void GuestBubbleWordView::OnDestroy() {

@@ -18,6 +18,8 @@ class GuestBubbleWordView : public eng::Component {
 public:
     static constexpr float kLocalHeight = 1.0f;
     static constexpr float kSidePadding = 0.6f;
+    // The pool the bubbles come from when it was made before play; without one each is made from its template.
+    static constexpr const char* kPoolKey = "Gizmos/GuestBubbleWord.prefab";
     eng::Ref<eng::TextMesh> text;
     // The pill behind the text; it grows with a long line, never below its template width.
     eng::Ref<eng::SpriteRenderer> back;
@@ -28,7 +30,8 @@ public:
         v("back", back);
     }
 
-    // Makes a word bubble over the guest; one arriving after the guest's life has ended is dropped.
+    // A word bubble over the guest, from the pool at once or made later; one arriving after the guest's life has
+    // ended is dropped.
     static void ShowOver(Guest* guest, const std::string& word, float duration);
     void Init(Guest* guest, const std::string& word, float duration);
     void Remove();
@@ -41,7 +44,9 @@ private:
     eng::Ref<Guest> _guest;
     eng::RoutineHandle _hideDelay;
     bool _subscribed = false;
+    bool _showing = false;
     float _backWidth = 0;
+    static void Place(eng::GameObject* obj, Guest* guest, int life, const std::string& word, float duration);
     void FitBack();
     void Subscribe(bool on);
     void OnProgressBar(bool shown) {

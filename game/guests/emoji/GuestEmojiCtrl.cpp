@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/RandomUtil.h"
 #include "game/guests/Guest.h"
@@ -31,12 +32,15 @@ void GuestEmojiCtrl::Init() {
         }));
 }
 
-GuestEmojiRenderer* GuestEmojiCtrl::Shown() const { return guestEmojiRenderer.Get(); }
+GuestEmojiRenderer* GuestEmojiCtrl::Shown() const {
+    GuestEmojiRenderer* renderer = guestEmojiRenderer.Get();
+    return renderer && renderer->Showing() == shownShowing ? renderer : nullptr;
+}
 
 void GuestEmojiCtrl::OnMoment(GuestEmojiMoment moment) {
     if (!guest || guest->life() != life) return;
     LogUtil::Log("on momentt " + std::to_string(static_cast<int>(moment)));
-    GuestEmojiRenderer* shown = guestEmojiRenderer.Get();
+    GuestEmojiRenderer* shown = Shown();
     if (!shown && !requested) {
         TryStartEmoji(moment);
         return;
@@ -52,31 +56,44 @@ void GuestEmojiCtrl::TryStartEmoji(GuestEmojiMoment moment) {
     emojis.Init();
     if (!emojis.CanGenEmoji() || !GuestEmojiTables::CanStartEmoji(moment)) return;
     if (std::find(willShowEmojiMoment.begin(), willShowEmojiMoment.end(), moment) == willShowEmojiMoment.end()) return;
+    if (ObjPoolMgr* pools = ObjPoolMgr::Instance())
+        if (eng::GameObject* obj = pools->GetObj(GuestEmojiRenderer::kPoolKey, &guest->transform())) {
+            Place(obj, moment, life);
+            return;
+        }
     GameSceneObjMgr* factory = GameSceneObjMgr::instance;
     if (!factory) return;
     requested = true;
     std::weak_ptr<GuestEmojiCtrl> weak = shared_from_this();
     const int forLife = life;
     factory->CreateOneGuestEmojiRenderer(&guest->transform(), [weak, moment, forLife](eng::GameObject* obj) {
-        auto self = weak.lock();
-        auto* renderer = obj ? obj->GetComponent<GuestEmojiRenderer>() : nullptr;
-        if (self) self->requested = false;
-        // An emoji for a guest whose visit is over goes at once.
-        if (!renderer || !self || !self->guest || self->guest->life() != forLife) {
-            if (obj) eng::Object::Destroy(obj);
-            return;
+        if (auto self = weak.lock()) {
+            self->requested = false;
+            self->Place(obj, moment, forLife);
+        } else {
+            ObjPoolMgr::Release(obj);
         }
-        renderer->transform().SetParent(&self->guest->transform(), false);
-        renderer->transform().SetLocalPosition({0, kLocalHeight, 0});
-        renderer->Init(moment, GuestEmojiTables::EmojiMomentToGuestEmoji(moment, RandomUtil::FlipCoin()),
-                       GuestEmojiTables::GetAutoDestroyMoment(moment));
-        self->guestEmojiRenderer = renderer;
     });
+}
+
+void GuestEmojiCtrl::Place(eng::GameObject* obj, GuestEmojiMoment moment, int forLife) {
+    auto* renderer = obj ? obj->GetComponent<GuestEmojiRenderer>() : nullptr;
+    // An emoji for a guest whose visit is over goes at once.
+    if (!renderer || !guest || guest->life() != forLife) {
+        ObjPoolMgr::Release(obj);
+        return;
+    }
+    renderer->transform().SetParent(&guest->transform(), false);
+    renderer->transform().SetLocalPosition({0, kLocalHeight, 0});
+    renderer->Init(moment, GuestEmojiTables::EmojiMomentToGuestEmoji(moment, RandomUtil::FlipCoin()),
+                   GuestEmojiTables::GetAutoDestroyMoment(moment));
+    guestEmojiRenderer = renderer;
+    shownShowing = renderer->Showing();
 }
 
 void GuestEmojiCtrl::Remove() {
     // The guest goes back to its pool: so does its emoji.
-    if (GuestEmojiRenderer* shown = guestEmojiRenderer.Get()) shown->Remove();
+    if (GuestEmojiRenderer* shown = Shown()) shown->Remove();
     guestEmojiRenderer = nullptr;
     guest = nullptr;
 }

@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 #include "game/guests/GuestEmojiMoment.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 class Guest;
@@ -28,8 +32,12 @@ private:
     int life = 0;
     std::vector<GuestEmojiMoment> willShowEmojiMoment;
     eng::Ref<GuestEmojiRenderer> guestEmojiRenderer;
+    // The renderer's showing number when it was placed over this guest.
+    unsigned shownShowing = 0;
     bool requested = false;
     void TryStartEmoji(GuestEmojiMoment moment);
+    // Puts the new emoji over the guest, or lets it go when the visit it was asked for is over.
+    void Place(eng::GameObject* obj, GuestEmojiMoment moment, int forLife);
 };
 
 }  // namespace game

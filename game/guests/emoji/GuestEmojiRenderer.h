@@ -14,6 +14,8 @@ namespace game {
 class GuestEmojiRenderer : public eng::Component {
 public:
     static constexpr float kAutoRemoveSeconds = 3;
+    // The pool the emojis come from when it was made before play; without one each is made from its template.
+    static constexpr const char* kPoolKey = "GuestEmojiRenderer.prefab";
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     GuestEmojiMoment emojiMoment = GuestEmojiMoment::None;
     GuestEmojiEnum emojiEnum = GuestEmojiEnum::None;
@@ -25,7 +27,11 @@ public:
     }
 
     void Init(GuestEmojiMoment moment, GuestEmojiEnum emoji, GuestEmojiMoment removeAt);
+    // Back to its pool (or destroyed when it was not pooled); nothing once removed.
     void Remove();
+    // Which showing this is: a new number at each Init, 0 once removed. A pooled emoji shown again for another
+    // guest has a new number, so whoever kept the old one knows it is no longer theirs.
+    unsigned Showing() const { return showing; }
     void OnMomentChange(GuestEmojiMoment moment) {
         if (moment == autoDestroyMoment) Remove();
     }
@@ -35,6 +41,8 @@ protected:
 
 private:
     bool counted = false;
+    unsigned showing = 0;
+    void Hide();
     eng::RoutineHandle autoRemove;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 namespace {
 using eng::Input;
@@ -39,6 +40,22 @@ TEST(Input, MouseIsTouchZeroWithPhasesAndDeltas) {
     EXPECT_TRUE(Input::GetMouseButtonUp());
     Input::Update();
     EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST(Input, APressOffTheScreenStartsNoTouchAndItsMovesAndReleaseAreDropped) {
+    const float w = static_cast<float>(eng::Screen::Width()), h = static_cast<float>(eng::Screen::Height());
+    for (eng::Vector2 off : {eng::Vector2{-70, 837}, eng::Vector2{w, 10}, eng::Vector2{10, -1}, eng::Vector2{10, h}}) {
+        Input::PressTouch(3, off);
+        Input::MoveTouch(3, {20, 20});
+        Input::ReleaseTouch(3, {20, 20});
+        Input::Update();
+        EXPECT_EQ(Input::TouchCount(), 0) << off.x << "," << off.y;
+    }
+    Input::InjectTap({0, 0});  // the screen's first pixel is on it
+    Input::Update();
+    EXPECT_EQ(Input::TouchCount(), 1);
+    Input::Update();
+    Input::Update();
 }
 
 float FingerDistance() { return eng::Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position); }

@@ -16,7 +16,13 @@ OrderSystemDataHandler& Orders() { return OrderSystemDataHandler::Instance(); }
 
 }  // namespace
 
+void OrderSystemWindow::Start() {
+    if (!inited_) Init();
+}
+
 void OrderSystemWindow::Init() {
+    if (inited_) return;
+    inited_ = true;
     if (itemMgr) itemMgr->Init(this);
     if (particularsMgr) particularsMgr->Init(this);
     for (const auto* button : {&maskBtn, &exitBtn})

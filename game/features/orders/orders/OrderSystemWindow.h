@@ -31,7 +31,10 @@ public:
         v("exitBtn", exitBtn);
     }
 
+    // Binds the board and fills it; once. A board opened without it (the main page's order button opens windows by
+    // key only) does it when it starts, so its exit and mask always close it.
     void Init();
+    void Start() override;
     // Rebuilds the board and selects the order (-1: the first claimable one, else a random one).
     void ExistOrNotExistOrder(int itemId);
     void OnExitWindow(bool isMove);
@@ -46,6 +49,8 @@ public:
 private:
     void SendCourier();
     void OnExitByMask() { OnExitWindow(true); }
+
+    bool inited_ = false;
 };
 
 }  // namespace game
