@@ -272,7 +272,7 @@ public:
 private:
     using Ctrl = GuestTutorialNewer1BehaviourCtrl;
     Guest* Live() const { return guest_ && guest_->life() == life_ ? guest_ : nullptr; }
-    void Do(void (Ctrl::*op)(Action), Action a) {
+    void Do(void (Ctrl::*op)(Ctrl::Action), Action a) {
         if (auto c = Live() ? ctrl_.lock() : nullptr) ((*c).*op)(std::move(a));
     }
 

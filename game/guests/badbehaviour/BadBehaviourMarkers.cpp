@@ -9,7 +9,7 @@
 namespace game {
 
 void BadBehaviourMarkers::Make(eng::Transform* parent, float barHeight, GuestBehaviorEnum kind, Guest* guest,
-                               std::function<void()> complete, Wanted stillWanted, Arrived arrived) {
+                               eng::SmallFunction<void()> complete, Wanted stillWanted, Arrived arrived) {
     GameSceneObjMgr* factory = GameSceneObjMgr::instance;
     if (!factory) {
         LogUtil::LogErr("bad behaviour: no scene factory for the marker, it completes at once");

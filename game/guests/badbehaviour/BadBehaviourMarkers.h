@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "game/core/config/GuestBehaviorEnum.h"
 
@@ -20,7 +21,7 @@ struct BadBehaviourMarkers {
     using Wanted = std::function<bool()>;
     using Arrived = std::function<void(BadBehaviourObj*)>;
     static void Make(eng::Transform* parent, float barHeight, GuestBehaviorEnum kind, Guest* guest,
-                     std::function<void()> complete, Wanted stillWanted, Arrived arrived = {});
+                     eng::SmallFunction<void()> complete, Wanted stillWanted, Arrived arrived = {});
 };
 
 }  // namespace game

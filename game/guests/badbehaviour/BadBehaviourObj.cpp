@@ -21,7 +21,7 @@ namespace game {
 
 void BadBehaviourObj::Init(eng::Vector3 clickMaskLocalPos, eng::Vector3 clickSize, eng::Vector3 progressBarLocalPos,
                            float duration, eng::Transform* parent, GuestBehaviorEnum kind,
-                           std::function<void()> completeCallback, Guest* guest) {
+                           eng::SmallFunction<void()> completeCallback, Guest* guest) {
     if (eng::BoxCollider2D* collider = body.Get()) collider->size = {clickSize.x, clickSize.y};
     transform().SetParent(parent, false);
     transform().SetLocalPosition(clickMaskLocalPos);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/data/RefField.h"
 #include "engine/core/Vector.h"
 #include "engine/input/BoxCollider2D.h"
@@ -41,7 +42,7 @@ public:
     }
 
     void Init(eng::Vector3 clickMaskLocalPos, eng::Vector3 clickSize, eng::Vector3 progressBarLocalPos, float duration,
-              eng::Transform* parent, GuestBehaviorEnum kind, std::function<void()> complete, Guest* bindingGuest);
+              eng::Transform* parent, GuestBehaviorEnum kind, eng::SmallFunction<void()> complete, Guest* bindingGuest);
     void OnClick() override;
     float GetProgress() const;
     bool HasClicked() const { return hasClickedAtLeastOnce; }
@@ -65,7 +66,7 @@ private:
     eng::Ref<Guest> bindingGuest;
     float totalDuration = 0;
     std::shared_ptr<eng::Tween> tweener;
-    std::function<void()> complete;
+    eng::SmallFunction<void()> complete;
     eng::Ref<ReducePraiseValueTextEffect> textEffect;
     bool hasClickedAtLeastOnce = false;
     bool doesClickUnderTheSpecifiedRate = false;

@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <memory>
+
+#include "engine/core/SmallFunction.h"
 
 #include "game/core/config/GuestBehaviorEnum.h"
 
@@ -14,7 +15,7 @@ class GuestBehaviourMainCtrl;
 // ended. A kept controller serves the pooled guest's later lives too: BeginLife makes it as it was when new.
 class GuestBehaviourCtrlBase : public std::enable_shared_from_this<GuestBehaviourCtrlBase> {
 public:
-    using Action = std::function<void()>;
+    using Action = eng::SmallFunction<void()>;
 
     GuestBehaviorEnum guestBehaviorType = GuestBehaviorEnum::None;
     bool isActive = false;

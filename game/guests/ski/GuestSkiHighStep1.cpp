@@ -52,9 +52,9 @@ void GuestSkiHighStep1::SwitchToSkiLow() {
 
 void GuestSkiHighStep1::LineUpMoveToPos(const PathData& path, std::function<void()>) {
     Guest* guest = GetGuest();
-    PathData walk = path;
-    walk.AddPointToFirst(guest->GetPosition());
-    guest->Move(walk);
+    _walk = path;
+    _walk.AddPointToFirst(guest->GetPosition());
+    guest->Move(_walk);
 }
 
 }  // namespace game

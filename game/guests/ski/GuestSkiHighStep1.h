@@ -13,6 +13,9 @@ public:
 private:
     void ArriveAtQueue();
     void SwitchToSkiLow();
+
+    // The queue walk, kept so its points' room is reused.
+    PathData _walk;
 };
 
 }  // namespace game

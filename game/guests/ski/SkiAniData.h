@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "engine/core/SmallFunction.h"
 
 #include "engine/core/Vector.h"
 #include "game/guests/ski/SkiAniEnum.h"
@@ -14,7 +15,7 @@ class Guest;
 struct SkiAniData {
     std::string aniName;
     eng::Vector3 startSkiPos;
-    std::function<void()> complete;
+    eng::SmallFunction<void()> complete;
     SkiType skiType = SkiType::High;
     SkiAniEnum skiAniEnum = SkiAniEnum::Null;
     bool isSkiFallDown = false;

@@ -1,13 +1,14 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "engine/core/SmallFunction.h"
 
 namespace game {
 
 // A stand until the player taps the guest: the animation and the tap's handler.
 struct GuestStandAndWaitForClickData {
     std::string anim;
-    std::function<void()> clickHandler;
+    eng::SmallFunction<void()> clickHandler;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ void GuestStateStandAndWaitForClick::EnterState(const void* obj) {
 }
 
 void GuestStateStandAndWaitForClick::OnClick() {
-    std::function<void()> handler = clickHandler;
+    eng::SmallFunction<void()> handler = clickHandler;
     if (handler) handler();
     FreeListener();
 }

@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Ref.h"
+#include "engine/core/SmallFunction.h"
 #include "game/guests/states/GuestStateMachineBase.h"
 
 namespace game {
@@ -11,7 +10,7 @@ class SceneObjClickListener;
 // Standing with an animation until the player taps the guest's tap area; the handler decides what follows.
 class GuestStateStandAndWaitForClick : public GuestStateMachineBase {
 public:
-    std::function<void()> clickHandler;
+    eng::SmallFunction<void()> clickHandler;
 
     explicit GuestStateStandAndWaitForClick(Guest* guest) : GuestStateMachineBase(guest) {}
     void EnterState(const void* obj) override;

@@ -13,9 +13,9 @@ void CommonObjLineUpMgr::Init(std::vector<eng::Vector3> pos, std::string tag) {
     LineUpObjList.clear();
 }
 
-PathData CommonObjLineUpMgr::SlotPath(std::vector<eng::Vector3> points) const {
-    PathData path;
-    path.pointList = std::move(points);
+PathData CommonObjLineUpMgr::TakeKeptPath() {
+    // The kept path is taken while in use: a line changed again from inside a walk works on a path of its own.
+    PathData path = std::move(_keptPath);
     path.tag = behaviourTag;
     return path;
 }
@@ -23,19 +23,20 @@ PathData CommonObjLineUpMgr::SlotPath(std::vector<eng::Vector3> points) const {
 bool CommonObjLineUpMgr::TryReceivePeople(ILineUp* lineUpPeople) {
     if (!lineUpPeople || IsFull()) return false;
     const size_t slot = LineUpObjList.size();
-    std::vector<eng::Vector3> points(lineUpPosReverse.begin(),
-                                     lineUpPosReverse.begin() + static_cast<long>(lineUpPos.size() - slot));
+    PathData path = TakeKeptPath();
+    path.pointList.assign(lineUpPosReverse.begin(),
+                          lineUpPosReverse.begin() + static_cast<long>(lineUpPos.size() - slot));
     LineUpObjList.push_back(lineUpPeople);
-    lineUpPeople->LineUpMoveToPos(SlotPath(std::move(points)), nullptr);
+    lineUpPeople->LineUpMoveToPos(path, nullptr);
+    _keptPath = std::move(path);
     return true;
 }
 
 void CommonObjLineUpMgr::MoveUp(size_t from) {
-    // The kept lists are taken while in use: a line moved up again from inside a walk works on lists of its own.
+    // The kept list is taken while in use: a line moved up again from inside a walk works on a list of its own.
     std::vector<ILineUp*> walkers = std::move(_keptWalkers);
     walkers.assign(LineUpObjList.begin(), LineUpObjList.end());
-    PathData path = std::move(_keptPath);
-    path.tag = behaviourTag;
+    PathData path = TakeKeptPath();
     for (size_t i = from; i < walkers.size(); ++i) {
         path.pointList.assign({lineUpPos[i + 1], lineUpPos[i]});
         walkers[i]->LineUpMoveToPos(path, nullptr);

@@ -45,7 +45,7 @@ public:
 private:
     // Everybody from index `from` on walks from the slot behind its own (through it, for a two-slot move) to it.
     void MoveUp(size_t from);
-    PathData SlotPath(std::vector<eng::Vector3> points) const;
+    PathData TakeKeptPath();
 
     // Reused by every move up (guests move up a line all the time).
     std::vector<ILineUp*> _keptWalkers;

@@ -20,13 +20,14 @@ void FoodZoneStep3::MoveToTableAndSit() {
     }
     FoodZoneMgr* zone = FoodZoneMgr::instance;
     table = zone ? zone->GetRandomFreeTable() : nullptr;
-    std::unique_ptr<std::vector<FoodZoneChair*>> free = table ? table->GetFree() : nullptr;
-    if (!free || free->empty()) {
+    _freeChairs.clear();
+    if (table) table->CollectFree(_freeChairs);
+    if (_freeChairs.empty()) {
         LogUtil::Log("无桌子可用");
         _behaviourCtrl->Complete();
         return;
     }
-    _chair = (*free)[static_cast<size_t>(RandomUtil::GetRandomIndexInList(*free))];
+    _chair = _freeChairs[static_cast<size_t>(RandomUtil::GetRandomIndexInList(_freeChairs))];
     _behaviourCtrl->WalkToNode(zone, _chair->chairPosPoint.Get(), [this] { OnArrive(); });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "game/guests/leisure/food/GuestFoodZoneStepBase.h"
 
 namespace game {
@@ -18,6 +20,8 @@ public:
 
 private:
     FoodZoneChair* _chair = nullptr;
+    // Kept between picks so choosing a chair does not allocate.
+    std::vector<FoodZoneChair*> _freeChairs;
     void MoveToTableAndSit();
     void OnArrive();
 

@@ -39,9 +39,16 @@ void FoodZoneTable::ReadDuration() {
 std::unique_ptr<std::vector<FoodZoneChair*>> FoodZoneTable::GetFree() const {
     if (!isUnlocked) return nullptr;
     auto free = std::make_unique<std::vector<FoodZoneChair*>>();
-    for (const auto& chair : chairs)
-        if (chair->IsFree()) free->push_back(chair.get());
+    CollectFree(*free);
     return free;
+}
+
+bool FoodZoneTable::CollectFree(std::vector<FoodZoneChair*>& out) const {
+    out.clear();
+    if (!isUnlocked) return false;
+    for (const auto& chair : chairs)
+        if (chair->IsFree()) out.push_back(chair.get());
+    return true;
 }
 
 FoodZoneChair* FoodZoneTable::GetFreeChair() const {

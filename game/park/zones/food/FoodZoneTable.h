@@ -32,6 +32,8 @@ public:
     void InitTable();
     // The free chairs in order; null while the table is locked.
     std::unique_ptr<std::vector<FoodZoneChair*>> GetFree() const;
+    // The free chairs in order into `out` (cleared first, its room kept); false while the table is locked.
+    bool CollectFree(std::vector<FoodZoneChair*>& out) const;
     FoodZoneChair* GetFreeChair() const;
     float GetSitDuration() const { return duration; }
     // Null without a chair or when the chair is no longer free.
