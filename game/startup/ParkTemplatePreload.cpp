@@ -41,6 +41,9 @@ constexpr WarmPool kWarmPools[] = {
     {EffectKeyEnum::zoneUnlock, 2},
     {EffectKeyEnum::deviceUpgrade, 2},
     {EffectKeyEnum::AirplaneGetCoinEffect, 2},
+    {EffectKeyEnum::unlockDeviceDropEffect, 4},
+    {EffectKeyEnum::reducePraiseValueTextEffect, 4},
+    {EffectKeyEnum::skiFallSnow, 2},
 };
 
 struct WarmTemplate {
