@@ -13,6 +13,7 @@
 #include "game/core/config/GizmosPrefabPathEnum.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/effects/EffectKeyEnum.h"
+#include "game/guests/bubbles/GuestBubbleView.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/emoji/GuestEmojiRenderer.h"
 
@@ -52,10 +53,11 @@ struct WarmTemplate {
 };
 
 // Objects over guests' heads that come and go all through play, pooled under their template's address: as many as
-// may show at once (the emoji limit; the word bubbles a full park had out at once, with room).
+// may show at once (the emoji limit; the word and reward bubbles a full park had out at once, with room).
 constexpr WarmTemplate kPooledTemplates[] = {
     {GuestEmojiRenderer::kPoolKey, GameConfig::maxEmojiNum},
     {GuestBubbleWordView::kPoolKey, 8},
+    {GuestBubbleView::kPoolKey, 4},
 };
 
 // The park's own templates outside the effects: event props and the gizmos over guests and buildings.
