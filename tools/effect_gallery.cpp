@@ -148,7 +148,7 @@ std::vector<Shot> Shots() {
                                  "gallery", [](game::ReducePraiseValueTextEffect* t) { t->PlayOnceTextEffect(2.5f); }));
          }},
         {"PlayShowTextEffect", 0.4f,
-         [](auto& e) { e.PlayShowTextEffect(V{0, 0, 0}, "\xe9\x98\xb6\xe6\xae\xb5\xe6\x8f\x90\xe5\x8d\x87", true); }},
+         [](auto& e) { e.PlayShowTextEffect(V{0, 0, 0}, game::LocalizationMgr::GetText("UI_PraiseBar_StageUp"), true); }},
         {"PlayGetPublicityAndAirplaneEffect", 0.5f,
          [](auto& e) { e.PlayGetPublicityAndAirplaneEffect(V{-200, -300, 0}, V{2, 5, 0}, {}); }},
         {"PlayHotSellOverlays", 1.0f,

@@ -11,8 +11,8 @@ namespace eng {
 // Emits and moves simple coloured particles each Update by the scaled frame time, and draws them (fading out over
 // their lifetime) in the draw list by its own sorting layer and order. Plays when enabled if set to play on
 // activation; deactivated, it stops and its particles go (the room they took is kept for the next play, so a
-// pooled effect shown again starts afresh without allocating). Sizes and speeds follow the object's scale: in local space through the transform, in world or
-// custom space by its scale relative to that space at emission.
+// pooled effect shown again starts afresh without allocating). Sizes and speeds follow the object's scale: in
+// local space through the transform, in world or custom space by its scale relative to that space at emission.
 class ParticleSystem : public Renderer {
 public:
     ParticleSettings settings;

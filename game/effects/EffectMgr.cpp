@@ -547,7 +547,7 @@ void EffectMgr::PlayHotSellCoinTextEffect(eng::Vector3 pos) {
 // ---- bidding ----
 
 void EffectMgr::PlayBiddingWaiterLightEffect(eng::Vector3 pos, eng::Delegate<BiddingWaiterLight*> cb) {
-    Fetch<BiddingWaiterLight>(EffectKeyEnum::biddingWaiterLightEffect, false, &transform(),
+    Fetch<BiddingWaiterLight>(EffectKeyEnum::biddingWaiterLightEffect, true, &transform(),
                               [pos, cb](BiddingWaiterLight& light) {
                                   light.PlayEffect();
                                   light.transform().SetPosition(pos);

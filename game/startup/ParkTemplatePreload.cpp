@@ -45,6 +45,7 @@ constexpr WarmPool kWarmPools[] = {
     {EffectKeyEnum::unlockDeviceDropEffect, 4},
     {EffectKeyEnum::reducePraiseValueTextEffect, 4},
     {EffectKeyEnum::skiFallSnow, 2},
+    {EffectKeyEnum::biddingWaiterLightEffect, 1},
 };
 
 struct WarmTemplate {
