@@ -40,6 +40,7 @@ void SnowSculptureZoneMgr::Init() {
     if (!ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::SnowSculptureZone)) LoadNotUnlockZone();
     if (auto* room = controlRoomBuilding.Get()) room->Init();
     _queue = std::make_shared<SnowSculptureZoneQueue>();
+    _queue->_owner = eng::Ref<SnowSculptureZoneMgr>(this);
     _queue->Init(queuePointContainer.Get(), GameConfig::snowSculptureLineDuration, internalEnterPoint.Get());
     UpdateShowSculptures();
     EventMgr::Instance().getSnowSculpture.AddListener(
