@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/ui/upgrade/BottomButtonBar.h"
@@ -22,7 +23,8 @@ protected:
 };
 
 // The failed open neither leaves the button dead (its request still counted as loading) nor holds the page: once
-// the template is back, the next tap of the same button opens the window.
+// the template is back, the next tap of the same button opens the window. (A template once loaded stays cached, so
+// the failure is played once.)
 TEST_F(WindowThatNeverOpensTest, TheUpgradeButtonWorksAgainAfterItsWindowFailedToOpen) {
     std::optional<tutorial_test::MissingAssets> missing;
     missing.emplace(std::vector<std::string>{"WindowPrefab/UpgradeWindow.prefab"});
@@ -34,7 +36,13 @@ TEST_F(WindowThatNeverOpensTest, TheUpgradeButtonWorksAgainAfterItsWindowFailedT
     missing.reset();
     ASSERT_TRUE(TapUpgradeButton());
     Seconds(1);
-    EXPECT_NE(Window<game::UpgradeWindow>(), nullptr) << "the second tap opens the window";
+    ASSERT_NE(Window<game::UpgradeWindow>(), nullptr) << "the second tap opens the window";
+    eng::Graphics::SetHoldFrames(false);
+    for (const auto& [language, name] : {std::pair{game::LanguageEnum::cn, "cn"}, std::pair{game::LanguageEnum::en, "en"}}) {
+        SetLanguage(language);
+        Frame();
+        Shot(std::string("upgrade-after-failed-open-") + name);
+    }
 }
 
 }  // namespace
