@@ -10,6 +10,8 @@ void ShowTextEffect::PlayEffect(eng::Vector3 pos, const std::string& content, bo
     BeginPlay();
     transform().SetPosition(pos);
     if (isInUi) transform().SetLocalScale(eng::Vector3::one() * 100);
+    // A text over the interface draws above the interface's panels (the praise bar's among them).
+    SetSortingLayer(isInUi ? "UIEffect" : "GameSceneTop");
     if (Require(static_cast<bool>(text), "text")) text->text = content;
     RiseAndGiveBack(pos, complete);
 }

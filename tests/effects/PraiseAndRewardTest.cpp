@@ -10,6 +10,7 @@
 #include "game/effects/FlyHuntGameGainEffect.h"
 #include "game/effects/GetPraiseStarEffect2.h"
 #include "game/effects/ReducePraiseValueTextEffect.h"
+#include "game/effects/ShowTextEffect.h"
 
 namespace effecttest {
 namespace {
@@ -41,6 +42,23 @@ TEST_F(PraiseAndRewardTest, RingStarsSitAboveTheirPointAndPlayTheirCount) {
         Run(2);
         EXPECT_EQ(done, 1);
         EXPECT_TRUE(Named(ring->transform(), EffectKeyEnum::buildingFiveStarEffect).empty());
+    }
+}
+
+// The praise bar's stage text rises over the bar's own panel; the same pooled text shown in the park again draws
+// among the park's objects.
+TEST_F(PraiseAndRewardTest, AStageTextOverTheInterfaceDrawsAboveItAndInTheParkAmongTheParksObjects) {
+    const std::pair<bool, const char*> cases[] = {{true, "UIEffect"}, {false, "GameSceneTop"}, {true, "UIEffect"}};
+    for (auto [inUi, layer] : cases) {
+        effects->PlayShowTextEffect({0, 0, 0}, "Praise up!", inUi);
+        Frames(1);
+        auto shown = Named(inUi ? windowObj->transform() : effects->transform(), EffectKeyEnum::showTextEffect);
+        ASSERT_EQ(shown.size(), 1u) << (inUi ? "over the interface" : "in the park");
+        auto* effect = shown[0]->GetComponent<game::ShowTextEffect>();
+        ASSERT_TRUE(effect && effect->text);
+        EXPECT_EQ(effect->text->sortingLayerName, layer);
+        EXPECT_EQ(effect->text->text, "Praise up!");
+        Run(2);
     }
 }
 
