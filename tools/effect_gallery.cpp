@@ -17,6 +17,7 @@
 #include "engine/core/Registry.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneFile.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,6 +35,7 @@
 #include "game/startup/GameTypes.h"
 #include "game/startup/ParkEffectSeam.h"
 #include "game/state/handlers/TutorialDataHandler.h"
+#include "game/ui/PraiseAndProfitStateMgr.h"
 
 namespace {
 
@@ -102,6 +104,19 @@ eng::Transform* TopOfPage() {
     return bar ? &bar->transform() : game::EffectSeams::MainPage().Root();
 }
 
+// The middle of what the camera shows.
+eng::Vector3 OnScreen() {
+    eng::Camera* camera = eng::Camera::main();
+    const eng::Vector3 at = camera ? camera->transform().position() : eng::Vector3{};
+    return {at.x, at.y, 0};
+}
+
+// Where the praise bar shows its stage texts.
+eng::Vector3 PraiseBar() {
+    game::PraiseAndProfitStateMgr* bar = game::PraiseAndProfitStateMgr::instance;
+    return bar ? bar->transform().position() : eng::Vector3{};
+}
+
 std::vector<Shot> Shots() {
     game::EffectSeams::WirePark(std::make_shared<GalleryPark>());
     using V = eng::Vector3;
@@ -144,11 +159,11 @@ std::vector<Shot> Shots() {
         {"PlayReducePraiseValueTextEffect", 0.5f,
          [](auto& e) {
              e.PlayReducePraiseValueTextEffect(
-                 V{0, 1, 0}, eng::Delegate<game::ReducePraiseValueTextEffect*>::Static(
+                 OnScreen(), eng::Delegate<game::ReducePraiseValueTextEffect*>::Static(
                                  "gallery", [](game::ReducePraiseValueTextEffect* t) { t->PlayOnceTextEffect(2.5f); }));
          }},
         {"PlayShowTextEffect", 0.4f,
-         [](auto& e) { e.PlayShowTextEffect(V{0, 0, 0}, "\xe9\x98\xb6\xe6\xae\xb5\xe6\x8f\x90\xe5\x8d\x87", true); }},
+         [](auto& e) { e.PlayShowTextEffect(PraiseBar(), game::LocalizationMgr::GetText("UI_PraiseBar_StageUp"), true); }},
         {"PlayGetPublicityAndAirplaneEffect", 0.5f,
          [](auto& e) { e.PlayGetPublicityAndAirplaneEffect(V{-200, -300, 0}, V{2, 5, 0}, {}); }},
         {"PlayHotSellOverlays", 1.0f,

@@ -30,6 +30,8 @@ void ParticleSystem::OnEnable() {
     if (settings.playOnAwake) Play();
 }
 
+void ParticleSystem::OnDisable() { simulation_.Stop(true); }
+
 const Transform* ParticleSystem::SpaceTransform() const {
     switch (settings.simulationSpace) {
         case ParticleSimulationSpace::Local:

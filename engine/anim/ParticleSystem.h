@@ -10,8 +10,9 @@ namespace eng {
 
 // Emits and moves simple coloured particles each Update by the scaled frame time, and draws them (fading out over
 // their lifetime) in the draw list by its own sorting layer and order. Plays when enabled if set to play on
-// activation. Sizes and speeds follow the object's scale: in local space through the transform, in world or
-// custom space by its scale relative to that space at emission.
+// activation; deactivated, it stops and its particles go (the room they took is kept for the next play, so a
+// pooled effect shown again starts afresh without allocating). Sizes and speeds follow the object's scale: in
+// local space through the transform, in world or custom space by its scale relative to that space at emission.
 class ParticleSystem : public Renderer {
 public:
     ParticleSettings settings;
@@ -40,6 +41,7 @@ public:
     float WorldSize(const Particle& particle) const;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Draw(RenderContext& context) const override;
 

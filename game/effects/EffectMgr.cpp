@@ -1,9 +1,11 @@
 #include "game/effects/EffectMgr.h"
 
 #include <algorithm>
+#include <memory_resource>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/SmallBlockPool.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/assets/GameAssetsMgr.h"
 #include "game/core/assets/ObjPoolMgr.h"
@@ -334,13 +336,13 @@ void EffectMgr::PlayDeviceUpgradeTransformEffect(eng::SpriteRenderer* beChangedR
 void EffectMgr::PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs,
                                            eng::Vector3 smokePosition, EffectCallback complete, bool isPlayCloud,
                                            int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) {
-    std::vector<eng::Ref<eng::GameObject>> refs(unlockedDeviceObjs.begin(), unlockedDeviceObjs.end());
-    Fetch<UnlockDeviceDropEffect>(EffectKeyEnum::unlockDeviceDropEffect, false, &transform(),
-                                  [=](UnlockDeviceDropEffect& effect) {
-                                      std::vector<eng::GameObject*> objs;
-                                      for (const auto& ref : refs)
-                                          if (ref) objs.push_back(ref.Get());
-                                      effect.PlayEffect(objs, smokePosition, complete, isPlayCloud, smokeTopMoreOffset,
+    // Every ski-ring ride ends with a drop: the list lives in the small-block pool and is moved, never copied.
+    std::pmr::vector<eng::Ref<eng::GameObject>> refs(unlockedDeviceObjs.begin(), unlockedDeviceObjs.end(),
+                                                     eng::SmallBlockPool::Resource());
+    Fetch<UnlockDeviceDropEffect>(EffectKeyEnum::unlockDeviceDropEffect, true, &transform(),
+                                  [refs = std::move(refs), smokePosition, complete, isPlayCloud, smokeTopMoreOffset,
+                                   smokeBottomMoreOffset, smokeScale](UnlockDeviceDropEffect& effect) {
+                                      effect.PlayEffect(refs, smokePosition, complete, isPlayCloud, smokeTopMoreOffset,
                                                         smokeBottomMoreOffset, smokeScale);
                                   });
 }
@@ -407,7 +409,7 @@ void EffectMgr::PlayGetPraiseStarEffect2(eng::Vector3 startPos, eng::Vector3 end
 
 void EffectMgr::PlayReducePraiseValueTextEffect(eng::Vector3 pos, eng::Delegate<ReducePraiseValueTextEffect*> cb) {
     eng::Transform* parent = transform().parent() ? transform().parent() : &transform();
-    Fetch<ReducePraiseValueTextEffect>(EffectKeyEnum::reducePraiseValueTextEffect, false, parent,
+    Fetch<ReducePraiseValueTextEffect>(EffectKeyEnum::reducePraiseValueTextEffect, true, parent,
                                        [pos, cb](ReducePraiseValueTextEffect& effect) {
                                            effect.Init(pos);
                                            HandOver(cb, effect, [](ReducePraiseValueTextEffect& e) { e.Complete(); });
@@ -430,21 +432,25 @@ void EffectMgr::PlayGetPublicityAndAirplaneEffect(eng::Vector3 startPoint, eng::
 // ---- scenery ----
 
 void EffectMgr::CreateBirdEffect(eng::Vector3 pos, eng::Transform* parent, BirdHandOver complete, bool isTree) {
-    eng::Ref<eng::Transform> parentRef(parent);
-    Fetch<EffectBase>(EffectKeyEnum::birdEffect, true, parent, [this, pos, parentRef, complete, isTree](EffectBase& bird) {
+    Fetch<EffectBase>(EffectKeyEnum::birdEffect, true, parent,
+                      [this, pos, complete = std::move(complete), isTree](EffectBase& bird) mutable {
         bird.PlayEffect(bird.transform().position(), "", {});
         bird.transform().SetLocalPosition(pos);
         auto* skeleton = bird.gameObject().GetComponentInChildren<eng::SkeletonAnimation>(true);
-        if (!complete.IsAlive() || !skeleton) {
+        if (!complete || !skeleton) {
             if (!skeleton) LogUtil::LogErr("Effect template " + std::string(EffectKeyEnum::birdEffect) + " lacks its skeleton");
             return bird.GiveBack();
         }
+        // The snow falls where the bird sits, under the bird's parent: two references, small enough to be held
+        // inside the callable.
         std::function<void()> followUp = [] {};
         if (isTree)
-            followUp = [self = eng::Ref<EffectMgr>(this), pos, parentRef] {
-                if (self && parentRef) self->PlayTreeSnowEffect(pos, parentRef.Get(), {});
+            followUp = [self = eng::Ref<EffectMgr>(this), sitter = eng::Ref<EffectBase>(&bird)] {
+                EffectBase* b = sitter.Get();
+                eng::Transform* tree = b ? b->transform().parent() : nullptr;
+                if (self && tree) self->PlayTreeSnowEffect(b->transform().localPosition(), tree, {});
             };
-        complete.Invoke(skeleton, followUp);
+        complete(skeleton, std::move(followUp));
     });
 }
 
@@ -486,7 +492,7 @@ void EffectMgr::GetSkiVfx(eng::Transform* playerTran) {
 
 void EffectMgr::GetFallDownSnowVfx(eng::Transform* playerTran) {
     eng::Ref<eng::Transform> player(playerTran);
-    Fetch<SkiFallSnowEffect>(EffectKeyEnum::skiFallSnow, false, playerTran,
+    Fetch<SkiFallSnowEffect>(EffectKeyEnum::skiFallSnow, true, playerTran,
                              [player](SkiFallSnowEffect& fall) { fall.PlayAnim(player.Get()); });
 }
 
@@ -541,7 +547,7 @@ void EffectMgr::PlayHotSellCoinTextEffect(eng::Vector3 pos) {
 // ---- bidding ----
 
 void EffectMgr::PlayBiddingWaiterLightEffect(eng::Vector3 pos, eng::Delegate<BiddingWaiterLight*> cb) {
-    Fetch<BiddingWaiterLight>(EffectKeyEnum::biddingWaiterLightEffect, false, &transform(),
+    Fetch<BiddingWaiterLight>(EffectKeyEnum::biddingWaiterLightEffect, true, &transform(),
                               [pos, cb](BiddingWaiterLight& light) {
                                   light.PlayEffect();
                                   light.transform().SetPosition(pos);

@@ -84,7 +84,8 @@ public:
     void PlayGetPublicityAndAirplaneEffect(eng::Vector3 startPoint, eng::Vector3 endPoint, EffectCallback complete);
 
     // Scenery. The bird is handed over with a follow-up to run when the caller is done with it.
-    using BirdHandOver = eng::Delegate<eng::SkeletonAnimation*, std::function<void()>>;
+    // A bird flies every few seconds: the hand-over and the follow-up it is given fit without heap blocks.
+    using BirdHandOver = eng::SmallFunction<void(eng::SkeletonAnimation*, std::function<void()>)>;
     void CreateBirdEffect(eng::Vector3 pos, eng::Transform* parent, BirdHandOver complete, bool isTree);
     void PlayTreeSnowEffect(eng::Vector3 pos, eng::Transform* parent, EffectCallback complete);
     void PlayFishJump(eng::Vector2 pos, eng::Transform* parent, int jumpDir, EffectCallback complete);

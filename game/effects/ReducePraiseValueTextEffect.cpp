@@ -11,19 +11,38 @@
 
 namespace game {
 
+void ReducePraiseValueTextEffect::Awake() {
+    templateScale_ = transform().localScale();
+    if (auto* canvas = GetComponent<eng::Canvas>()) {
+        sortingLayer_ = canvas->sortingLayerName;
+        sortingOrder_ = canvas->sortingOrder;
+    }
+    if (!textTemplate) return;
+    for (int i = 0; i < kWarmTexts; ++i)
+        if (eng::GameObject* copy = MakeCopy()) copy->SetActive(false);
+}
+
 void ReducePraiseValueTextEffect::Init(eng::Vector3 pos) {
     BeginPlay();
+    transform().SetLocalScale(templateScale_);
     transform().SetPosition(pos);
+    if (auto* canvas = GetComponent<eng::Canvas>()) {
+        canvas->sortingLayerName = sortingLayer_;
+        canvas->sortingOrder = sortingOrder_;
+    }
+}
+
+eng::GameObject* ReducePraiseValueTextEffect::MakeCopy() {
+    eng::GameObject* copy = eng::TemplateInstantiator::Instantiate(*textTemplate, &transform());
+    if (copy) texts_.emplace_back(copy);
+    return copy;
 }
 
 eng::GameObject* ReducePraiseValueTextEffect::CreateOneText(eng::Vector3 localPos, float value) {
     if (!Require(static_cast<bool>(textTemplate), "textTemplate")) return nullptr;
     eng::GameObject* copy = HiddenText();
-    if (!copy) {
-        copy = eng::TemplateInstantiator::Instantiate(*textTemplate, &transform());
-        if (!copy) return nullptr;
-        texts_.emplace_back(copy);
-    }
+    if (!copy) copy = MakeCopy();
+    if (!copy) return nullptr;
     eng::GameObject* numObj = EffectParts::FindChild(*copy, "NumText");
     eng::Text* num = numObj ? numObj->GetComponent<eng::Text>() : nullptr;
     // The number goes into the template's text: a copy shown before holds its last number.
@@ -46,6 +65,7 @@ eng::GameObject* ReducePraiseValueTextEffect::HiddenText() const {
 }
 
 void ReducePraiseValueTextEffect::PlayOnceTextEffect(float value) {
+    if (!isPlaying()) return;
     eng::GameObject* copy = CreateOneText({}, value);
     if (!copy) return;
     Own(eng::Tweens::MoveLocal(copy->transform(), {0, 100, 0}, 1), copy->transform())
@@ -71,6 +91,11 @@ void ReducePraiseValueTextEffect::ResumeTextEffectForTutorial() {
     if (textForTutorial) textForTutorial->SetActive(false);
 }
 
-void ReducePraiseValueTextEffect::Complete() { DestroySelf(); }
+void ReducePraiseValueTextEffect::Complete() {
+    for (const auto& text : texts_)
+        if (text) text->SetActive(false);
+    textForTutorial = nullptr;
+    GiveBack();
+}
 
 }  // namespace game

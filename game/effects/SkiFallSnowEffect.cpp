@@ -13,6 +13,10 @@ void SkiFallSnowEffect::PlayAnim(eng::Transform* player) {
     transform().SetPosition(player->position());
 }
 
-void SkiFallSnowEffect::DestroyEffect() { DestroySelf(); }
+void SkiFallSnowEffect::DestroyEffect() {
+    if (!isPlaying()) return;
+    playerTran = nullptr;
+    GiveBack();
+}
 
 }  // namespace game

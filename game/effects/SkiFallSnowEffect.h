@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The puff of snow of a skier's fall, from the fall to the end of the run.
+// The puff of snow of a skier's fall, from the fall to the end of the run; pooled, given back at the run's end.
 class SkiFallSnowEffect : public EffectComponent {
 public:
     eng::Ref<eng::Transform> playerTran;

@@ -13,18 +13,17 @@ constexpr float kCloudOrderGap = 5;
 
 }  // namespace
 
-void UnlockDeviceDropEffect::PlayEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs,
+void UnlockDeviceDropEffect::PlayEffect(std::span<const eng::Ref<eng::GameObject>> unlockedDeviceObjs,
                                         eng::Vector3 smokePosition, EffectCallback complete, bool isPlayCloud,
                                         int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) {
     BeginPlay();
     _objs.clear();
-    for (eng::GameObject* obj : unlockedDeviceObjs)
-        if (obj) _objs.emplace_back(obj);
+    for (const eng::Ref<eng::GameObject>& obj : unlockedDeviceObjs)
+        if (obj) _objs.push_back(obj);
     bool firstHasSprite = !_objs.empty() && _objs.front()->GetComponent<eng::SpriteRenderer>();
     if (!Require(firstHasSprite, "an object to drop (the list is empty or its first object has no sprite)") ||
         !Require(cloudTop && cloudBottom, "cloudTop or cloudBottom")) {
-        complete.Invoke();
-        DestroySelf();
+        EndAtOnce(complete);
         return;
     }
     PlaceClouds(smokePosition, isPlayCloud, smokeTopMoreOffset, smokeBottomMoreOffset, smokeScale);
@@ -36,24 +35,21 @@ void UnlockDeviceDropEffect::PlaceClouds(eng::Vector3 smokePosition, bool isPlay
     cloudTop->gameObject().SetActive(isPlayCloud);
     cloudBottom->gameObject().SetActive(isPlayCloud);
     transform().SetPosition(smokePosition);
-    cloudTop->transform().SetLocalScale(cloudTop->transform().localScale() * scale);
-    cloudBottom->transform().SetLocalScale(cloudBottom->transform().localScale() * scale);
+    if (!cloudTopScale_) cloudTopScale_ = cloudTop->transform().localScale();
+    if (!cloudBottomScale_) cloudBottomScale_ = cloudBottom->transform().localScale();
+    cloudTop->transform().SetLocalScale(*cloudTopScale_ * scale);
+    cloudBottom->transform().SetLocalScale(*cloudBottomScale_ * scale);
     const auto* first = _objs.front()->GetComponent<eng::SpriteRenderer>();
     cloudTop->sortingLayerName = cloudBottom->sortingLayerName = first->sortingLayerName;
     cloudTop->sortingOrder = first->sortingOrder + topOffset + static_cast<int>(kCloudOrderGap);
     cloudBottom->sortingOrder = first->sortingOrder - bottomOffset - static_cast<int>(kCloudOrderGap);
 }
 
-std::vector<eng::GameObject*> UnlockDeviceDropEffect::Objects() const {
-    std::vector<eng::GameObject*> out;
-    for (const auto& obj : _objs)
-        if (obj) out.push_back(obj.Get());
-    return out;
-}
-
 void UnlockDeviceDropEffect::Drop(EffectCallback complete) {
     _tweeners1.clear();
-    for (eng::GameObject* obj : Objects()) {
+    for (const eng::Ref<eng::GameObject>& ref : _objs) {
+        eng::GameObject* obj = ref.Get();
+        if (!obj) continue;
         eng::Transform& t = obj->transform();
         eng::Vector3 home = t.localPosition();
         obj->SetActive(true);
@@ -74,10 +70,12 @@ void UnlockDeviceDropEffect::Drop(EffectCallback complete) {
 void UnlockDeviceDropEffect::Squash(EffectCallback complete) {
     _scaleY.clear();
     _tweeners2.clear();
-    for (eng::GameObject* obj : Objects()) {
+    for (const eng::Ref<eng::GameObject>& ref : _objs) {
+        eng::GameObject* obj = ref.Get();
+        _scaleY.push_back(obj ? obj->transform().localScale().y : 0);
+        if (!obj) continue;
         eng::Transform& t = obj->transform();
         eng::Vector3 scale = t.localScale();
-        _scaleY.push_back(scale.y);
         _tweeners2.push_back(Own(eng::Tweens::Scale(t, {scale.x, scale.y * kSquash, scale.z}, kSquashTime), t));
         _tweeners2.back()->SetEase(eng::Ease::OutQuad);
     }
@@ -87,9 +85,10 @@ void UnlockDeviceDropEffect::Squash(EffectCallback complete) {
 
 void UnlockDeviceDropEffect::Stretch(EffectCallback complete) {
     _tweeners3.clear();
-    std::vector<eng::GameObject*> objs = Objects();
-    for (size_t i = 0; i < objs.size() && i < _scaleY.size(); ++i) {
-        eng::Transform& t = objs[i]->transform();
+    for (size_t i = 0; i < _objs.size() && i < _scaleY.size(); ++i) {
+        eng::GameObject* obj = _objs[i].Get();
+        if (!obj) continue;
+        eng::Transform& t = obj->transform();
         eng::Vector3 scale = t.localScale();
         _tweeners3.push_back(Own(eng::Tweens::Scale(t, {scale.x, _scaleY[i], scale.z}, kSquashTime), t));
         _tweeners3.back()->SetEase(eng::Ease::InOutQuad);
@@ -97,7 +96,7 @@ void UnlockDeviceDropEffect::Stretch(EffectCallback complete) {
     auto finish = [this, complete] {
         Delay(1, [this, complete] {
             complete.Invoke();
-            DestroySelf();
+            GiveBack();
         });
     };
     if (_tweeners3.empty()) return finish();

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -10,7 +12,8 @@
 namespace game {
 
 // Unlocked devices dropping into place: each listed picture falls one unit while fading in, squashes, stretches
-// back, with a puff of cloud in front of and behind them; destroys itself 1 s after the stretch.
+// back, with a puff of cloud in front of and behind them; goes back to its pool 1 s after the stretch. A reused
+// instance starts from its template's cloud sizes and keeps the room of its lists.
 class UnlockDeviceDropEffect : public EffectComponent {
 public:
     eng::Ref<eng::ParticleSystem> cloudTop;
@@ -22,7 +25,7 @@ public:
         v("cloudBottom", cloudBottom);
     }
 
-    void PlayEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs, eng::Vector3 smokePosition,
+    void PlayEffect(std::span<const eng::Ref<eng::GameObject>> unlockedDeviceObjs, eng::Vector3 smokePosition,
                     EffectCallback complete, bool isPlayCloud, int smokeTopMoreOffset, int smokeBottomMoreOffset,
                     float smokeScale);
 
@@ -33,11 +36,13 @@ private:
     void Drop(EffectCallback complete);
     void Squash(EffectCallback complete);
     void Stretch(EffectCallback complete);
-    // The objects that still exist.
-    std::vector<eng::GameObject*> Objects() const;
 
     std::vector<eng::Ref<eng::GameObject>> _objs;
+    // Each object's height scale before the squash, by its place in _objs.
     std::vector<float> _scaleY;
+    // The clouds' sizes in the template, taken at the first play.
+    std::optional<eng::Vector3> cloudTopScale_;
+    std::optional<eng::Vector3> cloudBottomScale_;
     Tweens _tweeners1;
     Tweens _tweeners2;
     Tweens _tweeners3;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/effects/BiddingWaiterLight.h"
 #include "game/effects/EffectMgr.h"
 #include "game/features/events/GuestBubbleMgr.h"
@@ -134,14 +135,20 @@ void BubbleEventsWiring::GenOneCommonGuestBubble(ViewDone done) {
         if (done) done(nullptr);
         return;
     }
-    GameSceneObjMgr::instance->GenOneCommonGuestBubble([done = std::move(done)](eng::GameObject* obj) {
+    auto handOn = [](eng::GameObject* obj, const ViewDone& done) {
         GuestBubbleView* view = obj ? obj->GetComponent<GuestBubbleView>() : nullptr;
         if (obj && !view) {
             eng::Log::Error("GuestBubble template has no GuestBubbleView");
-            eng::Object::Destroy(obj);
+            ObjPoolMgr::Release(obj);
         }
         if (done) done(view);
-    });
+    };
+    // From the pool made before play, at once; made from the template when there is none.
+    if (ObjPoolMgr* pools = ObjPoolMgr::Instance())
+        if (eng::GameObject* obj = pools->GetObj(GuestBubbleView::kPoolKey, &GameSceneObjMgr::instance->transform()))
+            return handOn(obj, done);
+    GameSceneObjMgr::instance->GenOneCommonGuestBubble(
+        [handOn, done = std::move(done)](eng::GameObject* obj) { handOn(obj, done); });
 }
 
 void BubbleEventsWiring::ShowGuestWord(IBubbleGuest* guest, const std::string& text, float seconds) {

@@ -13,6 +13,7 @@
 #include "game/core/config/GizmosPrefabPathEnum.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/effects/EffectKeyEnum.h"
+#include "game/guests/bubbles/GuestBubbleView.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/emoji/GuestEmojiRenderer.h"
 
@@ -41,6 +42,10 @@ constexpr WarmPool kWarmPools[] = {
     {EffectKeyEnum::zoneUnlock, 2},
     {EffectKeyEnum::deviceUpgrade, 2},
     {EffectKeyEnum::AirplaneGetCoinEffect, 2},
+    {EffectKeyEnum::unlockDeviceDropEffect, 4},
+    {EffectKeyEnum::reducePraiseValueTextEffect, 4},
+    {EffectKeyEnum::skiFallSnow, 2},
+    {EffectKeyEnum::biddingWaiterLightEffect, 1},
 };
 
 struct WarmTemplate {
@@ -49,10 +54,11 @@ struct WarmTemplate {
 };
 
 // Objects over guests' heads that come and go all through play, pooled under their template's address: as many as
-// may show at once (the emoji limit; the word bubbles a full park had out at once, with room).
+// may show at once (the emoji limit; the word and reward bubbles a full park had out at once, with room).
 constexpr WarmTemplate kPooledTemplates[] = {
     {GuestEmojiRenderer::kPoolKey, GameConfig::maxEmojiNum},
     {GuestBubbleWordView::kPoolKey, 8},
+    {GuestBubbleView::kPoolKey, 4},
 };
 
 // The park's own templates outside the effects: event props and the gizmos over guests and buildings.

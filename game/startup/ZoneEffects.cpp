@@ -66,7 +66,7 @@ void ZoneEffects::PlayGuardrailEffect(eng::GameObject& cover) {
     if (auto* guardrail = cover.GetComponentInChildren<GuardrailEffect>()) guardrail->PlayEffect();
 }
 
-void ZoneEffects::PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs,
+void ZoneEffects::PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs,
                                              eng::Vector3 smokePosition, Action complete, bool isPlayCloud,
                                              int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) {
     if (EffectMgr* effects = EffectMgr::instance)
@@ -88,15 +88,15 @@ void ZoneEffects::CreateBirdEffect(eng::Vector3 localPos, eng::Transform* parent
                                    bool isTree) {
     EffectMgr* effects = EffectMgr::instance;
     if (!effects) return;
-    effects->CreateBirdEffect(localPos, parent,
-                              EffectMgr::BirdHandOver::Static("zone bird", [handOver](eng::SkeletonAnimation* bird,
-                                                                                      std::function<void()> followUp) {
-                                  eng::Ref<EffectComponent> owner(OwningEffect(bird));
-                                  handOver(bird, std::move(followUp), [owner] {
-                                      if (EffectComponent* effect = owner.Get()) effect->GiveBack();
-                                  });
-                              }),
-                              isTree);
+    effects->CreateBirdEffect(
+        localPos, parent,
+        [handOver = std::move(handOver)](eng::SkeletonAnimation* bird, std::function<void()> followUp) {
+            eng::Ref<EffectComponent> owner(OwningEffect(bird));
+            handOver(bird, std::move(followUp), [owner] {
+                if (EffectComponent* effect = owner.Get()) effect->GiveBack();
+            });
+        },
+        isTree);
 }
 
 void ZoneEffects::PlayTreeSnowEffect(eng::Vector3 localPos, eng::Transform* parent) {

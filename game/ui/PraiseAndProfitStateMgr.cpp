@@ -159,10 +159,12 @@ void PraiseAndProfitStateMgr::EndRise() {
 void PraiseAndProfitStateMgr::ChangePraiseState() {
     if (_lastStarNum < _nowStarNum) {
         eng::Log::Info("bf:播放阶段提升效果");
-        IMainPageEffects::Get().PlayShowTextEffect(transform().position(), "阶段提升");
+        IMainPageEffects::Get().PlayShowTextEffect(transform().position(),
+                                                  LocalizationMgr::GetText("UI_PraiseBar_StageUp"));
     } else if (_nowStarNum < _lastStarNum) {
         eng::Log::Info("bf:播放阶段下降效果");
-        IMainPageEffects::Get().PlayShowTextEffect(transform().position(), "阶段下降");
+        IMainPageEffects::Get().PlayShowTextEffect(transform().position(),
+                                                  LocalizationMgr::GetText("UI_PraiseBar_StageDown"));
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(BubbleGoToTest, TheGoToPointsAtABubbleOnScreenOrSaysThereIsNone) {
     const eng::Ref<game::MainTaskFinger> pointing(finger);
     const eng::Ref<game::GuestBubbleView> held(view);
     TapWorld(view->GetBubbleWorldPos());
-    EXPECT_FALSE(held) << "the tap collected the bubble";
+    EXPECT_FALSE(held && held->gameObject().activeInHierarchy()) << "the tap collected the bubble";
     EXPECT_TRUE(!pointing || pointing->hasRemove) << "and took the finger away";
     EXPECT_EQ(clickBubbles, 1);
 }

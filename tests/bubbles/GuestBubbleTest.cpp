@@ -123,7 +123,7 @@ TEST_F(GuestBubbleTest, ATapOnTheBubbleRaisesItsClickPaysAndThenRemovesIt) {
     EXPECT_EQ(order, (std::vector<std::string>{"click 0 praise 40", "paid, bubble still shown praise 43"}));
     EXPECT_EQ(clickBubbles, 1);
     EXPECT_FLOAT_EQ(Praise(), 43);
-    EXPECT_FALSE(held) << "removed after the tap";
+    EXPECT_FALSE(held && held->gameObject().activeInHierarchy()) << "gone from the screen after the tap";
     EXPECT_EQ(Bubbles().GetActiveBubbleGuest(), nullptr);
     // (Guests of the opening burst may arrive meanwhile and carry their own.)
     const auto& carriers = Bubbles().Common().guestWithBubble;
@@ -132,6 +132,38 @@ TEST_F(GuestBubbleTest, ATapOnTheBubbleRaisesItsClickPaysAndThenRemovesIt) {
         << "a tapped bubble no longer counts";
     TapWorld(at + eng::Vector3{0, 1.35f, 0});
     EXPECT_EQ(clickBubbles, 1);
+}
+
+// Bubbles come back from their pool: the next showing stands over its own guest with its own picture on the
+// bubble layer, and a tap on it reaches no listener of the earlier showing.
+TEST_F(GuestBubbleTest, AReusedBubbleShowsForItsNewGuestOnly) {
+    EmptyPark();
+    SetPraise(40);
+    game::Guest* first = HeldGuest(ViewCentre(), GuestBubbleEnum::PraiseValue);
+    GuestBubbleView* view = StartBubble(first);
+    ASSERT_NE(view, nullptr);
+    RunFrames(3);
+    int earlier = 0;
+    view->clickEvent.AddListener(eng::Delegate<>::Static("test.earlier", [&earlier] { ++earlier; }));
+    view->SetSortingLayer("Top");
+    const eng::Ref<GuestBubbleView> held(view);
+    TapWorld(view->GetBubbleWorldPos());
+    EXPECT_EQ(earlier, 1);
+    EXPECT_FALSE(held && held->gameObject().activeInHierarchy());
+
+    game::Guest* second = HeldGuest(ViewCentre() + eng::Vector3{1.2f, 0, 0}, GuestBubbleEnum::AirPlane);
+    GuestBubbleView* again = StartBubble(second);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, held.Get()) << "the same instance, from the pool";
+    RunFrames(3);
+    EXPECT_EQ(again->guest(), second);
+    EXPECT_EQ(again->transform().parent(), &second->transform());
+    EXPECT_EQ(IconName(*again), "AirPlane");
+    EXPECT_EQ(again->spriteRenderer->sortingLayerName, "GameSceneTop");
+    TapWorld(again->GetBubbleWorldPos());
+    EXPECT_EQ(earlier, 1) << "the earlier showing's listener is gone";
+    EXPECT_EQ(clickBubbles, 2);
+    EXPECT_EQ(first->gameObject().GetComponentInChildren<GuestBubbleView>(), nullptr);
 }
 
 // What a tap on each kind gives: a guest's line over its head for 5 s, 3 praise, or one collected bubble of the
@@ -161,7 +193,7 @@ TEST_F(GuestBubbleTest, EachKindPaysItsOwnRewardWhenTapped) {
         const eng::Ref<GuestBubbleView> view(StartBubble(guest));
         ASSERT_TRUE(view);
         TapWorld(view->GetBubbleWorldPos());
-        EXPECT_FALSE(view) << static_cast<int>(row.kind);
+        EXPECT_FALSE(view && view->gameObject().activeInHierarchy()) << static_cast<int>(row.kind);
         EXPECT_FLOAT_EQ(Praise(), 40 + row.praise) << static_cast<int>(row.kind);
         EXPECT_EQ(airplane.GetTheBubbleNumOfAirplaneToday() - airplaneBefore, row.airplane);
         EXPECT_EQ(publicity.GetTheBubbleNumOfPublicityToday() - publicityBefore, row.publicity);
@@ -192,7 +224,7 @@ TEST_F(GuestBubbleTest, ABubbleGoesWithItsGuestWithoutAReward) {
     EXPECT_EQ(Bubbles().GetCurAirPlaneBubbleNum(), 1);
     guest->RemoveGuestImmediately();
     RunFrames(2);
-    EXPECT_FALSE(view);
+    EXPECT_FALSE(view && view->gameObject().activeInHierarchy()) << "gone from the screen";
     EXPECT_EQ(Bubbles().GetActiveBubbleGuest(), nullptr);
     EXPECT_EQ(Bubbles().GetCurAirPlaneBubbleNum(), 0);
     EXPECT_EQ(clickBubbles, 0);
@@ -227,7 +259,7 @@ TEST_F(GuestBubbleTest, ASpawnedBubbleGuestShowsItsBubbleAfterItsFirstActivity) 
     LookAt(view->GetBubbleWorldPos());
     const eng::Ref<GuestBubbleView> held(view);
     TapWorld(view->GetBubbleWorldPos());
-    EXPECT_FALSE(held);
+    EXPECT_FALSE(held && held->gameObject().activeInHierarchy());
     EXPECT_EQ(clickBubbles, 1);
     EXPECT_NEAR(Praise(), before + 3, 0.5f);
 }

@@ -82,9 +82,34 @@ TEST_F(PraiseAndRewardTest, MinusPraiseNumbersUseTheShortestFormAndStayUntilComp
         EXPECT_FALSE(copy->isDestroyed()) << "kept until Complete";
     }
     EXPECT_NEAR(copies[0]->transform().localPosition().y, 100, 0.01f);
+    text->PlayOnceTextEffect(4);
     text->Complete();
     Frames(1);
-    EXPECT_FALSE(alive);
+    EXPECT_FALSE(alive && alive->gameObject().activeInHierarchy()) << "gone from the screen";
+    EXPECT_EQ(Pool(EffectKeyEnum::reducePraiseValueTextEffect).inUse, 0) << "given back with its texts";
+    text->PlayOnceTextEffect(5);
+    EXPECT_FALSE(alive && alive->gameObject().activeInHierarchy()) << "a late deduction shows nothing";
+
+    // The next bad behaviour gets the instance back at the template's size, with no number left showing.
+    game::ReducePraiseValueTextEffect* next = nullptr;
+    effects->PlayReducePraiseValueTextEffect(
+        {3, 4, 0}, eng::Delegate<game::ReducePraiseValueTextEffect*>::Static(
+                       "take", [&](game::ReducePraiseValueTextEffect* effect) { next = effect; }));
+    Frames(1);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next, alive.Get()) << "reused";
+    EXPECT_FLOAT_EQ(next->transform().localScale().x, 0.01f);
+    EXPECT_FLOAT_EQ(next->transform().position().x, 3);
+    auto shownNumbers = [next] {
+        std::vector<std::string> numbers;
+        for (size_t i = 0; i < next->transform().childCount(); ++i)
+            if (eng::GameObject& copy = next->transform().GetChild(i)->gameObject(); copy.activeSelf())
+                numbers.push_back(copy.GetComponentInChildren<eng::Text>()->text);
+        return numbers;
+    };
+    EXPECT_TRUE(shownNumbers().empty());
+    next->PlayOnceTextEffect(6);
+    EXPECT_EQ(shownNumbers(), std::vector<std::string>{"-6"});
 }
 
 TEST_F(PraiseAndRewardTest, AMinusPraiseNumberAfterAnEndedRiseShowsItsOwnValueFromTheStart) {

@@ -52,9 +52,22 @@ TEST_F(UpgradeEffectTest, DroppedPicturesSquashAndEndAtTheirOwnHeights) {
     EXPECT_FLOAT_EQ(shadow->transform().localScale().y, 1.2f);
     EXPECT_FLOAT_EQ(device->transform().localPosition().y, 3);
     EXPECT_FLOAT_EQ(device->GetComponent<eng::SpriteRenderer>()->color.a, 1);
-    RunUntil([&] { return !dropRef; });
-    EXPECT_NEAR(now, 1.8f, kTolerance) << "gone 1.8 s after the call";
+    RunUntil([&] { return !dropRef || !dropRef->activeInHierarchy(); });
+    EXPECT_NEAR(now, 1.8f, kTolerance) << "gone from the screen 1.8 s after the call";
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(Pool(EffectKeyEnum::unlockDeviceDropEffect).inUse, 0) << "given back to its pool";
+
+    // The next drop reuses the instance: its clouds start again from the template's size, not the last drop's.
+    const eng::Vector3 cloudSize = drop->cloudTop->transform().localScale();
+    effects->PlayUnlockDeviceDropEffect({device}, {2, 3, 0}, Count(done), true, 3, 2, 1.5f);
+    Frames(1);
+    ASSERT_TRUE(dropRef);
+    EXPECT_TRUE(dropRef->activeInHierarchy()) << "the same instance, shown again";
+    EXPECT_FLOAT_EQ(drop->cloudTop->transform().localScale().x, cloudSize.x);
+    EXPECT_NEAR(device->transform().localPosition().y, 4, 0.05f);
+    Run(2);
+    EXPECT_EQ(done, 2);
+    EXPECT_FLOAT_EQ(device->transform().localScale().y, 1);
 }
 
 TEST_F(UpgradeEffectTest, ADropWithoutCloudsStillDropsAndAnEmptyListEndsAtOnce) {
@@ -74,7 +87,9 @@ TEST_F(UpgradeEffectTest, ADropWithoutCloudsStillDropsAndAnEmptyListEndsAtOnce) 
     Frames(2);
     EXPECT_EQ(done, 2) << "an empty list ends the effect at once";
     EXPECT_EQ(logs.Count(eng::LogLevel::Error), 1);
-    EXPECT_TRUE(Named(effects->transform(), EffectKeyEnum::unlockDeviceDropEffect).empty());
+    for (eng::GameObject* drop : Named(effects->transform(), EffectKeyEnum::unlockDeviceDropEffect))
+        EXPECT_FALSE(drop->activeInHierarchy()) << "nothing left on the screen";
+    EXPECT_EQ(Pool(EffectKeyEnum::unlockDeviceDropEffect).inUse, 0);
 }
 
 TEST_F(UpgradeEffectTest, CrossoverSortsJustAboveTheUpgradedPictureAndLeavesItsSpriteAlone) {

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/ui/Image.h"
+#include "game/core/localisation/LocalizationMgr.h"
 #include "game/core/util/DateUtil.h"
 #include "game/state/handlers/GamePlayDataHandler.h"
 #include "game/state/rules/PraiseDataHandler.h"
@@ -81,9 +82,30 @@ TEST_F(PraiseBarTest, AStageRiseFillsToTheStagePausesAndFillsOn) {
     EXPECT_NEAR(Fill(), 2.0f / 3, 1e-3) << "the 0.7 s pause after the stage change";
     Seconds(0.7f);  // 1.7 s and a few frames of rounding
     EXPECT_NEAR(Fill(), 0.8333f, 1e-3);
-    EXPECT_EQ(stars->texts, std::vector<std::string>{"阶段提升"});
+    EXPECT_EQ(stars->texts, std::vector<std::string>{"Praise up!"});
     EXPECT_EQ(bar->UpState(), 0);
     EXPECT_EQ(bar->stateText->text, "120% Good");
+}
+
+TEST_F(PraiseBarTest, TheStageTextSpeaksThePlayersLanguage) {
+    struct Case {
+        game::LanguageEnum language;
+        float from, to;
+        const char* text;
+    };
+    using game::LanguageEnum;
+    const Case cases[] = {{LanguageEnum::cn, 20, 80, "阶段提升"},
+                          {LanguageEnum::en, 20, 80, "Praise up!"},
+                          {LanguageEnum::cn, 80, 20, "阶段下降"},
+                          {LanguageEnum::en, 80, 20, "Praise down"}};
+    for (const Case& c : cases) {
+        game::LocalizationMgr::Instance().SetLanguage(c.language);
+        SettleAt(c.from);
+        PraiseTo(c.to);
+        while (!stars->stars.empty()) stars->LandOldest();
+        Seconds(2);
+        EXPECT_EQ(stars->texts, std::vector<std::string>{c.text}) << c.from << " to " << c.to;
+    }
 }
 
 TEST_F(PraiseBarTest, AFallBetweenTwoRisesIsDroppedAndLaterFallsMoveAtOnce) {

@@ -1,5 +1,6 @@
 #include "game/features/events/BiddingMan.h"
 
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/assets/TexMgr.h"
 #include "game/features/events/BiddingWindowOpener.h"
 #include "game/features/events/IBubbleEventServices.h"
@@ -36,7 +37,7 @@ void BiddingMan::PlayCanReceiveAnim() {
         BiddingMan* man = self.Get();
         if (!light) return;
         if (!man || !man->_wantsLight) {
-            eng::Object::Destroy(light);
+            ObjPoolMgr::Release(light);
             return;
         }
         man->_biddingWaiterLight = light;
@@ -58,7 +59,7 @@ void BiddingMan::SetBubbleIconReward() {
 void BiddingMan::PlayIdleAnim() {
     PlayLoop("stand");
     _wantsLight = false;
-    if (eng::GameObject* light = _biddingWaiterLight.Get()) eng::Object::Destroy(light);
+    if (eng::GameObject* light = _biddingWaiterLight.Get()) ObjPoolMgr::Release(light);
     _biddingWaiterLight = nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/events/EventMgr.h"
 #include "game/features/events/GuestBubbleEventDataHandler.h"
 #include "game/features/events/IBubbleEventServices.h"
@@ -50,7 +51,7 @@ void GuestBubbleMgr::StartGuestBubble(IBubbleGuest* guest, ViewDone cb) {
         if (!view) return;
         IBubbleGuest* carrier = ref.Get();
         if (!carrier || *left) {
-            if (eng::Component* owner = view->BubbleViewComponent()) eng::Object::Destroy(&owner->gameObject());
+            if (eng::Component* owner = view->BubbleViewComponent()) ObjPoolMgr::Release(&owner->gameObject());
             return;
         }
         view->Init(carrier->GetGuestBubble(), carrier);

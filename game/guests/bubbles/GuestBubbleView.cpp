@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/assets/TexMgr.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/features/events/GuestBubbleMgr.h"
@@ -31,6 +32,7 @@ const char* GuestBubbleView::ImageName(GuestBubbleEnum kind) {
 }
 
 void GuestBubbleView::Awake() {
+    _ownChildren = transform().childCount();
     if (SceneObjClickListener* area = clickArea.Get()) {
         eng::Ref<GuestBubbleView> self(this);
         area->AddListener([self] {
@@ -44,6 +46,9 @@ void GuestBubbleView::Init(GuestBubbleEnum kind, IBubbleGuest* carrier) {
     Guest* g = owner ? owner->gameObject().GetComponent<Guest>() : nullptr;
     guestBubbleType = kind;
     _guest = g;
+    _removed = false;
+    if (_layerMoved) ResumeSortingLayer();
+    _layerMoved = false;
     GuestBubbleMgr::Instance().OnBubbleShow(this);
     if (!g) {
         Remove();
@@ -91,12 +96,19 @@ void GuestBubbleView::Remove() {
     _removed = true;
     GuestBubbleMgr::Instance().OnBubbleRemove(this);
     Subscribe(false);
-    eng::Object::Destroy(&gameObject());
+    _guest = nullptr;
+    clickEvent.RemoveAllListeners();
+    // What was put under the bubble while it showed (a pointing finger) goes with it, as it did when bubbles were
+    // destroyed.
+    for (size_t i = transform().childCount(); i > _ownChildren; --i)
+        eng::Object::Destroy(&transform().GetChild(i - 1)->gameObject());
+    ObjPoolMgr::Release(&gameObject());
 }
 
 void GuestBubbleView::OnDestroy() { Subscribe(false); }
 
 void GuestBubbleView::SetSortingLayer(const std::string& layerName) {
+    _layerMoved = layerName != kLayer;
     for (eng::SpriteRenderer* r : gameObject().GetComponentsInChildren<eng::SpriteRenderer>(true))
         r->sortingLayerName = layerName;
 }

@@ -16,15 +16,18 @@ namespace game {
 class Guest;
 
 // The tappable reward bubble over a guest (word, praise, airplane, publicity). It reports itself to the bubble
-// dispatcher while it is shown, hides while its guest's progress bar shows and goes when the guest leaves.
+// dispatcher while it is shown, hides while its guest's progress bar shows and goes when the guest leaves. Bubbles
+// come from a pool made before play and go back to it; each showing starts with no listener of an earlier one.
 class GuestBubbleView : public eng::Component, public IClickInScene, public IBubbleView {
 public:
+    static constexpr const char* kPoolKey = "Gizmos/GuestBubble.prefab";
+
     // The icon; its parent carries the bubble's background.
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     // The tappable box on the background, so a tap is ranked by the bubble's own drawing order.
     eng::Ref<SceneObjClickListener> clickArea;
     GuestBubbleEnum guestBubbleType = GuestBubbleEnum::None;
-    // Raised at each tap, before the reward.
+    // Raised at each tap, before the reward; emptied when the bubble goes.
     PlainEvent clickEvent;
 
     template <class V>
@@ -41,7 +44,7 @@ public:
     void OnClick() override;
     void Remove();
     void SetSortingLayer(const std::string& layerName);
-    void ResumeSortingLayer() { SetSortingLayer("GameSceneTop"); }
+    void ResumeSortingLayer() { SetSortingLayer(kLayer); }
     // The bubble's picture (its background), where a finger or an effect starts.
     eng::Transform& BubbleTransform();
 
@@ -55,6 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr const char* kLayer = "GameSceneTop";
+
     void InitSortingOrder();
     eng::SpriteRenderer* Background() const;
     eng::Transform* Picture() const;
@@ -65,6 +70,10 @@ private:
     eng::Ref<Guest> _guest;
     bool _subscribed = false;
     bool _removed = false;
+    // Whether a caller moved the bubble off its own layer (the tutorials do).
+    bool _layerMoved = false;
+    // The template's own children; any after them were added during a showing.
+    size_t _ownChildren = 0;
 };
 
 }  // namespace game

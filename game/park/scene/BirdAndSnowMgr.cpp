@@ -162,7 +162,7 @@ void BirdAndSnowMgr::PlayBird(PlayBirdType routine, const TypeData& data) {
         data.isTree);
 }
 
-// Each step listens with a member delegate and the bird's play is kept here, so a step makes no copies.
+// Each step listens with a member delegate and the bird's play is kept here, so a step makes nothing new.
 void BirdAndSnowMgr::PlayBirdStep() {
     eng::SkeletonAnimation* ske = play_.bird.Get();
     if (!ske || play_.index >= play_.routine->count) {
@@ -180,8 +180,11 @@ void BirdAndSnowMgr::PlayBirdStep() {
     }
     play_.entry = entry.get();
     if (play_.index + 1 == play_.routine->count && play_.followUp) play_.followUp();
-    // Building the skeleton again is safe inside the state's own listeners.
-    entry->OnComplete.Add(eng::Delegate<eng::TrackEntry&>::Method(this, &BirdAndSnowMgr::OnBirdStepComplete));
+    // The state's own list keeps its room across the steps (each new entry's list would start empty), and building
+    // the skeleton again is safe inside the state's listeners.
+    const auto listener = eng::Delegate<eng::TrackEntry&>::Method(this, &BirdAndSnowMgr::OnBirdStepComplete);
+    eng::AnimationState& state = *ske->animationState();
+    if (!state.OnComplete.Contains(listener)) state.OnComplete.Add(listener);
 }
 
 void BirdAndSnowMgr::OnBirdStepComplete(eng::TrackEntry& entry) {
