@@ -1,5 +1,6 @@
 // Plays the shipped game headless from a fresh save with a scripted player that only taps and drags what is on
-// screen, and prints the timeline of the park it builds.
+// screen, and prints the timeline of the park it builds. The seed decides the run (its clock starts on a fixed
+// date), so the same seed plays the same game again.
 //   playthrough [--hours H] [--seed S] [--no-ads] [--csv FILE] [--verbose] [--data-dir D] [--assets DIR]
 #include <cstdio>
 #include <cstdlib>

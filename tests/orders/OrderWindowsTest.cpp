@@ -164,11 +164,19 @@ TEST_F(OrderWindowsTest, AKeptSelectionThatIsGoneFallsBackToTheDefaultOne) {
 }
 
 TEST_F(OrderWindowsTest, AMissingMaterialLeadsToTheSiteOfTheSmallestShortfall) {
+    // The board's orders are drawn at random and the first one's materials may cover another as well: one unit of
+    // the second order's first material is taken away, so that order lacks it.
+    const game::Order second = Orders().GetCurOrders()[1];
+    ASSERT_FALSE(second.needMaterials.empty());
+    const auto& need = second.needMaterials.front();
+    Items().GetOwnItemByItemId(need.itemId).num = need.num - game::BigNumber(1);
+    Orders().UpdateOrdersStateByIsMaterialEnough();
+    ASSERT_EQ(Orders().GetClosestMaterialIdOfOrderNeed(second.id), need.itemId);
     OrderSystemWindow* window = OpenBoard();
     ASSERT_NE(window, nullptr);
     game::OrderSystemItem* other = nullptr;
     for (auto* tile : window->itemMgr->GetOrderItems())
-        if (Orders().GetClosestMaterialIdOfOrderNeed(tile->data.id) != -1) other = tile;
+        if (tile->data.id == second.id) other = tile;
     ASSERT_NE(other, nullptr);
     Tap(*other->tickBtn);
     EXPECT_EQ(window->itemMgr->n_ItemID, other->data.id);

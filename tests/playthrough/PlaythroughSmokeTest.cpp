@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
 #include "game/core/util/BigNumber.h"
 #include "tools/playthrough/PlaythroughRun.h"
 #include "tools/playthrough/ScreenReading.h"
@@ -43,6 +45,9 @@ TEST(Playthrough, AFreshParkOpensItsSecondZoneWithinFiveMinutesWithoutAds) {
         EXPECT_LE(slope, 300);
         EXPECT_GE(run.player().purchases(), 1);
         EXPECT_GT(run.timeline().Earned(), 30);
+        // The seed decides the run: its clock is on the run's fixed date, not the day it is played.
+        EXPECT_NEAR(eng::Clock::UtcSeconds(), playthrough::PlaythroughRun::kStartUtc + eng::Time::unscaledTime, 1);
+        EXPECT_EQ(eng::Clock::TimeZoneOffset(), 0);
     }
     fs::remove_all(dataDir);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -64,8 +65,14 @@ void DrawPicture(eng::SdlBackend& backend, const eng::Texture& texture, float x0
     backend.DrawGeometry(&texture, quad, 4, indices, 6);
 }
 
+// A file of this process's own: tests of other processes (ctest -j, other build folders) read theirs meanwhile.
+std::filesystem::path ShotPath() {
+    return std::filesystem::temp_directory_path() /
+           ("snowfield-offscreen-" + std::to_string(::getpid()) + ".png");
+}
+
 SDL_Color PixelOf(eng::SdlBackend& backend, int x, int y) {
-    const auto path = std::filesystem::temp_directory_path() / "snowfield-offscreen-clear.png";
+    const auto path = ShotPath();
     EXPECT_TRUE(backend.SaveScreenshot(path.string()));
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     SDL_Surface* shot = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -116,7 +123,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The frame as its screenshot shows it, in RGBA32.
 SurfacePtr Shot(eng::SdlBackend& backend) {
-    const auto path = std::filesystem::temp_directory_path() / "snowfield-offscreen-frame.png";
+    const auto path = ShotPath();
     EXPECT_TRUE(backend.SaveScreenshot(path.string()));
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     SurfacePtr shot(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);

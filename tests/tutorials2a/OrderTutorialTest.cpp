@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/records/MaterialZoneIdEnum.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/features/orders/materials/MaterialDataHandler.h"
@@ -39,6 +43,21 @@ protected:
         return go.transform().parent() == &Overlay().fixSortingOrderUIContainer.Get()->transform();
     }
     static eng::Vector2 Size(const eng::Ref<eng::RectTransform>& strip) { return strip.Get()->sizeDelta(); }
+    // The "tap anywhere" of a tap step, off the lifted object: the board lays its tiles out at random, so the middle
+    // of the screen may lie on the lifted tile, which takes its own taps.
+    void TapOff(eng::GameObject& lifted) {
+        eng::Vector3 corners[4];
+        static_cast<eng::RectTransform&>(lifted.transform()).GetWorldCorners(corners);
+        const eng::Vector3 a = eng::Camera::main()->WorldToScreenPoint(corners[0]);
+        const eng::Vector3 b = eng::Camera::main()->WorldToScreenPoint(corners[2]);
+        auto on = [&](eng::Vector2 p) {
+            return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
+                   p.y <= std::max(a.y, b.y);
+        };
+        for (eng::Vector2 at : {eng::Vector2{375, 667}, eng::Vector2{375, 1200}, eng::Vector2{375, 130}})
+            if (!on(at)) return TapScreen(at);
+        ADD_FAILURE() << "the lifted object covers the screen";
+    }
 };
 
 // Experience 149 -> 150 opens the order board; the tutorial runs on the shipped office and window, tapped like a
@@ -87,7 +106,7 @@ TEST_P(OrderTutorialTest, ShowsTheOfficeOneTileAndTheOrderButton) {
     auto* tile = lifted.GetChild(0)->gameObject().GetComponent<game::OrderSystemItem>();
     ASSERT_NE(tile, nullptr);
     Picture("order", "tile");
-    TapScreenCentre();
+    TapOff(tile->gameObject());
     EXPECT_EQ(window->particularsMgr->data.id, tile->data.id);
     EXPECT_FALSE(IsLifted(tile->gameObject()));
 

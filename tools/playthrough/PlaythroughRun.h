@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/bridge/RewardedAds.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -25,9 +26,13 @@
 namespace playthrough {
 
 // One headless game from a fresh data folder with the scripted player at the screen: the shipped scenes, tables
-// and start-up, fixed 1/45 s frames, the player looking at the screen twice a second.
+// and start-up, fixed 1/45 s frames, the player looking at the screen twice a second. The seed decides the whole
+// run: the clock starts on a fixed date in UTC whatever the day and the machine's time zone, so a run can be
+// played again frame for frame, and a 12-hour run passes a midnight (the daily resets) 4 hours in.
 class PlaythroughRun {
 public:
+    static constexpr double kStartUtc = 1798401600;  // 2026-12-27 20:00 UTC
+
     struct Options {
         double hours = 1;
         uint32_t seed = 1;
@@ -61,10 +66,12 @@ public:
         o.headless = true;
         o.seed = options_.seed;
         o.clockFollowsSimulation = true;
+        o.clockStartUtc = kStartUtc;
         o.firstScene = "Init";
         o.dataDir = options_.dataDir.string();
         o.assetsDir = options_.assetsDir;
         eng::Engine::Init(o);
+        eng::Clock::SetTimeZoneOffset(0);
         eng::Graphics::Install(std::make_unique<eng::NullBackend>());
         eng::Engine::AddHook(eng::FramePhase::Input, [] { eng::Input::Update(); });
         eng::RewardedAds::Instance().FollowClock(eng::Time::unscaledTime);

@@ -10,6 +10,7 @@ namespace game {
 ResidentAdConfigMgr& ResidentAdConfigMgr::Instance() { return eng::SingletonInstance<ResidentAdConfigMgr>(); }
 
 void ResidentAdConfigMgr::Init() {
+    _configs.clear();
     _configs.emplace_back(1, 2.0f, 10.0f);
     _configs.emplace_back(2, 2.5f, 9.0f);
     _configs.emplace_back(3, 3.0f, 8.0f);

@@ -1,25 +1,38 @@
 #include "game/core/config/UrlConfig.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+
+#include "engine/core/Registry.h"
 
 namespace game {
 namespace {
 
 std::string WithSlash(const std::string& url) { return url.empty() || url.back() == '/' ? url : url + "/"; }
 
-std::string& Base() {
-    static std::string base = [] {
+struct Bases {
+    std::string base = [] {
         const char* env = std::getenv("SNOWFIELD_BACKEND");
         return WithSlash(env ? env : "");
     }();
-    return base;
+    std::string oldBase;
+};
+
+// Read from the environment at first use; Registry::ResetAll() goes back to before it.
+Bases& State() {
+    static std::optional<Bases> bases;
+    static const bool registered = [] {
+        eng::Registry::Add([] { bases.reset(); });
+        return true;
+    }();
+    (void)registered;
+    if (!bases) bases.emplace();
+    return *bases;
 }
 
-std::string& OldBase() {
-    static std::string base;
-    return base;
-}
+std::string& Base() { return State().base; }
+std::string& OldBase() { return State().oldBase; }
 
 // Nothing is made without a base: the endpoints are asked for on every progress report.
 std::string Join(const std::string& base, std::string_view prefix, std::string_view path = {}) {

@@ -5,7 +5,8 @@ namespace game {
 
 // Back-end endpoints. The bases are deployment settings: the base comes from `--backend URL` (SetBaseUrl) or,
 // failing that, the environment variable SNOWFIELD_BACKEND; a base always ends with "/". With no base set every
-// endpoint is empty, which the HTTP client reports as a failed request.
+// endpoint is empty, which the HTTP client reports as a failed request. Registry::ResetAll() takes the bases back to
+// what the process started with.
 class UrlConfig {
 public:
     static void SetBaseUrl(const std::string& url);

@@ -8,6 +8,7 @@ namespace game {
 WaiterConfigMgr& WaiterConfigMgr::Instance() { return eng::SingletonInstance<WaiterConfigMgr>(); }
 
 void WaiterConfigMgr::Init() {
+    _waiterConfigs.clear();
     _waiterConfigs.emplace_back(0, "WaiterBoy");
     _waiterConfigs.emplace_back(1, "WaiterGirl");
 }

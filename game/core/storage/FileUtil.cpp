@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/data/Files.h"
 
 namespace game {
@@ -16,8 +17,14 @@ std::filesystem::path DefaultDataPath() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "snowfield";
 }
 
+// Registry::ResetAll() drops it, back to the default folder.
 std::optional<std::filesystem::path>& Override() {
     static std::optional<std::filesystem::path> folder;
+    static const bool registered = [] {
+        eng::Registry::Add([] { folder.reset(); });
+        return true;
+    }();
+    (void)registered;
     return folder;
 }
 

@@ -9,7 +9,7 @@ namespace game {
 class FileUtil {
 public:
     // The app's private data folder: `--data-dir` when given, else $XDG_DATA_HOME/snowfield, else
-    // ~/.local/share/snowfield.
+    // ~/.local/share/snowfield. Registry::ResetAll() forgets a folder set here.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& folder);
 

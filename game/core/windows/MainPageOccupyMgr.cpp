@@ -1,6 +1,7 @@
 #include "game/core/windows/MainPageOccupyMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
@@ -32,13 +33,18 @@ private:
 
 MainPageOccupyMgr& MainPageOccupyMgr::Instance() { return eng::SingletonInstance<MainPageOccupyMgr>(); }
 
+// Subscribes once however often it is called (every start of the park scene calls it): a second subscription
+// would count each occupation and release twice.
 void MainPageOccupyMgr::Init() {
     EventMgr& events = EventMgr::Instance();
-    events.occupyMainPage.AddListener(eng::Delegate<eng::GameObject*>::Static(
+    auto once = [](auto& channel, auto listener) {
+        if (!channel.Contains(listener)) channel.AddListener(std::move(listener));
+    };
+    once(events.occupyMainPage, eng::Delegate<eng::GameObject*>::Static(
         "MainPageOccupyMgr.RegisterOccupy", [](eng::GameObject* go) { Instance().RegisterOccupy(go); }));
-    events.releaseOccupyMainPage.AddListener(eng::Delegate<eng::GameObject*>::Static(
+    once(events.releaseOccupyMainPage, eng::Delegate<eng::GameObject*>::Static(
         "MainPageOccupyMgr.ReleaseOccupy", [](eng::GameObject* go) { Instance().ReleaseOccupy(go); }));
-    events.hotSellStateChange.AddListener(eng::Delegate<bool>::Static(
+    once(events.hotSellStateChange, eng::Delegate<bool>::Static(
         "MainPageOccupyMgr.OnHotSellStateChange", [](bool isStart) { Instance().OnHotSellStateChange(isStart); }));
 }
 

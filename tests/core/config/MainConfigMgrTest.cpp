@@ -50,6 +50,15 @@ TEST(MainConfigMgr, DecodesEveryTableInTheStartUpOrderAndFillsTheCodeTables) {
     EXPECT_EQ(GuestBadBehaviourConfigMgr::Instance().GetGuestBadBehaviourConfig(GuestBehaviorEnum::SkiLow), nullptr);
 }
 
+// A second load (the park scene started again) replaces what the first one filled.
+TEST(MainConfigMgr, LoadingAgainReplacesTheCodeTables) {
+    testutil::ConfigTables tables;
+    MainConfigMgr::Init();
+    MainConfigMgr::Init();
+    EXPECT_EQ(ResidentAdConfigMgr::Instance().GetConfigs().size(), 5u);
+    EXPECT_EQ(WaiterConfigMgr::Instance().GetAllWaiterIdList(), (std::vector<int>{0, 1}));
+}
+
 TEST(MainConfigMgr, MissingTablesLeaveTheManagersEmptyWithTheirMissValues) {
     testutil::ConfigTables tables;
     testutil::LogCapture log;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/storage/StoreUtil.h"
@@ -109,6 +111,8 @@ TEST_F(StoreUtilTest, RemoveDirDeletesTheSaveFolder) {
 }
 
 TEST(FileUtil, DataFolderFollowsXdg) {
+    const char* home = std::getenv("HOME");
+    const std::string realHome = home ? home : "";
     setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
     EXPECT_EQ(game::FileUtil::PersistentDataPath(), std::filesystem::path("/tmp/xdg-data/snowfield"));
     unsetenv("XDG_DATA_HOME");
@@ -116,6 +120,8 @@ TEST(FileUtil, DataFolderFollowsXdg) {
     EXPECT_EQ(game::FileUtil::PersistentDataPath(), std::filesystem::path("/home/player/.local/share/snowfield"));
     game::FileUtil::SetPersistentDataPath("/srv/data");
     EXPECT_EQ(game::StoreUtil::LOCAL_STORAGE_PATH_PREFIX(), std::filesystem::path("/srv/data/Storage"));
+    if (home) setenv("HOME", realHome.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 TEST(JsonUtil, ThrowableDecodingFailureIsPassedOn) {

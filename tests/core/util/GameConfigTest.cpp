@@ -26,6 +26,7 @@ TEST(UrlConfig, BaseComesFromTheEnvironmentAndNoBaseMeansNoEndpoint) {
     game::UrlConfig::SetBaseUrl("");
     EXPECT_EQ(game::UrlConfig::AWS_LOGIN(), "");
     EXPECT_EQ(game::UrlConfig::REFRESH_DATA(), "");
+    unsetenv("SNOWFIELD_BACKEND");
 }
 
 }  // namespace

@@ -84,6 +84,18 @@ TEST_F(MainPageOccupyTest, OneObjectRegisteredTwiceNeedsTwoReleases) {
     EXPECT_TRUE(mgr().OccupierKeys().empty());
 }
 
+TEST_F(MainPageOccupyTest, InitAgainStillCountsEachOccupationOnce) {
+    mgr().Init();
+    eng::GameObject* go = eng::GameObject::Create("Loader");
+    Occupy(go);
+    Occupy(go);
+    Release(go);
+    EXPECT_EQ(mgr().OccupierKeys().size(), 1u);
+    EXPECT_TRUE(mgr().IsMainPageOccupy());
+    Release(go);
+    EXPECT_FALSE(mgr().IsMainPageOccupy());
+}
+
 TEST_F(MainPageOccupyTest, HotSellHoldsTutorialsAndButtonPresentationsUntilItEnds) {
     bool hotSell = true;
     mgr().SetHotSellQuery([&hotSell] { return hotSell; });

@@ -115,12 +115,13 @@ TEST(JsonWrite, FloatsUseTheShortestFloat32Digits) {
 TEST(JsonWrite, NonFiniteNumbersAreWrittenAsZeroWithAnErrorLog) {
     eng::Log::SetOutputEnabled(false);
     std::vector<std::string> errors;
-    eng::Log::AddListener([&](const std::string& text, const std::string&, eng::LogLevel level) {
+    const int token = eng::Log::AddListener([&](const std::string& text, const std::string&, eng::LogLevel level) {
         if (level == eng::LogLevel::Error) errors.push_back(text);
     });
     Amount nan{std::nan("")};
     EXPECT_EQ(eng::ToJson(nan), R"({"value":0.0})");
     EXPECT_EQ(eng::ToJson(std::numeric_limits<float>::infinity()), "0.0");
+    eng::Log::RemoveListener(token);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("\"value\""), std::string::npos);
 }
