@@ -156,9 +156,8 @@ TEST_F(BackEndTest, EachReportCarriesTheParkAsItIsThenAndNothingOfTheLastOne) {
     EXPECT_EQ(CountLogs("刷新数据成功"), 2u);
 }
 
-// Coins and experience go out as the whole numbers owned, past the int range too, and a rich player's report
-// writes no warning.
-TEST_F(BackEndTest, TheReportCarriesTheWholeAmountsOwnedWhateverTheirSize) {
+// Coins and experience go out as ints, held at the int limit past it, and a rich player's report writes no warning.
+TEST_F(BackEndTest, ARichPlayersReportHoldsItsAmountsAtTheIntLimitWithoutAWarning) {
     Start();
     // Gains one after another; the texts are of the totals (the save starts with 0 coins and 10 experience).
     struct Case {
@@ -170,8 +169,8 @@ TEST_F(BackEndTest, TheReportCarriesTheWholeAmountsOwnedWhateverTheirSize) {
     const Case cases[] = {
         {12.9, 0, "12", "10"},
         {2147483634.1, 0, "2147483647", "10"},
-        {2852516353, 5e9, "5000000000", "5000000010"},
-        {1.25e30, 0, "1249999999999999954487036870656", "5000000010"},
+        {2852516353, 5e9, "2147483647", "2147483647"},
+        {1.25e30, 0, "2147483647", "2147483647"},
     };
     auto& items = ItemDataHandler::Instance();
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 #include "game/state/handlers/MainDataHandler.h"
 
 #include <charconv>
-#include <cmath>
+#include <climits>
 #include <string_view>
 
 #include "engine/core/Singleton.h"
@@ -68,17 +68,13 @@ void LogReply(const IFormPoster::Outcome& outcome, const std::string& successLin
     LogUtil::Log(failLine);
 }
 
-// An amount as the whole number it holds (truncated toward zero) in plain decimal digits, whatever its size: a
-// rich player's coins and experience are reported as they are, not cut at the int limit with a warning each time.
-void AppendWholeAmount(std::string& out, const BigNumber& amount) {
-    const double whole = std::trunc(amount.GetDoubleValue());
-    if (whole == 0) {  // also -0
-        out += '0';
-        return;
-    }
-    char digits[320];  // the largest finite double has 309 digits
-    const auto written = std::to_chars(digits, digits + sizeof digits, whole, std::chars_format::fixed, 0);
-    out.append(digits, written.ptr);
+// An amount as the report's int: truncated toward zero and held at the int limits. A rich player's coins sit at
+// the limit on every report, which is the field's format and no fault, so nothing is logged for it.
+void AppendReportInt(std::string& out, const BigNumber& amount) {
+    const double value = amount.GetDoubleValue();
+    long long whole = INT_MAX;
+    if (value < INT_MAX) whole = value > INT_MIN ? static_cast<long long>(value) : INT_MIN;
+    StrUtil::AppendInt(out, whole);
 }
 
 }  // namespace
@@ -142,8 +138,8 @@ const IFormPoster::FormFields& MainDataHandler::BuildReportFields() {
     const auto& user = UserDataHandler::Instance();
     size_t at = 0;
     auto next = [&]() -> std::string& { return reportFields_[at++].second; };
-    AppendWholeAmount(next(), items.GetExpNum());
-    AppendWholeAmount(next(), items.GetOwnCoin());
+    AppendReportInt(next(), items.GetExpNum());
+    AppendReportInt(next(), items.GetOwnCoin());
     ZoneDataHandler::Instance().AppendUnlockZoneIdForReport(next());
     BuildingDataHandler::Instance().AppendBuildingPropertyForReport(next());
     BuildingDataHandler::Instance().AppendBuildingLevelForReport(next());
