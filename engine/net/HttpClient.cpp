@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -18,23 +20,27 @@ struct HttpClient::Request {
     std::string body;
     double timeoutSeconds = kDefaultTimeoutSeconds;
     Callback callback;
+    HttpResult result;  // the outcome, written when the request ends
 };
 
+// One transfer's curl handle and texts; kept for the next request once it ends (the handle is reset then).
 struct HttpClient::Transfer {
     std::unique_ptr<Request> request;
     std::string url;  // resolved; curl keeps a pointer to it
     CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
     std::string reply;
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        curl_slist_free_all(headers);
         if (easy) curl_easy_cleanup(easy);
     }
 };
 
 namespace {
+
+constexpr size_t kKeptRequests = 8;
+constexpr size_t kUrlRoom = 256;
+constexpr size_t kBodyRoom = 4096;  // room for a progress report of a full park
 
 CURLM* Multi(void* multi) {
     return static_cast<CURLM*>(multi);
@@ -49,27 +55,35 @@ bool IsAbsolute(const std::string& url) {
     return url.find("://") != std::string::npos;
 }
 
-std::string JoinUrl(const std::string& base, const std::string& path) {
-    if (path.empty()) return base;
-    bool baseSlash = !base.empty() && base.back() == '/';
-    bool pathSlash = path.front() == '/';
-    if (baseSlash && pathSlash) return base + path.substr(1);
-    if (!baseSlash && !pathSlash) return base + "/" + path;
-    return base + path;
+void AppendJoined(const std::string& base, const std::string& path, std::string& out) {
+    out.append(base);
+    if (path.empty()) return;
+    const bool baseSlash = !base.empty() && base.back() == '/';
+    const bool pathSlash = path.front() == '/';
+    if (baseSlash && pathSlash) {
+        out.append(path, 1);
+        return;
+    }
+    if (!baseSlash && !pathSlash) out += '/';
+    out.append(path);
 }
 
-HttpResult ResultOf(CURLcode code, CURL* easy, std::string reply, const char* errorText) {
-    HttpResult result;
+// Every field of `result` is written: a kept record carries nothing of its last request.
+void WriteResult(CURLcode code, CURL* easy, const std::string& reply, const char* errorText, HttpResult& result) {
+    result.success = false;
+    result.status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
-    result.body = std::move(reply);
+    result.body.assign(reply);
+    result.error.clear();
     if (code != CURLE_OK) {
-        result.error = *errorText ? errorText : curl_easy_strerror(code);
+        result.error.assign(*errorText ? errorText : curl_easy_strerror(code));
     } else if (result.status >= 400) {
-        result.error = "HTTP " + std::to_string(result.status);
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, result.status);
+        result.error.assign("HTTP ").append(digits, written.ptr);
     } else {
         result.success = true;
     }
-    return result;
 }
 
 }  // namespace
@@ -82,12 +96,28 @@ HttpClient::HttpClient() {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
+    // No "Expect: 100-continue": some servers never answer it and the body would wait a second.
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    postHeaders_ = curl_slist_append(headers, "Expect:");
+    // Room for the requests a game has under way together, so the first time they overlap makes nothing.
+    spareRequests_.reserve(kKeptRequests);
+    while (spareRequests_.size() < kKeptRequests) {
+        auto& request = spareRequests_.emplace_back(std::make_unique<Request>());
+        request->url.reserve(kUrlRoom);
+        request->body.reserve(kBodyRoom);
+    }
+    spareTransfers_.reserve(kKeptRequests);
+    running_.reserve(kKeptRequests);
+    finished_.reserve(kKeptRequests);
+    delivering_.reserve(kKeptRequests);
 }
 
 HttpClient::~HttpClient() {
-    for (auto& [easy, transfer] : running_) curl_multi_remove_handle(Multi(multi_), easy);
+    for (auto& transfer : running_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
     running_.clear();
+    spareTransfers_.clear();
     curl_multi_cleanup(Multi(multi_));
+    curl_slist_free_all(static_cast<curl_slist*>(postHeaders_));
 }
 
 void HttpClient::SetBaseUrl(const std::string& baseUrl) {
@@ -100,22 +130,39 @@ std::string HttpClient::BaseUrl() const {
     return baseUrl_;
 }
 
-void HttpClient::Post(const std::string& url, const FormFields& fields, Callback callback, double timeoutSeconds) {
-    auto request = std::make_unique<Request>();
-    request->post = true;
-    request->url = url;
-    request->body = UrlEncoding::Form(fields);
+std::unique_ptr<HttpClient::Request> HttpClient::TakeRequest(bool post, const std::string& url, Callback callback,
+                                                             double timeoutSeconds) {
+    std::unique_ptr<Request> request;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!spareRequests_.empty()) {
+            request = std::move(spareRequests_.back());
+            spareRequests_.pop_back();
+        }
+    }
+    if (!request) request = std::make_unique<Request>();
+    request->post = post;
+    request->url.assign(url);
+    request->body.clear();
     request->timeoutSeconds = timeoutSeconds;
     request->callback = std::move(callback);
+    return request;
+}
+
+void HttpClient::GiveBack(std::unique_ptr<Request> request) {
+    request->callback = nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    spareRequests_.push_back(std::move(request));
+}
+
+void HttpClient::Post(const std::string& url, const FormFields& fields, Callback callback, double timeoutSeconds) {
+    auto request = TakeRequest(true, url, std::move(callback), timeoutSeconds);
+    UrlEncoding::AppendForm(fields, request->body);
     Enqueue(std::move(request));
 }
 
 void HttpClient::Get(const std::string& url, Callback callback, double timeoutSeconds) {
-    auto request = std::make_unique<Request>();
-    request->url = url;
-    request->timeoutSeconds = timeoutSeconds;
-    request->callback = std::move(callback);
-    Enqueue(std::move(request));
+    Enqueue(TakeRequest(false, url, std::move(callback), timeoutSeconds));
 }
 
 void HttpClient::Enqueue(std::unique_ptr<Request> request) {
@@ -123,10 +170,16 @@ void HttpClient::Enqueue(std::unique_ptr<Request> request) {
     queued_.push_back(std::move(request));
 }
 
-std::string HttpClient::Resolve(const std::string& url) const {
-    if (IsAbsolute(url)) return url;
-    std::string base = BaseUrl();
-    return base.empty() ? std::string() : JoinUrl(base, url);
+bool HttpClient::ResolveInto(const std::string& url, std::string& out) const {
+    out.clear();
+    if (IsAbsolute(url)) {
+        out.assign(url);
+        return true;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (baseUrl_.empty()) return false;
+    AppendJoined(baseUrl_, url, out);
+    return true;
 }
 
 void HttpClient::FlushSends() {
@@ -140,20 +193,35 @@ void HttpClient::FlushSends() {
     if (!running_.empty()) Pump();
 }
 
+std::unique_ptr<HttpClient::Transfer> HttpClient::TakeTransfer() {
+    if (spareTransfers_.empty()) return std::make_unique<Transfer>();
+    std::unique_ptr<Transfer> transfer = std::move(spareTransfers_.back());
+    spareTransfers_.pop_back();
+    return transfer;
+}
+
 void HttpClient::Start(std::unique_ptr<Request> request) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->url = Resolve(request->url);
-    if (transfer->url.empty()) {
-        Log::Warning("http: no back-end endpoint is set; request to \"" + request->url + "\" not sent");
+    std::unique_ptr<Transfer> transfer = TakeTransfer();
+    if (!ResolveInto(request->url, transfer->url)) {
+        spareTransfers_.push_back(std::move(transfer));
+        noEndpointLine_.assign("http: no back-end endpoint is set; request to \"").append(request->url).append(
+            "\" not sent");
+        Log::Warning(noEndpointLine_);
         Fail(std::move(request), "no back-end endpoint set");
         return;
     }
-    CURL* easy = curl_easy_init();
+    if (transfer->easy)
+        curl_easy_reset(transfer->easy);
+    else
+        transfer->easy = curl_easy_init();
+    CURL* easy = transfer->easy;
     if (!easy) {
+        spareTransfers_.push_back(std::move(transfer));
         Fail(std::move(request), "could not create a transfer");
         return;
     }
-    transfer->easy = easy;
+    transfer->reply.clear();
+    transfer->errorText[0] = '\0';
     curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeoutSeconds * 1000));
@@ -161,25 +229,26 @@ void HttpClient::Start(std::unique_ptr<Request> request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->reply);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     if (request->post) {
-        // No "Expect: 100-continue": some servers never answer it and the body would wait a second.
-        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(postHeaders_));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
     }
     transfer->request = std::move(request);
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
         Fail(std::move(transfer->request), "could not start the transfer");
+        spareTransfers_.push_back(std::move(transfer));
         return;
     }
-    running_[easy] = std::move(transfer);
+    running_.push_back(std::move(transfer));
 }
 
-void HttpClient::Fail(std::unique_ptr<Request> request, const std::string& error) {
-    HttpResult result;
-    result.error = error;
-    finished_.emplace_back(std::move(request->callback), std::move(result));
+void HttpClient::Fail(std::unique_ptr<Request> request, const char* error) {
+    HttpResult& result = request->result;
+    result.success = false;
+    result.status = 0;
+    result.body.clear();
+    result.error.assign(error);
+    finished_.push_back(std::move(request));
 }
 
 void HttpClient::Pump() {
@@ -188,12 +257,15 @@ void HttpClient::Pump() {
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
-        auto it = running_.find(msg->easy_handle);
+        CURL* easy = msg->easy_handle;
+        auto it = std::find_if(running_.begin(), running_.end(),
+                               [easy](const std::unique_ptr<Transfer>& t) { return t->easy == easy; });
         if (it == running_.end()) continue;
-        Transfer& transfer = *it->second;
-        HttpResult result = ResultOf(msg->data.result, transfer.easy, std::move(transfer.reply), transfer.errorText);
-        finished_.emplace_back(std::move(transfer.request->callback), std::move(result));
-        curl_multi_remove_handle(Multi(multi_), transfer.easy);
+        Transfer& transfer = **it;
+        WriteResult(msg->data.result, easy, transfer.reply, transfer.errorText, transfer.request->result);
+        finished_.push_back(std::move(transfer.request));
+        curl_multi_remove_handle(Multi(multi_), easy);
+        spareTransfers_.push_back(std::move(*it));
         running_.erase(it);
     }
 }
@@ -201,18 +273,20 @@ void HttpClient::Pump() {
 void HttpClient::DeliverFinished() {
     if (finished_.empty()) return;
     // A callback may send again; what finishes meanwhile waits in finished_ for the next delivery.
-    std::vector<std::pair<Callback, HttpResult>> batch;
+    std::vector<std::unique_ptr<Request>> batch;
     batch.swap(finished_);
     finished_.swap(delivering_);  // the last delivery's room
-    for (auto& [callback, result] : batch) {
-        if (!callback) continue;
-        try {
-            callback(result);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("http callback: ") + e.what());
-        } catch (...) {
-            Log::Exception("http callback: unknown exception");
+    for (auto& request : batch) {
+        if (request->callback) {
+            try {
+                request->callback(request->result);
+            } catch (const std::exception& e) {
+                Log::Exception(std::string("http callback: ") + e.what());
+            } catch (...) {
+                Log::Exception("http callback: unknown exception");
+            }
         }
+        GiveBack(std::move(request));
     }
     batch.clear();
     delivering_.swap(batch);
@@ -234,10 +308,11 @@ void HttpClient::Shutdown(double maxWaitSeconds) {
     DeliverFinished();
 }
 
-void HttpClient::AbandonAll(const std::string& error) {
-    for (auto& [easy, transfer] : running_) {
-        curl_multi_remove_handle(Multi(multi_), easy);
+void HttpClient::AbandonAll(const char* error) {
+    for (auto& transfer : running_) {
+        curl_multi_remove_handle(Multi(multi_), transfer->easy);
         Fail(std::move(transfer->request), error);
+        spareTransfers_.push_back(std::move(transfer));
     }
     running_.clear();
 }

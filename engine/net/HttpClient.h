@@ -1,7 +1,6 @@
 #pragma once
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +15,8 @@ namespace eng {
 // requests queued during a frame leave at the end of it (FlushSends), and Update pumps the transfers and calls
 // back on the main thread, always in a later frame than the request. Nothing here blocks a frame.
 // Relative URLs are joined to the base endpoint; with none set they fail (in a later frame) with a log line.
+// Request records and transfers (with their curl handles) are kept after use and taken again by the next request,
+// so a request's body, address and outcome are written into text that keeps its room.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResult&)>;
@@ -50,23 +51,32 @@ private:
     struct Request;
     struct Transfer;
 
+    std::unique_ptr<Request> TakeRequest(bool post, const std::string& url, Callback callback,
+                                         double timeoutSeconds);
+    void GiveBack(std::unique_ptr<Request> request);
     void Enqueue(std::unique_ptr<Request> request);
-    std::string Resolve(const std::string& url) const;
+    // The address to send to in `out`; false when the URL is relative and no base is set.
+    bool ResolveInto(const std::string& url, std::string& out) const;
+    std::unique_ptr<Transfer> TakeTransfer();
     void Start(std::unique_ptr<Request> request);
-    void Fail(std::unique_ptr<Request> request, const std::string& error);
+    void Fail(std::unique_ptr<Request> request, const char* error);
     void Pump();
     void DeliverFinished();
-    void AbandonAll(const std::string& error);
+    void AbandonAll(const char* error);
 
-    mutable std::mutex mutex_;  // guards baseUrl_ and queued_
+    mutable std::mutex mutex_;  // guards baseUrl_, queued_ and spareRequests_
     std::string baseUrl_;
     std::deque<std::unique_ptr<Request>> queued_;
     std::deque<std::unique_ptr<Request>> sending_;  // main thread: the batch FlushSends starts
+    std::vector<std::unique_ptr<Request>> spareRequests_;
 
-    void* multi_ = nullptr;                               // CURLM*
-    std::map<void*, std::unique_ptr<Transfer>> running_;  // by CURL*
-    std::vector<std::pair<Callback, HttpResult>> finished_;
-    std::vector<std::pair<Callback, HttpResult>> delivering_;  // emptied, kept for its room
+    void* multi_ = nullptr;     // CURLM*
+    void* postHeaders_ = nullptr;  // curl_slist*, the same for every post
+    std::vector<std::unique_ptr<Transfer>> running_;
+    std::vector<std::unique_ptr<Transfer>> spareTransfers_;
+    std::vector<std::unique_ptr<Request>> finished_;    // each with its outcome
+    std::vector<std::unique_ptr<Request>> delivering_;  // emptied, kept for its room
+    std::string noEndpointLine_;
 };
 
 }  // namespace eng

@@ -7,6 +7,12 @@ bool Unreserved(unsigned char c) {
            c == '.' || c == '~';
 }
 
+size_t EscapedSize(const std::string& text) {
+    size_t size = 0;
+    for (unsigned char c : text) size += Unreserved(c) ? 1 : 3;
+    return size;
+}
+
 void AppendEscaped(const std::string& text, std::string& out) {
     static const char hex[] = "0123456789ABCDEF";
     for (unsigned char c : text) {
@@ -23,18 +29,24 @@ void AppendEscaped(const std::string& text, std::string& out) {
 }  // namespace
 
 std::string UrlEncoding::Form(const FormFields& fields) {
-    // Room for every byte escaped, so the body is made in one piece.
-    size_t room = 0;
-    for (const auto& [key, value] : fields) room += 3 * (key.size() + value.size()) + 2;
     std::string body;
-    body.reserve(room);
-    for (const auto& [key, value] : fields) {
-        if (!body.empty()) body += '&';
-        AppendEscaped(key, body);
-        body += '=';
-        AppendEscaped(value, body);
-    }
+    AppendForm(fields, body);
     return body;
+}
+
+void UrlEncoding::AppendForm(const FormFields& fields, std::string& out) {
+    // The exact room, so the text is made in one piece and a kept string that once held as much makes nothing.
+    size_t room = out.size();
+    for (const auto& [key, value] : fields) room += EscapedSize(key) + EscapedSize(value) + 2;
+    out.reserve(room);
+    bool first = true;
+    for (const auto& [key, value] : fields) {
+        if (!first) out += '&';
+        first = false;
+        AppendEscaped(key, out);
+        out += '=';
+        AppendEscaped(value, out);
+    }
 }
 
 }  // namespace eng

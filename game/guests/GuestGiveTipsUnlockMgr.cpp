@@ -49,8 +49,8 @@ void GuestGiveTipsUnlockMgr::StartCountDown() {
 const std::vector<GameGuestGiveTipsUnlockData>& GuestGiveTipsUnlockMgr::GatherCandidates() {
     _candidates.clear();
     DeviceRules::AppendCurAllCanUpgradeDevice(_candidates);
-    for (auto& d : BuildingUpgradeRules::GetCurAllCanUpgradeBuilding()) _candidates.push_back(d);
-    for (auto& d : ZoneRules::GetCurAllCanUpgradeData()) _candidates.push_back(d);
+    BuildingUpgradeRules::AppendCurAllCanUpgradeBuilding(_candidates);
+    ZoneRules::AppendCurAllCanUpgradeData(_candidates);
     return _candidates;
 }
 

@@ -156,6 +156,36 @@ TEST_F(BackEndTest, EachReportCarriesTheParkAsItIsThenAndNothingOfTheLastOne) {
     EXPECT_EQ(CountLogs("刷新数据成功"), 2u);
 }
 
+// Coins and experience go out as ints, held at the int limit past it, and a rich player's report writes no warning.
+TEST_F(BackEndTest, ARichPlayersReportHoldsItsAmountsAtTheIntLimitWithoutAWarning) {
+    Start();
+    // Gains one after another; the texts are of the totals (the save starts with 0 coins and 10 experience).
+    struct Case {
+        double coinsGained;
+        double expGained;
+        const char* coinText;
+        const char* expText;
+    };
+    const Case cases[] = {
+        {12.9, 0, "12", "10"},
+        {2147483634.1, 0, "2147483647", "10"},
+        {2852516353, 5e9, "2147483647", "2147483647"},
+        {1.25e30, 0, "2147483647", "2147483647"},
+    };
+    auto& items = ItemDataHandler::Instance();
+    for (const Case& c : cases) {
+        items.GainItem(BigNumItemData::COIN, BigNumber(c.coinsGained));
+        if (c.expGained > 0) items.GainItem(BigNumItemData::EXP, BigNumber(c.expGained));
+        const auto& fields = MainDataHandler::Instance().BuildReportFields();
+        EXPECT_EQ(fields[0].first, "exp");
+        EXPECT_EQ(fields[0].second, c.expText) << c.coinText;
+        EXPECT_EQ(fields[1].first, "coin");
+        EXPECT_EQ(fields[1].second, c.coinText);
+    }
+    std::lock_guard lock(logMutex_);
+    for (const std::string& line : logs_) EXPECT_EQ(line.find("Excess int"), std::string::npos) << line;
+}
+
 TEST_F(BackEndTest, AnUnreachableBackEndNeverDisturbsPlay) {
     UrlConfig::SetBaseUrl("http://127.0.0.1:1/");
     Start();

@@ -144,6 +144,36 @@ TEST_F(TicketOfficeTest, AFullParkHoldsTheHeadsAndSaysSoOncePerTenSeconds) {
         for (const std::string& word : g->words) EXPECT_TRUE(parkFull.count(word)) << word;
 }
 
+// The park-full words are read with the zone and again when the language changes: each tip is in the language of
+// the moment it is said.
+TEST_F(TicketOfficeTest, AParkFullWordIsInTheLanguageOfTheMomentItIsSaid) {
+    std::string table = "{";
+    for (int n = 1; n <= 9; ++n)
+        table += (n > 1 ? ",\"" : "\"") + std::string(game::TicketZoneMgr::kParkFullWordKey) + std::to_string(n) +
+                 "\": {\"cn\": \"满" + std::to_string(n) + "\", \"en\": \"full " + std::to_string(n) + "\"}";
+    auto& texts = game::LocalizationMgr::Instance();
+    texts.RealInit(table + "}");
+    texts.SetLanguage(game::LanguageEnum::cn);
+    mgr->Init();
+    auto* main = eng::GameObject::Create("Main")->AddComponent<game::MainZoneMgr>();
+    main->parkMaxGuestNum = 1;
+    zonetest::StandInGuest inside(99);
+    game::EventMgr::Instance().guestEnterPark.Invoke(&inside);
+    OpenLines(1);
+    Fill(0, 1);
+    RunFrames(46 * 5);
+    texts.SetLanguage(game::LanguageEnum::en);
+    RunFrames(46 * 10);
+    texts.SetLanguage(game::LanguageEnum::cn);
+    RunFrames(46 * 10);
+    ASSERT_EQ(guests.size(), 1u);
+    const std::vector<std::string>& words = guests[0]->words;
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0].rfind("满", 0), 0u) << words[0];
+    EXPECT_EQ(words[1].rfind("full ", 0), 0u) << words[1];
+    EXPECT_EQ(words[2].rfind("满", 0), 0u) << words[2];
+}
+
 // The office's lines rebuilt mid-sale (a new Init): the old head's sale ends on no line, the first sale of the
 // rebuilt line waits its own ten seconds.
 TEST_F(TicketOfficeTest, ASaleBegunBeforeTheLinesWereRebuiltNeverEndsOneOfTheNewLine) {

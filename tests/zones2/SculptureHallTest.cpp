@@ -114,6 +114,47 @@ TEST_F(SculptureHallTest, AGuestIsSentToBetweenOneAndAsManyDistinctBasesAsItAske
     EXPECT_EQ(hall->GetRandomFreeSnowSculptureBases(2), nullptr);
 }
 
+// Watches ended in another order than they began each free their own spot and are paid once; a spot taken again
+// after its watch ended serves its new watch the same way.
+TEST_F(SculptureHallTest, EachWatchFreesItsOwnSpotAndIsPaidOnceWhateverOrderTheyEndIn) {
+    game::SnowSculptureBaseDevice& base = Base(0);
+    ASSERT_GE(base.snowSculptureWatchPoints.size(), 2u);
+    int paid = 0;
+    base.interactCompleteEvent.AddListener(eng::Delegate<>::Static("watch", [&paid] { ++paid; }));
+    auto isFree = [&](game::PathFindingNode* spot) { return base._isWatchPointsFree.at(spot); };
+    Visitor first(60001), second(60002);
+    game::PathFindingNode* firstSpot = base.TryGetRandomFreeWatchPoint();
+    game::PathFindingNode* secondSpot = base.TryGetRandomFreeWatchPoint();
+    ASSERT_TRUE(firstSpot && secondSpot && firstSpot != secondSpot);
+    game::GuestHandleWithPosResult firstWatch = base.TryWatch(&first, firstSpot);
+    game::GuestHandleWithPosResult secondWatch = base.TryWatch(&second, secondSpot);
+    EXPECT_EQ(firstWatch.sitPos, firstSpot->transform().position());
+    EXPECT_FLOAT_EQ(firstWatch.duration, game::SnowSculptureBaseDevice::kWatchSeconds);
+
+    secondWatch.complete();
+    EXPECT_TRUE(isFree(secondSpot));
+    EXPECT_FALSE(isFree(firstSpot));
+    EXPECT_EQ(paid, 1);
+    firstWatch.complete();
+    EXPECT_TRUE(isFree(firstSpot));
+    EXPECT_EQ(paid, 2);
+
+    // The spot again, for the second guest, and a watch from no spot at all.
+    game::PathFindingNode* again = nullptr;
+    while (again != firstSpot) {
+        again = base.TryGetRandomFreeWatchPoint();
+        ASSERT_NE(again, nullptr);
+    }
+    game::GuestHandleWithPosResult reused = base.TryWatch(&second, firstSpot);
+    game::GuestHandleWithPosResult spotless = base.TryWatch(&first, nullptr);
+    EXPECT_EQ(spotless.sitPos, base.transform().position());
+    spotless.complete();
+    EXPECT_FALSE(isFree(firstSpot));
+    reused.complete();
+    EXPECT_TRUE(isFree(firstSpot));
+    EXPECT_EQ(paid, 4);
+}
+
 TEST_F(SculptureHallTest, ASculptureStandsAtItsBaseLevelsHeightAndAnUnlockedBaseDropsInExceptTheFirst) {
     EXPECT_FLOAT_EQ(Base(0).snowSculptureObj->transform().localPosition().y, 0.16f);
     for (auto [level, height] : {std::pair{2, 0.341f}, {3, 0.35f}, {4, 0.615f}, {5, 0.0f}})

@@ -27,6 +27,8 @@ struct HttpUtil::Request {
 
 namespace {
 
+constexpr size_t kKeptRequests = 4;
+
 eng::Ref<HttpUtil>& Slot() {
     static eng::Ref<HttpUtil> instance;
     return instance;
@@ -46,6 +48,11 @@ void HttpUtil::Init(eng::GameObject& host) {
         return;
     }
     Slot() = host.AddComponent<HttpUtil>();
+    // Records for the requests that can be under way together (login, both progress reports, an error report),
+    // made before play so that the first time they overlap makes none.
+    auto& requests = Requests();
+    requests.reserve(kKeptRequests);
+    while (requests.size() < kKeptRequests) requests.push_back(std::make_unique<Request>());
 }
 
 HttpUtil* HttpUtil::Instance() {

@@ -1,6 +1,7 @@
 #include "game/state/handlers/MainDataHandler.h"
 
 #include <charconv>
+#include <climits>
 #include <string_view>
 
 #include "engine/core/Singleton.h"
@@ -67,6 +68,15 @@ void LogReply(const IFormPoster::Outcome& outcome, const std::string& successLin
     LogUtil::Log(failLine);
 }
 
+// An amount as the report's int: truncated toward zero and held at the int limits. A rich player's coins sit at
+// the limit on every report, which is the field's format and no fault, so nothing is logged for it.
+void AppendReportInt(std::string& out, const BigNumber& amount) {
+    const double value = amount.GetDoubleValue();
+    long long whole = INT_MAX;
+    if (value < INT_MAX) whole = value > INT_MIN ? static_cast<long long>(value) : INT_MIN;
+    StrUtil::AppendInt(out, whole);
+}
+
 }  // namespace
 
 MainDataHandler& MainDataHandler::Instance() {
@@ -128,8 +138,8 @@ const IFormPoster::FormFields& MainDataHandler::BuildReportFields() {
     const auto& user = UserDataHandler::Instance();
     size_t at = 0;
     auto next = [&]() -> std::string& { return reportFields_[at++].second; };
-    StrUtil::AppendInt(next(), items.GetExpNum().GetIntValue());
-    StrUtil::AppendInt(next(), items.GetOwnCoin().GetIntValue());
+    AppendReportInt(next(), items.GetExpNum());
+    AppendReportInt(next(), items.GetOwnCoin());
     ZoneDataHandler::Instance().AppendUnlockZoneIdForReport(next());
     BuildingDataHandler::Instance().AppendBuildingPropertyForReport(next());
     BuildingDataHandler::Instance().AppendBuildingLevelForReport(next());

@@ -187,6 +187,11 @@ PropertyIdEnum BuildingUpgradeRules::GetBuildingFirstUpgradeProperty(parkObjIdEn
 
 std::vector<GameGuestGiveTipsUnlockData> BuildingUpgradeRules::GetCurAllCanUpgradeBuilding() {
     std::vector<GameGuestGiveTipsUnlockData> wishes;
+    AppendCurAllCanUpgradeBuilding(wishes);
+    return wishes;
+}
+
+void BuildingUpgradeRules::AppendCurAllCanUpgradeBuilding(std::vector<GameGuestGiveTipsUnlockData>& into) {
     auto& items = ItemDataHandler::Instance();
     for (const auto& storage : GamePlayDataHandler::Instance().Storage().buildings) {
         if (!storage.isUnlocked || !BuildingConfigMgr::Instance().GetBuildingConfig(storage.id)) continue;
@@ -202,10 +207,9 @@ std::vector<GameGuestGiveTipsUnlockData> BuildingUpgradeRules::GetCurAllCanUpgra
             }
         }
         if (!cheapest) continue;
-        GameGuestGiveTipsUnlockData& wish = wishes.emplace_back(storage.id, cheapestCost, cheapest->level);
+        GameGuestGiveTipsUnlockData& wish = into.emplace_back(storage.id, cheapestCost, cheapest->level);
         wish.buildingPropertyId = static_cast<PropertyIdEnum>(cheapest->id);
     }
-    return wishes;
 }
 
 }  // namespace game

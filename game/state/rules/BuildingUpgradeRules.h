@@ -29,6 +29,8 @@ public:
     // The guests' wishes: per unlocked building in saved order, its cheapest next property level that the player
     // can pay for and has the experience for; buildings without one give none.
     static std::vector<GameGuestGiveTipsUnlockData> GetCurAllCanUpgradeBuilding();
+    // The same wishes appended to `into`.
+    static void AppendCurAllCanUpgradeBuilding(std::vector<GameGuestGiveTipsUnlockData>& into);
 
 private:
     static DataHandlerCallResult CheckUpgrade(parkObjIdEnum buildingId, PropertyIdEnum propertyId);

@@ -17,6 +17,11 @@ parkObjIdEnum ZoneRules::GetCurCanUnlockZone() {
 
 std::vector<GameGuestGiveTipsUnlockData> ZoneRules::GetCurAllCanUpgradeData() {
     std::vector<GameGuestGiveTipsUnlockData> wishes;
+    AppendCurAllCanUpgradeData(wishes);
+    return wishes;
+}
+
+void ZoneRules::AppendCurAllCanUpgradeData(std::vector<GameGuestGiveTipsUnlockData>& into) {
     for (const auto& entry : GamePlayDataHandler::Instance().Storage().zones) {
         if (entry.isUnlock) continue;
         const ZoneConfig* row = ZoneConfigMgr::Instance().GetZoneConfigById(entry.zoneId);
@@ -25,9 +30,8 @@ std::vector<GameGuestGiveTipsUnlockData> ZoneRules::GetCurAllCanUpgradeData() {
         BigNumber price = cost ? cost->num : BigNumber::ZERO;
         if (cost && !ItemDataHandler::Instance().CheckIsItemEnough(*cost)) continue;
         if (!UnlockConditionHelper::CheckIfConditionMeet(row->unlockCondition)) continue;
-        wishes.emplace_back(entry.zoneId, price, 0);
+        into.emplace_back(entry.zoneId, price, 0);
     }
-    return wishes;
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     // The guests' wishes: every locked zone in saved order whose conditions pass and whose first cost item is
     // owned (the other cost items are not looked at).
     static std::vector<GameGuestGiveTipsUnlockData> GetCurAllCanUpgradeData();
+    // The same wishes appended to `into`.
+    static void AppendCurAllCanUpgradeData(std::vector<GameGuestGiveTipsUnlockData>& into);
 };
 
 }  // namespace game

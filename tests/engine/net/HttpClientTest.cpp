@@ -136,6 +136,46 @@ TEST(HttpClient, WithoutEndpointFailsInALaterFrameWithALogLine) {
     EXPECT_NE(warnings[0].find("users/refresh_data"), std::string::npos);
 }
 
+// Request records and transfers are kept and taken again: each request sends its own body to its own address and
+// hears only its own outcome, nothing of the request before it.
+TEST(HttpClient, AKeptRequestCarriesNothingOfTheOneBefore) {
+    LocalHttpServer server(Answer);
+    auto& http = eng::HttpClient::Instance();
+    eng::Log::SetOutputEnabled(false);
+    Outcome answered, refused, broken, fetched;
+    auto send = [&](auto post) {
+        post();
+        http.FlushSends();
+    };
+    send([&] { http.Post(server.Url("first"), {{"a", std::string(200, 'x')}}, Record(answered)); });
+    ASSERT_TRUE(PumpUntil([&] { return answered.calls > 0; }));
+    send([&] { http.Post("no/base", {{"b", "2"}}, Record(refused)); });  // relative, and no base set
+    ASSERT_TRUE(PumpUntil([&] { return refused.calls > 0; }));
+    send([&] { http.Post(server.Url("fail"), {{"c", "3"}}, Record(broken)); });
+    ASSERT_TRUE(PumpUntil([&] { return broken.calls > 0; }));
+    send([&] { http.Get(server.Url("last"), Record(fetched)); });
+    ASSERT_TRUE(PumpUntil([&] { return fetched.calls > 0; }));
+
+    EXPECT_TRUE(answered.result.success);
+    EXPECT_FALSE(refused.result.success);
+    EXPECT_EQ(refused.result.status, 0);
+    EXPECT_TRUE(refused.result.body.empty());
+    EXPECT_EQ(broken.result.status, 500);
+    EXPECT_EQ(broken.result.body, "broken");
+    EXPECT_TRUE(fetched.result.success);
+    EXPECT_EQ(fetched.result.status, 200);
+    EXPECT_EQ(fetched.result.body, "reply:/last");
+    EXPECT_TRUE(fetched.result.error.empty());
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[1].target, "/fail");
+    EXPECT_EQ(received[1].body, "c=3");
+    EXPECT_EQ(received[2].method, "GET");
+    EXPECT_TRUE(received[2].body.empty());
+    PumpUntil([] { return false; }, 0.3);
+    for (const Outcome* o : {&answered, &refused, &broken, &fetched}) EXPECT_EQ(o->calls, 1);
+}
+
 TEST(HttpClient, ShutdownDeliversRequestsStillQueuedOrInFlight) {
     LocalHttpServer server(Answer);
     auto& http = eng::HttpClient::Instance();

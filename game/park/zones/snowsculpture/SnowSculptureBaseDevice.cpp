@@ -28,6 +28,7 @@ void SnowSculptureBaseDevice::Init() {
         if (auto* node = spot.Get()) _isWatchPointsFree[node] = true;
     spotsReady_ = true;
     _keptFree.reserve(snowSculptureWatchPoints.size());
+    _watchers.resize(snowSculptureWatchPoints.size() + 1, nullptr);
     changeDeviceImgAction = [this] { ChangeImgAction(); };
 }
 
@@ -145,15 +146,28 @@ PathFindingNode* SnowSculptureBaseDevice::TryGetRandomFreeWatchPoint() {
 }
 
 GuestHandleWithPosResult SnowSculptureBaseDevice::TryWatch(Guest* guest, PathFindingNode* node) {
-    eng::Ref<SnowSculptureBaseDevice> self(this);
-    eng::Ref<PathFindingNode> spot(node);
     const eng::Vector3 at = node ? node->transform().position() : transform().position();
-    return GuestHandleWithPosResult(duration, [self, spot, guest] {
-        SnowSculptureBaseDevice* base = self.Get();
-        if (!base) return;
-        if (spot.Get()) base->FreeOneWatchPoint(spot.Get());
-        base->InteractAndSettleComplete(guest, nullptr);
+    if (_watchers.size() != snowSculptureWatchPoints.size() + 1)  // watched before Init
+        _watchers.resize(snowSculptureWatchPoints.size() + 1, nullptr);
+    size_t watch = 0;
+    while (watch < snowSculptureWatchPoints.size() && (!node || snowSculptureWatchPoints[watch].Get() != node)) ++watch;
+    if (node && watch == snowSculptureWatchPoints.size()) LogUtil::LogErr(kForeignSpotLog);
+    _watchers[watch] = guest;
+    eng::Ref<SnowSculptureBaseDevice> self(this);
+    const auto number = static_cast<uint32_t>(watch);
+    return GuestHandleWithPosResult(duration, [self, number] {
+        if (SnowSculptureBaseDevice* base = self.Get()) base->EndWatch(number);
     }, at);
+}
+
+// Frees the watch's spot (unless it is gone) and pays for the watch.
+void SnowSculptureBaseDevice::EndWatch(size_t watch) {
+    if (watch >= _watchers.size()) return;  // the spots were set up anew meanwhile
+    Guest* guest = _watchers[watch];
+    _watchers[watch] = nullptr;
+    if (watch < snowSculptureWatchPoints.size())
+        if (PathFindingNode* spot = snowSculptureWatchPoints[watch].Get()) FreeOneWatchPoint(spot);
+    InteractAndSettleComplete(guest, nullptr);
 }
 
 bool SnowSculptureBaseDevice::IsActiveSnowSculpture() {

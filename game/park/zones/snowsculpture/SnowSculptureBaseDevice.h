@@ -63,6 +63,10 @@ public:
 private:
     bool spotsReady_ = false;
     std::vector<PathFindingNode*> _keptFree;  // the spot pick's list, kept from pick to pick
+    // The guest of each watch on its spot's number; the last entry for a watch from no spot of this base. A watch's
+    // completion carries only the base and that number, so it fits inside the std::function.
+    std::vector<Guest*> _watchers;
+    void EndWatch(size_t watch);
     void RefreshData();
     bool InitAppearance();
     void ChangeImgAction();

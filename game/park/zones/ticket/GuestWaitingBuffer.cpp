@@ -47,6 +47,8 @@ void GuestWaitingBuffer::BuildStandPoints() {
         shuffled.insert(shuffled.begin() + at, point);
     }
     preSetStandPos = std::move(shuffled);
+    guestsInArea.reserve(preSetStandPos.size());
+    guestPosMap.reserve(preSetStandPos.size());
 }
 
 bool GuestWaitingBuffer::EnterAndGetStandPos(ITicketGuest* guest, eng::Vector3& pos) {
@@ -58,15 +60,26 @@ bool GuestWaitingBuffer::EnterAndGetStandPos(ITicketGuest* guest, eng::Vector3& 
     const auto at = static_cast<size_t>(RandomBelow(static_cast<int>(preSetStandPos.size())));
     pos = preSetStandPos[at];
     preSetStandPos.erase(preSetStandPos.begin() + static_cast<long>(at));
-    guestPosMap[guest->GetGuest()] = pos;
+    Guest* who = guest->GetGuest();
+    auto it = StandPointOf(who);
+    if (it != guestPosMap.end())
+        it->second = pos;
+    else
+        guestPosMap.emplace_back(who, pos);
     return true;
 }
 
+std::vector<std::pair<Guest*, eng::Vector3>>::iterator GuestWaitingBuffer::StandPointOf(Guest* who) {
+    return std::find_if(guestPosMap.begin(), guestPosMap.end(), [who](const auto& entry) { return entry.first == who; });
+}
+
 void GuestWaitingBuffer::FreePoint(ITicketGuest* guest) {
-    auto it = guestPosMap.find(guest->GetGuest());
+    Guest* who = guest->GetGuest();
+    auto it = StandPointOf(who);
     if (it == guestPosMap.end()) return;
     preSetStandPos.push_back(it->second);
-    guestPosMap.erase(it);
+    *it = guestPosMap.back();
+    guestPosMap.pop_back();
 }
 
 ITicketGuest* GuestWaitingBuffer::ReleaseOneGuest() {

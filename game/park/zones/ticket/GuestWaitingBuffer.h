@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,7 +23,8 @@ public:
     eng::Vector3 leftUpPointPos, rightUpPointPos, leftDownPointPos, rightDownPointPos;
     std::vector<ITicketGuest*> guestsInArea;
     std::vector<eng::Vector3> preSetStandPos;
-    std::map<Guest*, eng::Vector3> guestPosMap;
+    // Each waiting guest's stand point; both lists have room for every point from the build on.
+    std::vector<std::pair<Guest*, eng::Vector3>> guestPosMap;
 
     void Start() override;
     // Reads the corners and builds the shuffled stand points (once, when it starts).
@@ -43,6 +44,7 @@ public:
 private:
     void FreePoint(ITicketGuest* guest);
     bool built_ = false;
+    std::vector<std::pair<Guest*, eng::Vector3>>::iterator StandPointOf(Guest* who);
 };
 
 }  // namespace game

@@ -84,6 +84,8 @@ void TicketZoneMgr::Init() {
     _queueList.clear();
     for (size_t i = 0; i < queueGameObjList.size(); ++i) BuildQueue(i, lineNum, lineDuration);
     _keptOpen.reserve(_queueList.size());
+    _parkFullWordsLanguage.reset();  // read anew with the zone
+    ParkFullWords();
     if (!TimeMgr::instance) {
         LogUtil::LogErr("TicketZoneMgr: no TimeMgr, the ticket office does not serve");
         return;
@@ -182,8 +184,16 @@ void TicketZoneMgr::HandleParkFullGuest() {
     _keptOpen = std::move(open);
     ILineUp* last = chosen ? chosen->_lineUpMgr.GetLastObj() : nullptr;
     if (!last || !last->GetGuest()) return;
-    const std::string& key = _parkFullWordKeys[static_cast<size_t>(eng::Random::Range(1, 10) - 1)];
-    last->GetGuest()->ShowWordOverHead(LocalizationMgr::GetText(key), GameConfig::GuestBubbleTipsForParkFullDuration);
+    const std::string& word = ParkFullWords()[static_cast<size_t>(eng::Random::Range(1, 10) - 1)];
+    last->GetGuest()->ShowWordOverHead(word, GameConfig::GuestBubbleTipsForParkFullDuration);
+}
+
+const std::array<std::string, 9>& TicketZoneMgr::ParkFullWords() {
+    const LanguageEnum language = LocalizationMgr::Instance().GetLanguage();
+    if (_parkFullWordsLanguage == language) return _parkFullWords;
+    for (size_t i = 0; i < _parkFullWords.size(); ++i) _parkFullWords[i] = LocalizationMgr::GetText(_parkFullWordKeys[i]);
+    _parkFullWordsLanguage = language;
+    return _parkFullWords;
 }
 
 void TicketZoneMgr::OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum propertyId) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
+#include "game/core/localisation/LanguageEnum.h"
 #include "game/core/time/IntervalTimer.h"
 #include "game/core/util/PropertyIdEnum.h"
 #include "game/core/util/parkObjIdEnum.h"
@@ -79,6 +81,8 @@ private:
     TicketZoneLineUpResult LineUpAtOneOf(std::vector<TicketZoneQueue*>& open, ITicketGuest* behaviourCtrl);
     void BuildQueue(size_t index, int lineNum, float lineDuration);
     void HandleParkFullGuest();
+    // The park-full words in the current language, read again from the table only when the language changed.
+    const std::array<std::string, 9>& ParkFullWords();
     void OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum propertyId);
     void OnGuestRemove(Guest* guest);
     void StopTimers();
@@ -86,6 +90,8 @@ private:
 
     std::vector<TicketZoneQueue*> _keptOpen;
     std::array<std::string, 9> _parkFullWordKeys;  // the park-full words 1..9, named once
+    std::array<std::string, 9> _parkFullWords;     // their texts, read at Init and on a language change
+    std::optional<LanguageEnum> _parkFullWordsLanguage;
 };
 
 }  // namespace game
