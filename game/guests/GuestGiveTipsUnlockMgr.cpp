@@ -14,6 +14,7 @@
 namespace game {
 
 void GuestGiveTipsUnlockMgr::Init() {
+    _candidates.reserve(kKeptCandidates);
     BindEvent();
     StartCountDown();
 }
@@ -45,11 +46,12 @@ void GuestGiveTipsUnlockMgr::StartCountDown() {
     timer = TimeMgr::instance->DelayDoByTimer(GetRandomDuration(), [this] { OnTimerComplete(); }, nullptr);
 }
 
-std::vector<GameGuestGiveTipsUnlockData> GuestGiveTipsUnlockMgr::GatherCandidates() {
-    std::vector<GameGuestGiveTipsUnlockData> all = DeviceRules::GetCurAllCanUpgradeDevice();
-    for (auto& d : BuildingUpgradeRules::GetCurAllCanUpgradeBuilding()) all.push_back(d);
-    for (auto& d : ZoneRules::GetCurAllCanUpgradeData()) all.push_back(d);
-    return all;
+const std::vector<GameGuestGiveTipsUnlockData>& GuestGiveTipsUnlockMgr::GatherCandidates() {
+    _candidates.clear();
+    DeviceRules::AppendCurAllCanUpgradeDevice(_candidates);
+    for (auto& d : BuildingUpgradeRules::GetCurAllCanUpgradeBuilding()) _candidates.push_back(d);
+    for (auto& d : ZoneRules::GetCurAllCanUpgradeData()) _candidates.push_back(d);
+    return _candidates;
 }
 
 std::optional<GameGuestGiveTipsUnlockData> GuestGiveTipsUnlockMgr::GetCheapestDataInList(

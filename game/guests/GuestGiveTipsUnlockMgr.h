@@ -36,13 +36,18 @@ public:
     const std::shared_ptr<CountDownTimer>& Timer() const { return timer; }
 
 private:
+    static constexpr size_t kKeptCandidates = 128;  // more than the tables' devices, buildings and zones together
+
     std::shared_ptr<CountDownTimer> timer;
     std::optional<GameGuestGiveTipsUnlockData> waitToGiveTipsDataForGenGuest;
     std::optional<GameGuestGiveTipsUnlockData> WaitToGiveTipsDataForGuestBehaviour;
 
     void BindEvent();
     void ClearSlots();
-    static std::vector<GameGuestGiveTipsUnlockData> GatherCandidates();
+    std::vector<GameGuestGiveTipsUnlockData> _candidates;  // kept from one gathering to the next
+
+    // Every wish that can be made now, in the kept list.
+    const std::vector<GameGuestGiveTipsUnlockData>& GatherCandidates();
 };
 
 }  // namespace game

@@ -66,7 +66,7 @@ void ZoneEffects::PlayGuardrailEffect(eng::GameObject& cover) {
     if (auto* guardrail = cover.GetComponentInChildren<GuardrailEffect>()) guardrail->PlayEffect();
 }
 
-void ZoneEffects::PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs,
+void ZoneEffects::PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs,
                                              eng::Vector3 smokePosition, Action complete, bool isPlayCloud,
                                              int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) {
     if (EffectMgr* effects = EffectMgr::instance)

@@ -16,7 +16,7 @@ public:
                                           SpritePtr laterImg, eng::Vector3 position, Action complete, float scaleX,
                                           float scaleY, int layer) override;
     void PlayGuardrailEffect(eng::GameObject& cover) override;
-    void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs, eng::Vector3 smokePosition,
+    void PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs, eng::Vector3 smokePosition,
                                     Action complete, bool isPlayCloud, int smokeTopMoreOffset,
                                     int smokeBottomMoreOffset, float smokeScale) override;
     void PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3 position, Action complete) override;

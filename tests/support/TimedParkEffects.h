@@ -45,8 +45,8 @@ public:
         Later(kTransformSeconds, std::move(complete));
     }
     void PlayGuardrailEffect(eng::GameObject&) override {}
-    void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs, eng::Vector3, Action complete,
-                                    bool, int, int, float) override {
+    void PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs, eng::Vector3,
+                                    Action complete, bool, int, int, float) override {
         for (eng::GameObject* obj : unlockedDeviceObjs)
             if (obj) obj->SetActive(true);
         Later(kDropSeconds, std::move(complete));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
+#include <string>
 
 #include "game/core/events/EventMgr.h"
+#include "game/core/localisation/LocalizationMgr.h"
 #include "game/park/zones/GuestNumInParkDisplay.h"
 #include "game/park/zones/MainZoneMgr.h"
 #include "game/park/zones/ticket/TicketZoneMgr.h"
@@ -133,6 +136,32 @@ TEST_F(TicketOfficeTest, AFullParkHoldsTheHeadsAndSaysSoOncePerTenSeconds) {
         if (!guests[i]->words.empty()) {
             EXPECT_TRUE(i == 1 || i == 2) << i;
         }
+    // Each is one of the nine park-full words.
+    std::set<std::string> parkFull;
+    for (int n = 1; n <= 9; ++n)
+        parkFull.insert(game::LocalizationMgr::GetText(game::TicketZoneMgr::kParkFullWordKey + std::to_string(n)));
+    for (auto& g : guests)
+        for (const std::string& word : g->words) EXPECT_TRUE(parkFull.count(word)) << word;
+}
+
+// The office's lines rebuilt mid-sale (a new Init): the old head's sale ends on no line, the first sale of the
+// rebuilt line waits its own ten seconds.
+TEST_F(TicketOfficeTest, ASaleBegunBeforeTheLinesWereRebuiltNeverEndsOneOfTheNewLine) {
+    OpenLines(1);
+    Fill(0, 1);
+    RunFrames(47);
+    ASSERT_EQ(mgr->_queueList[0]->_handlingGuest, guests[0].get());
+    mgr->Init();
+    OpenLines(1);
+    Fill(0, 2);
+    RunFrames(47);
+    ASSERT_EQ(mgr->_queueList[0]->_handlingGuest, guests[1].get());
+    const int begun = frame;
+    while (!guests[1]->passedGate && frame < begun + 600) RunFrames(1);
+    EXPECT_FALSE(guests[0]->passedGate);
+    EXPECT_TRUE(guests[1]->passedGate);
+    EXPECT_GE(frame - begun, 440) << "ended by the old head's sale";
+    EXPECT_EQ(mgr->_queueList[0]->_handlingGuest, nullptr);
 }
 
 TEST_F(TicketOfficeTest, ARemovedGuestIsDroppedFromItsLineAndItsPurchaseForgotten) {

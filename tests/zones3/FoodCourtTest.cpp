@@ -91,6 +91,33 @@ TEST_F(FoodCourtTest, ChairsAreTakenOnceAndFullTablesOfferNone) {
     EXPECT_FALSE(first->TrySit(&guest, nullptr));
 }
 
+// The answers are kept and handed out again once the guest has let go: one that seated a guest on the second
+// chair and now seats one on the first frees the first at its end, not the second.
+TEST_F(FoodCourtTest, AReusedMealFreesItsOwnChair) {
+    OpenFoodCourt();
+    game::FoodZoneTable* table = Zone().tables[0].Get();
+    game::FoodZoneChair* firstChair = table->chairs[0].get();
+    game::FoodZoneChair* secondChair = table->chairs[1].get();
+    zones3test::StandInGuest a, b, c;
+    auto first = table->TrySit(&a, firstChair);
+    auto second = table->TrySit(&b, secondChair);
+    ASSERT_TRUE(first && second);
+    first->complete();
+    second->complete();
+    const game::GuestHandleWithPosResult* kept = second.get();
+    second.reset();
+    auto meal = table->TrySit(&c, firstChair);
+    ASSERT_TRUE(meal);
+    EXPECT_EQ(meal.get(), kept) << "the free answer is handed out again";
+    EXPECT_EQ(meal->sitPos, firstChair->sitPos);
+    ASSERT_TRUE(table->TrySit(&guest, secondChair));
+    const double coins = Coins();
+    meal->complete();
+    EXPECT_TRUE(firstChair->IsFree());
+    EXPECT_FALSE(secondChair->IsFree());
+    EXPECT_NEAR(Coins() - coins, 2.4, 1e-6) << "paid once, as every meal";
+}
+
 TEST_F(FoodCourtTest, TheBarOpensTwoPlacesPerTwoLevelsAndATableEatsFasterAfterItsUpgrade) {
     OpenFoodCourt();
     struct Case {

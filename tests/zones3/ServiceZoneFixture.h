@@ -43,11 +43,10 @@ public:
     eng::Ref<eng::SkeletonAnimation> lastBird;
     int snowDrops = 0;
 
-    void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> objs, eng::Vector3 at, Action complete, bool cloud,
-                                    int top, int bottom, float scale) override {
+    void PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& objs, eng::Vector3 at, Action complete,
+                                    bool cloud, int top, int bottom, float scale) override {
         ++drops;
-        RecordingEffects::PlayUnlockDeviceDropEffect(std::move(objs), at, std::move(complete), cloud, top, bottom,
-                                                     scale);
+        RecordingEffects::PlayUnlockDeviceDropEffect(objs, at, std::move(complete), cloud, top, bottom, scale);
     }
     void PlayDeviceUpgradeTransformEffect(eng::SpriteRenderer* renderer, SpritePtr before, SpritePtr later,
                                           eng::Vector3 at, Action complete, float sx, float sy, int layer) override {

@@ -86,6 +86,34 @@ TEST_F(ShopTest, TwoBusyCheckOutsTurnAThirdGuestAwayAndACheckOutPaysAtTheCashier
     EXPECT_TRUE(Zone().TryCheckOut(&c));
 }
 
+// The answers are kept and handed out again once the guest has let go: one that served the second place and
+// now serves the first frees the first at its end, not the second.
+TEST_F(ShopTest, AReusedCheckOutFreesItsOwnPlace) {
+    BootPark();
+    UnlockZones({parkObjIdEnum::SkiLowZone, parkObjIdEnum::FoodZone, parkObjIdEnum::ShoppingZone});
+    auto first = Zone().TryCheckOut(&a);
+    auto second = Zone().TryCheckOut(&b);
+    ASSERT_TRUE(first && second);
+    const eng::Vector3 firstPlace = first->sitPos, secondPlace = second->sitPos;
+    first->complete();
+    second->complete();
+    const game::GuestHandleWithPosResult* kept = second.get();
+    second.reset();
+    auto third = Zone().TryCheckOut(&c);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third.get(), kept) << "the free answer is handed out again";
+    EXPECT_EQ(third->sitPos, firstPlace);
+    zones3test::StandInGuest d, e;
+    auto fourth = Zone().TryCheckOut(&d);
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->sitPos, secondPlace);
+    third->complete();
+    auto fifth = Zone().TryCheckOut(&e);
+    ASSERT_TRUE(fifth);
+    EXPECT_EQ(fifth->sitPos, firstPlace);
+    EXPECT_EQ(Zone().TryCheckOut(&a), nullptr) << "the second place is still taken";
+}
+
 TEST_F(ShopTest, AnUpgradePresentationOutsideTheNineLevelsLogsAndShowsNothing) {
     BootPark();
     auto* device = Zone().shoppingShelvesDeviceMgr.Get();

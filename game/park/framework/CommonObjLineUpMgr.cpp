@@ -11,6 +11,10 @@ void CommonObjLineUpMgr::Init(std::vector<eng::Vector3> pos, std::string tag) {
     behaviourTag = std::move(tag);
     lineUpPosReverse.assign(lineUpPos.rbegin(), lineUpPos.rend());
     LineUpObjList.clear();
+    // Room for a full line from the start, so a line reaching a length it never had makes nothing.
+    LineUpObjList.reserve(lineUpPos.size());
+    _keptWalkers.reserve(lineUpPos.size());
+    _keptPath.pointList.reserve(lineUpPos.size());
 }
 
 PathData CommonObjLineUpMgr::TakeKeptPath() {

@@ -41,7 +41,7 @@ public:
     // The guard rail of a locked zone's cover.
     virtual void PlayGuardrailEffect(eng::GameObject& cover) = 0;
     // Shows the hidden objects dropping into place with smoke at smokePosition.
-    virtual void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs,
+    virtual void PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs,
                                             eng::Vector3 smokePosition, Action complete, bool isPlayCloud,
                                             int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) = 0;
     // The zone-unlock presentation over a zone: its guard rail after the hammer, then the cover's end and the

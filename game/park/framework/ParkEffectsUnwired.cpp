@@ -48,8 +48,8 @@ void ParkEffectsUnwired::PlayDeviceUpgradeTransformEffect(eng::SpriteRenderer*, 
 
 void ParkEffectsUnwired::PlayGuardrailEffect(eng::GameObject&) { Unwired("the guard rail"); }
 
-void ParkEffectsUnwired::PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs, eng::Vector3,
-                                                    Action complete, bool, int, int, float) {
+void ParkEffectsUnwired::PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs,
+                                                    eng::Vector3, Action complete, bool, int, int, float) {
     Unwired("the device drop");
     for (eng::GameObject* obj : unlockedDeviceObjs)
         if (obj) obj->SetActive(true);

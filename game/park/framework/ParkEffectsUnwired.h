@@ -17,8 +17,8 @@ public:
     void PlayDeviceUpgradeTransformEffect(eng::SpriteRenderer*, SpritePtr, SpritePtr, eng::Vector3, Action complete,
                                           float, float, int) override;
     void PlayGuardrailEffect(eng::GameObject&) override;
-    void PlayUnlockDeviceDropEffect(std::vector<eng::GameObject*> unlockedDeviceObjs, eng::Vector3, Action complete,
-                                    bool, int, int, float) override;
+    void PlayUnlockDeviceDropEffect(const std::vector<eng::GameObject*>& unlockedDeviceObjs, eng::Vector3,
+                                    Action complete, bool, int, int, float) override;
     void PlayZoneUnlockEffect(IZoneUnlockEffect& zone, eng::Vector3, Action complete) override;
     void CreateBirdEffect(eng::Vector3, eng::Transform*, BirdHandOver handOver, bool) override;
     void PlayTreeSnowEffect(eng::Vector3, eng::Transform*) override;

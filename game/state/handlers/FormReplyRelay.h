@@ -20,10 +20,11 @@ public:
     void OnFail(int httpCode, const std::string& errMsg) override;
 
 private:
-    // Takes the callback, so a relay reused meanwhile keeps its own.
-    void Tell(const IFormPoster::Outcome& outcome);
+    // Takes the callback, so a relay reused meanwhile keeps its own. The outcome is written into the kept one.
+    void Tell(bool success, int code, const std::string& msg);
 
     IFormPoster::Callback callback_;
+    IFormPoster::Outcome outcome_;
     WebCallBack<HttpNoResponseData> web_;
 };
 

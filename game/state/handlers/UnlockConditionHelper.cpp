@@ -1,7 +1,6 @@
 #include "game/state/handlers/UnlockConditionHelper.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "game/core/util/LogUtil.h"
 #include "game/state/handlers/ItemDataHandler.h"
@@ -12,7 +11,7 @@ namespace game {
 namespace {
 
 // 0 for text that is not a whole number.
-int ToInt(const std::string& text) {
+int ToInt(std::string_view text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() ? value : 0;
@@ -20,39 +19,38 @@ int ToInt(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> UnlockConditionHelper::Split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, ',')) parts.push_back(part);
-    if (!text.empty() && text.back() == ',') parts.emplace_back();
-    return parts;
+std::optional<UnlockConditionHelper::KindAndValue> UnlockConditionHelper::Split(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) return std::nullopt;
+    return KindAndValue{text.substr(0, comma), text.substr(comma + 1)};
+}
+
+const char* UnlockConditionHelper::FailureKey(const std::string& conditionStr) {
+    if (conditionStr == "-1") return nullptr;
+    const std::optional<KindAndValue> parts = Split(conditionStr);
+    if (!parts) {
+        LogUtil::LogWarn("Check if condition meet error");
+        return "ShowToast_ConfigError";
+    }
+    const int kind = ToInt(parts->kind);
+    if (kind == ExpNum)
+        return ItemDataHandler::Instance().IsExpEnough(BigNumber(parts->value)) ? nullptr : "ShowToast_NoEnoughExp";
+    if (kind == ZoneUnlock) {
+        auto zoneId = static_cast<parkObjIdEnum>(ToInt(parts->value));
+        auto* zone = ZoneDataHandler::Instance().GetZoneStorage(zoneId, false);
+        return zone && zone->isUnlock ? nullptr : "showToast_NotUnlockBeforeZone";
+    }
+    return "showToast_UnknownConditions";
 }
 
 DataHandlerCallResult UnlockConditionHelper::CheckIfConditionMeet(const std::string& conditionStr) {
-    if (conditionStr == "-1") return DataHandlerCallResult::GetSucc();
-    auto parts = Split(conditionStr);
-    if (parts.size() != 2) {
-        LogUtil::LogWarn("Check if condition meet error");
-        return DataHandlerCallResult::FailWithKey("ShowToast_ConfigError");
-    }
-    int kind = ToInt(parts[0]);
-    if (kind == ExpNum) {
-        bool enough = ItemDataHandler::Instance().IsExpEnough(BigNumber(std::string_view(parts[1])));
-        return enough ? DataHandlerCallResult::GetSucc() : DataHandlerCallResult::FailWithKey("ShowToast_NoEnoughExp");
-    }
-    if (kind == ZoneUnlock) {
-        auto zoneId = static_cast<parkObjIdEnum>(ToInt(parts[1]));
-        auto* zone = ZoneDataHandler::Instance().GetZoneStorage(zoneId, false);
-        return zone && zone->isUnlock ? DataHandlerCallResult::GetSucc()
-                                      : DataHandlerCallResult::FailWithKey("showToast_NotUnlockBeforeZone");
-    }
-    return DataHandlerCallResult::FailWithKey("showToast_UnknownConditions");
+    const char* failure = FailureKey(conditionStr);
+    return failure ? DataHandlerCallResult::FailWithKey(failure) : DataHandlerCallResult::GetSucc();
 }
 
 bool UnlockConditionHelper::CheckIfConditionMeet(const std::vector<std::string>& conditionStrings) {
     for (const auto& condition : conditionStrings)
-        if (!CheckIfConditionMeet(condition).result) return false;
+        if (FailureKey(condition)) return false;
     return true;
 }
 
@@ -60,12 +58,12 @@ std::optional<std::string> UnlockConditionHelper::GetTargetConditionPropertyStr(
     const std::vector<std::string>& conditionStrings, int unlockCondition) {
     for (const auto& condition : conditionStrings) {
         if (condition == "-1") return std::nullopt;
-        auto parts = Split(condition);
-        if (parts.size() != 2) {
+        const std::optional<KindAndValue> parts = Split(condition);
+        if (!parts) {
             LogUtil::LogWarn("Check if condition meet error");
             return std::nullopt;
         }
-        if (parts[0] == std::to_string(unlockCondition)) return parts[1];
+        if (parts->kind == std::to_string(unlockCondition)) return std::string(parts->value);
     }
     return std::nullopt;
 }

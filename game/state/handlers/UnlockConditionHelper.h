@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/records/DataHandlerCallResult.h"
@@ -21,7 +22,14 @@ public:
                                                                     int unlockCondition);
 
 private:
-    static std::vector<std::string> Split(const std::string& text);
+    struct KindAndValue {
+        std::string_view kind;
+        std::string_view value;
+    };
+    // The two sides of the one comma; nothing without a comma or with more than one.
+    static std::optional<KindAndValue> Split(std::string_view text);
+    // Null when the condition is met; else the toast key of the failure.
+    static const char* FailureKey(const std::string& conditionStr);
 };
 
 }  // namespace game

@@ -103,9 +103,13 @@ bool DeviceRules::IsStoreCoinFull(parkObjIdEnum deviceId) {
 
 std::vector<GameGuestGiveTipsUnlockData> DeviceRules::GetCurAllCanUpgradeDevice() {
     std::vector<GameGuestGiveTipsUnlockData> wishes;
-    for (const auto& entry : GamePlayDataHandler::Instance().Storage().devices)
-        if (auto wish = CheckIsDeviceCanUpgradeForGameTips(entry)) wishes.push_back(*wish);
+    AppendCurAllCanUpgradeDevice(wishes);
     return wishes;
+}
+
+void DeviceRules::AppendCurAllCanUpgradeDevice(std::vector<GameGuestGiveTipsUnlockData>& into) {
+    for (const auto& entry : GamePlayDataHandler::Instance().Storage().devices)
+        if (auto wish = CheckIsDeviceCanUpgradeForGameTips(entry)) into.push_back(*wish);
 }
 
 std::optional<GameGuestGiveTipsUnlockData> DeviceRules::CheckIsDeviceCanUpgradeForGameTips(

@@ -29,6 +29,8 @@ public:
     static bool IsStoreCoinFull(parkObjIdEnum deviceId);
     // The guests' wishes: every saved device, in saved order, whose next level can be wished for.
     static std::vector<GameGuestGiveTipsUnlockData> GetCurAllCanUpgradeDevice();
+    // The same wishes appended to `into`.
+    static void AppendCurAllCanUpgradeDevice(std::vector<GameGuestGiveTipsUnlockData>& into);
     // The next level below the last one, when its first price item is owned and its conditions pass.
     static std::optional<GameGuestGiveTipsUnlockData> CheckIsDeviceCanUpgradeForGameTips(
         const DeviceStorageModel& storage);

@@ -1,4 +1,5 @@
 #include "game/core/config/BuildingConfigMgr.h"
+#include "game/state/handlers/UnlockConditionHelper.h"
 #include "game/state/handlers/ZoneDataHandler.h"
 #include "game/state/rules/BuildingUpgradeRules.h"
 #include "game/state/rules/DeviceRules.h"
@@ -222,6 +223,46 @@ TEST_F(EconTest, AdAfterTheCoinsCameInGrantsNothing) {
     SetCoins(6000);
     ASSERT_TRUE(game::DeviceRules::TryUpdateAfterAd(P::FoodTable3).result);
     EXPECT_EQ(Coins(), 1000);
+}
+
+}  // namespace econ_test
+
+namespace econ_test {
+
+// A condition is "-1" or a kind and a value around exactly one comma; the failure names its toast.
+TEST_F(EconTest, AConditionIsAKindAndAValueAroundOneComma) {
+    Start();
+    SetExp(100);
+    struct Case {
+        const char* condition;
+        const char* failureKey;  // null: met
+    };
+    const Case cases[] = {
+        {"-1", nullptr},
+        {"1001,100", nullptr},
+        {"1001,101", "ShowToast_NoEnoughExp"},
+        {"1000,10000", nullptr},
+        {"1000,10001", "showToast_NotUnlockBeforeZone"},
+        {"999,1", "showToast_UnknownConditions"},
+        {"1001", "ShowToast_ConfigError"},
+        {"", "ShowToast_ConfigError"},
+        {"1001,1,", "ShowToast_ConfigError"},
+        {"1000,,10000", "ShowToast_ConfigError"},
+        {",", "showToast_UnknownConditions"},
+    };
+    for (const Case& c : cases) {
+        const game::DataHandlerCallResult met = game::UnlockConditionHelper::CheckIfConditionMeet(c.condition);
+        EXPECT_EQ(met.result, c.failureKey == nullptr) << c.condition;
+        if (c.failureKey) {
+            EXPECT_EQ(met.msg.Text(), game::ResultMessage::OfToastKey(c.failureKey).Text()) << c.condition;
+        }
+        EXPECT_EQ(game::UnlockConditionHelper::CheckIfConditionMeet(std::vector<std::string>{"-1", c.condition}),
+                  c.failureKey == nullptr)
+            << c.condition;
+    }
+    using Helper = game::UnlockConditionHelper;
+    EXPECT_EQ(Helper::GetTargetConditionPropertyStr({"1001,5", "1000,10003"}, Helper::ZoneUnlock), "10003");
+    EXPECT_EQ(Helper::GetTargetConditionPropertyStr({"1000,10003,"}, Helper::ZoneUnlock), std::nullopt);
 }
 
 }  // namespace econ_test

@@ -18,6 +18,7 @@ void FoodZoneBarTable::InitBarTable() {
     price = TryGetPropertyValue(PropertyIdEnum::SellPrice, BigNumber(0));
     isUnlocked = DeviceDataHandler::Instance().IsDeviceUnlock(deviceId());
     ComputePoints();
+    _drinks.Warm(2 * handlePosPoint.size());
     SetAppearance();
     changeDeviceImgAction = [this] { ChangeImg(); };
 }
@@ -41,10 +42,13 @@ PathFindingNode* FoodZoneBarTable::GetInteractPoint() const {
 }
 
 std::shared_ptr<GuestHandleWithPosResult> FoodZoneBarTable::TrySit(Guest* guest, const PathFindingNode& node) {
-    eng::Ref<FoodZoneBarTable> self(this);
-    return std::make_shared<GuestHandleWithPosResult>(duration, [self, guest] {
+    std::shared_ptr<GuestHandleWithPosResult> drink = _drinks.Take();
+    drink->duration = duration;
+    drink->sitPos = node.transform().position();
+    drink->complete = [self = eng::Ref<FoodZoneBarTable>(this), guest] {
         if (FoodZoneBarTable* bar = self.Get()) bar->InteractAndSettleComplete(guest, nullptr);
-    }, node.transform().position());
+    };
+    return drink;
 }
 
 void FoodZoneBarTable::SetUnLock(bool isUnLocked) {

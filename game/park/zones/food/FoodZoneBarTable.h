@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/guests/paths/PathFindingNode.h"
 #include "game/park/framework/DeviceBase.h"
+#include "game/park/framework/KeptHandleResults.h"
 #include "game/state/records/GuestHandleWithPosResult.h"
 
 namespace game {
@@ -42,6 +43,8 @@ private:
     void ComputePoints();
     void SetAppearance();
     void ChangeImg();
+
+    KeptHandleResults<GuestHandleWithPosResult> _drinks;
 };
 
 }  // namespace game

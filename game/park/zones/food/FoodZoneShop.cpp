@@ -19,6 +19,7 @@ void FoodZoneShop::InitShop() {
     if (auto* bubble = storeCoinHandler.Get()) bubble->Init(this, shopDeviceId);
     if (auto* waiter = footZoneWaiter.Get()) waiter->Init();
     changeDeviceImgAction = [this] { ChangeImg(); };
+    _buyings.Warm(kKeptBuyings);
 }
 
 void FoodZoneShop::ReadValues() {
@@ -28,10 +29,12 @@ void FoodZoneShop::ReadValues() {
 
 std::shared_ptr<GuestHandleResult> FoodZoneShop::TryHandleBuying(Guest* guest) {
     if (!isUnlocked) return nullptr;
-    eng::Ref<FoodZoneShop> self(this);
-    return std::make_shared<GuestHandleResult>(handleDuration, [self, guest] {
+    std::shared_ptr<GuestHandleResult> buying = _buyings.Take();
+    buying->duration = handleDuration;
+    buying->complete = [self = eng::Ref<FoodZoneShop>(this), guest] {
         if (FoodZoneShop* shop = self.Get()) shop->InteractAndSettleComplete(guest, nullptr);
-    });
+    };
+    return buying;
 }
 
 void FoodZoneShop::InteractWithGuest() {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/guests/paths/PathFindingNode.h"
 #include "game/park/framework/DeviceBase.h"
+#include "game/park/framework/KeptHandleResults.h"
 #include "game/park/zones/food/FoodShopEnum.h"
 #include "game/park/zones/food/FootZoneWaiter.h"
 #include "game/park/zones/storecoin/DeviceStoreCoinPropertyHandler.h"
@@ -50,10 +51,14 @@ public:
     }
 
 private:
+    static constexpr size_t kKeptBuyings = 6;  // guests buying at once at one shop, as a full court has them
+
     void ReadValues();
     void SetAppearance();
     void ChangeImg();
     void ShowWaiter(bool shown);
+
+    KeptHandleResults<GuestHandleResult> _buyings;
 };
 
 }  // namespace game

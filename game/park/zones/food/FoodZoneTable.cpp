@@ -23,6 +23,7 @@ void FoodZoneTable::InitTable() {
         if (i < chairPosPoints.size()) chair->chairPosPoint = chairPosPoints[i];
         chairs.push_back(std::move(chair));
     }
+    _meals.Warm(2 * chairs.size());
     price = TryGetPropertyValue(PropertyIdEnum::SellPrice, BigNumber(0));
     ReadDuration();
     isUnlocked = DeviceDataHandler::Instance().IsDeviceUnlock(tableDeviceId);
@@ -59,14 +60,18 @@ FoodZoneChair* FoodZoneTable::GetFreeChair() const {
 
 std::shared_ptr<GuestHandleWithPosResult> FoodZoneTable::TrySit(Guest* guest, FoodZoneChair* chair) {
     if (!chair || !chair->TrySit(guest)) return nullptr;
-    eng::Ref<FoodZoneTable> self(this);
-    std::weak_ptr<FoodZoneChair> seat;
+    std::shared_ptr<FacilityUse> meal = _meals.Take();
+    meal->duration = duration;
+    meal->sitPos = chair->sitPos;
+    meal->guest = guest;
+    meal->place.reset();
     for (const auto& owned : chairs)
-        if (owned.get() == chair) seat = owned;
-    return std::make_shared<GuestHandleWithPosResult>(duration, [self, seat, guest] {
-        if (auto held = seat.lock()) held->OnGuestLeave();
-        if (FoodZoneTable* table = self.Get()) table->InteractAndSettleComplete(guest, nullptr);
-    }, chair->sitPos);
+        if (owned.get() == chair) meal->place = owned;
+    meal->complete = [self = eng::Ref<FoodZoneTable>(this), at = meal.get()] {
+        if (auto held = std::static_pointer_cast<FoodZoneChair>(at->place.lock())) held->OnGuestLeave();
+        if (FoodZoneTable* table = self.Get()) table->InteractAndSettleComplete(at->guest, nullptr);
+    };
+    return meal;
 }
 
 void FoodZoneTable::ShowChairs(bool shown) {

@@ -8,6 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/guests/paths/PathFindingNode.h"
 #include "game/park/framework/DeviceBase.h"
+#include "game/park/framework/FacilityUse.h"
+#include "game/park/framework/KeptHandleResults.h"
 #include "game/park/zones/food/FoodZoneChair.h"
 #include "game/state/records/GuestHandleWithPosResult.h"
 
@@ -57,6 +59,8 @@ private:
     void SetAppearance();
     void SetShadow(int level);
     void ChangeImg();
+
+    KeptHandleResults<FacilityUse> _meals;
 };
 
 }  // namespace game

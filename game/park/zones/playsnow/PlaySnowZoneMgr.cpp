@@ -32,6 +32,7 @@ void PlaySnowZoneMgr::OnDestroy() {
 void PlaySnowZoneMgr::Init() {
     for (const auto& horse : rockingHorses)
         if (auto* h = horse.Get()) h->Init();
+    _keptFreeHorses.reserve(rockingHorses.size());
     if (!ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::PlaySnowZone)) LoadNotUnlockZone();
     if (auto* tubes = skiRing.Get()) tubes->Init();
     _easyPlayZoneQueue = std::make_unique<EasyPlayZoneQueue>();
@@ -71,7 +72,8 @@ int PlaySnowZoneMgr::GetMaxEasyPlayZoneGuestNum() const {
 int PlaySnowZoneMgr::GetMaxSkiRingGuestNum() const { return GameConfig::maxSkiRingNum; }
 
 IEasyPlayZoneDevice* PlaySnowZoneMgr::TryRandomGetOneNotFullEasyZoneDevice() {
-    std::vector<IEasyPlayZoneDevice*> free;
+    std::vector<IEasyPlayZoneDevice*>& free = _keptFreeHorses;
+    free.clear();
     for (const auto& horse : rockingHorses)
         if (auto* h = horse.Get(); h && h->IsUnlocked() && !h->IsFull()) free.push_back(h);
     if (free.empty()) return nullptr;

@@ -83,6 +83,8 @@ public:
 private:
     static eng::Vector3 Pos(const eng::Ref<eng::GameObject>& point);
     void OnGuestRemove(Guest* guest);
+
+    std::vector<IEasyPlayZoneDevice*> _keptFreeHorses;  // the pick's list, kept from pick to pick
 };
 
 }  // namespace game

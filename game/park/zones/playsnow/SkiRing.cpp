@@ -44,7 +44,7 @@ void SkiRing::OnSkiEnd() {
     eng::Ref<SkiRing> self(this);
     PlaceAtStart();
     gameObject().SetActive(false);
-    ParkEffects::Get().PlayUnlockDeviceDropEffect({&gameObject()}, smoke, [self] {
+    ParkEffects::Get().PlayUnlockDeviceDropEffect(_dropped, smoke, [self] {
         SkiRing* ring = self.Get();
         if (!ring) return;
         if (auto* sprite = ring->spriteRenderer.Get()) sprite->SetEnabled(true);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,7 +16,6 @@ class SkiRingDevice;
 // the tube's own ski rig ("ski_ring" + its number), and the clip's end event ends the ride.
 class SkiRing : public eng::Component {
 public:
-
     int skiRingId = 1;
     bool _isUsing = false;
     eng::Ref<eng::GameObject> startSkiPosition;
@@ -24,6 +25,7 @@ public:
     ISkiRingGuest* _guest = nullptr;
     SkiRingDevice* _device = nullptr;
 
+    void Awake() override { _dropped.assign(1, &gameObject()); }
     void UseSkiRing() { _isUsing = true; }
     void ReleaseSkiRing() { _isUsing = false; }
     bool IsUsing() const { return _isUsing; }
@@ -45,6 +47,9 @@ public:
         v("skiAniMgr", skiAniMgr);
         v("spriteRenderer", spriteRenderer);
     }
+
+private:
+    std::vector<eng::GameObject*> _dropped;  // the tube itself, dropped back in at its start after each ride
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ void SkiRingDevice::Init() {
             r->_device = this;
             r->PlaceAtStart();
         }
+    _keptFree.reserve(_skiRingList.size());
     InitAppearance();
     changeDeviceImgAction_Obj = [this](eng::GameObject* obj) { ChangeImgAction(obj); };
 }
@@ -42,7 +43,8 @@ void SkiRingDevice::SetUnlockShow(bool isUnlocked) {
 }
 
 SkiRing* SkiRingDevice::GetOneRandomEmptySkiRing() {
-    std::vector<SkiRing*> free;
+    std::vector<SkiRing*>& free = _keptFree;
+    free.clear();
     for (const auto& ring : _skiRingList)
         if (auto* r = ring.Get(); r && !r->IsUsing()) free.push_back(r);
     if (free.empty()) return nullptr;

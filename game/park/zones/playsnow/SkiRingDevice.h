@@ -33,6 +33,8 @@ public:
 
 private:
     std::string FirstImage();
+
+    std::vector<SkiRing*> _keptFree;  // the pick's list, kept from pick to pick
 };
 
 }  // namespace game

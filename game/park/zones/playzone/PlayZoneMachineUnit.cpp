@@ -10,12 +10,15 @@ namespace game {
 std::shared_ptr<GuestHandleResult> PlayZoneMachineUnit::TryPlayingMachine(Guest* guest) {
     if (!CanPlay() || !guest) return nullptr;
     playingGuest = guest;
-    const unsigned serial = ++playSerial_;
-    eng::Ref<PlayZoneMachineUnit> self(this);
-    return std::make_shared<GuestHandleResult>(playDuration, [self, guest, serial] {
+    std::shared_ptr<FacilityUse> play = _plays.Take();
+    play->duration = playDuration;
+    play->guest = guest;
+    play->slot = ++playSerial_;
+    play->complete = [self = eng::Ref<PlayZoneMachineUnit>(this), at = play.get()] {
         PlayZoneMachineUnit* unit = self.Get();
-        if (unit && unit->playSerial_ == serial && unit->playingGuest == guest) unit->PlayComplete(guest);
-    });
+        if (unit && unit->playSerial_ == at->slot && unit->playingGuest == at->guest) unit->PlayComplete(at->guest);
+    };
+    return play;
 }
 
 void PlayZoneMachineUnit::PlayComplete(Guest* guest) {
@@ -36,6 +39,7 @@ void PlayZoneMachineUnit::UpdateData(bool isUnlock, float duration, const BigNum
     const eng::Vector3 stand = guestPlayPoint.Get() ? guestPlayPoint->transform().position() : transform().position();
     guestPlayPosition = stand + fixGuestPlayPosition;
     if (isInit) PhaseSprite::LoadAndShow(spriteRenderer.Get(), img, false);
+    if (isInit) _plays.Warm(2);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/util/BigNumber.h"
 #include "game/guests/paths/PathFindingNode.h"
+#include "game/park/framework/FacilityUse.h"
+#include "game/park/framework/KeptHandleResults.h"
 #include "game/park/zones/playzone/PlayZoneMachineEnum.h"
 #include "game/state/records/GuestHandleResult.h"
 
@@ -52,6 +54,7 @@ private:
     void PlayComplete(Guest* guest);
     // Guards a completion against a play that was dropped meanwhile.
     unsigned playSerial_ = 0;
+    KeptHandleResults<FacilityUse> _plays;  // slot: the play's serial
 };
 
 }  // namespace game

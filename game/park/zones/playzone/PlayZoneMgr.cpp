@@ -24,10 +24,12 @@ void PlayZoneMgr::Init() {
     for (const auto& device : playZoneDevices)
         if (auto* d = device.Get()) d->Init();
     if (!ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::PlayZone)) LoadNotUnlockZone();
+    _keptFree.reserve(playZoneMachines.size());
 }
 
 PlayZoneMachineUnit* PlayZoneMgr::GetFreeMachine() {
-    std::vector<PlayZoneMachineUnit*> free;
+    std::vector<PlayZoneMachineUnit*>& free = _keptFree;
+    free.clear();
     for (const auto& machine : playZoneMachines)
         if (auto* m = machine.Get(); m && m->CanPlay()) free.push_back(m);
     if (free.empty()) return nullptr;

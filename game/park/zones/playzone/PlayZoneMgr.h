@@ -33,6 +33,8 @@ public:
 
 private:
     void OnGuestRemove(Guest* guest);
+
+    std::vector<PlayZoneMachineUnit*> _keptFree;  // the pick's list, kept from pick to pick
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 
 void ShoppingCashier::Init() {
     slots.assign(handlePosPoints.size(), nullptr);
+    _uses.Warm(2 * slots.size());
     if (auto* waiter = shoppingWaiter.Get()) waiter->Init();
 }
 
@@ -17,13 +18,18 @@ std::shared_ptr<GuestHandleWithPosResult> ShoppingCashier::TryCheckOut(Guest* gu
         PathFindingNode* node = handlePosPoints[i].Get();
         if (!node) continue;
         slots[i] = guest;
-        eng::Ref<ShoppingCashier> self(this);
-        return std::make_shared<GuestHandleWithPosResult>(handleDuration, [self, i, guest] {
+        std::shared_ptr<FacilityUse> use = _uses.Take();
+        use->duration = handleDuration;
+        use->sitPos = node->transform().position();
+        use->guest = guest;
+        use->slot = i;
+        use->complete = [self = eng::Ref<ShoppingCashier>(this), at = use.get()] {
             ShoppingCashier* cashier = self.Get();
             if (!cashier) return;
-            cashier->FreeSlot(i);
-            if (cashier->payer) cashier->payer->InteractAndSettleComplete(guest, nullptr);
-        }, node->transform().position());
+            cashier->FreeSlot(at->slot);
+            if (cashier->payer) cashier->payer->InteractAndSettleComplete(at->guest, nullptr);
+        };
+        return use;
     }
     return nullptr;
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
 #include "game/guests/paths/PathFindingNode.h"
+#include "game/park/framework/FacilityUse.h"
+#include "game/park/framework/KeptHandleResults.h"
 #include "game/park/zones/shopping/ShoppingWaiter.h"
 #include "game/state/records/GuestHandleWithPosResult.h"
 
@@ -41,6 +43,8 @@ public:
 
 private:
     void FreeSlot(size_t index);
+
+    KeptHandleResults<FacilityUse> _uses;
 };
 
 }  // namespace game

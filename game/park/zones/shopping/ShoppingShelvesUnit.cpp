@@ -11,11 +11,16 @@ bool ShoppingNodeData::IsFree() const { return !_guest && Unit && Unit->isUnlock
 std::shared_ptr<GuestHandleResult> ShoppingNodeData::TryLookAtShelves(Guest* guest) {
     if (!IsFree()) return nullptr;
     _guest = guest;
-    eng::Ref<ShoppingShelvesUnit> unit(Unit);
-    const size_t index = static_cast<size_t>(this - Unit->NodeDatas.data());
-    return std::make_shared<GuestHandleResult>(kBrowseSeconds, [unit, index] {
+    return Unit->TakeBrowse(static_cast<size_t>(this - Unit->NodeDatas.data()));
+}
+
+std::shared_ptr<GuestHandleResult> ShoppingShelvesUnit::TakeBrowse(size_t index) {
+    std::shared_ptr<GuestHandleResult> browse = _browses.Take();
+    browse->duration = ShoppingNodeData::kBrowseSeconds;
+    browse->complete = [unit = eng::Ref<ShoppingShelvesUnit>(this), index] {
         if (ShoppingShelvesUnit* owner = unit.Get()) owner->FreeSpot(index);
-    });
+    };
+    return browse;
 }
 
 void ShoppingShelvesUnit::Awake() {
@@ -25,6 +30,7 @@ void ShoppingShelvesUnit::Awake() {
 
 void ShoppingShelvesUnit::BindSpots() {
     for (auto& node : NodeDatas) node.Unit = this;
+    _browses.Warm(2 * NodeDatas.size());
 }
 
 void ShoppingShelvesUnit::InitUnlock(bool isUnlocked1) {

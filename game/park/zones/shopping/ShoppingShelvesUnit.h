@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/RefField.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/park/framework/KeptHandleResults.h"
 #include "game/park/zones/shopping/ShoppingNodeData.h"
 
 namespace game {
@@ -23,6 +24,8 @@ public:
     void GetIsFreeNodeDatas(std::vector<ShoppingNodeData*>& into);
     // Frees the spot of that index, if the unit still has it.
     void FreeSpot(size_t index);
+    // A browse of the spot of that index: its time, and the spot freed at its end.
+    std::shared_ptr<GuestHandleResult> TakeBrowse(size_t index);
     void InitAppearance(const std::string& imgName);
     void Init(int) {}
     void InitUnlock(bool isUnlocked1);
@@ -36,6 +39,8 @@ public:
 
 private:
     void BindSpots();
+
+    KeptHandleResults<GuestHandleResult> _browses;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/park/framework/PhaseSprite.h"
 #include "game/park/zones/skihigh/SkiHighCableCarSeat.h"
 #include "game/state/handlers/BuildingDataHandler.h"
+#include "game/state/handlers/DeviceDataHandler.h"
 #include "game/state/rules/GamePropertyMgr.h"
 
 namespace game {
@@ -35,6 +36,11 @@ void SkiHighZoneCableCar::Init() {
 }
 
 int SkiHighZoneCableCar::GetLevel() {
+    // The row kept from the last look stands while the save still has the car at its level and lock state.
+    auto& devices = DeviceDataHandler::Instance();
+    if (_deviceDto && _deviceDto->level == devices.GetDeviceLevel(deviceId()) &&
+        _deviceDto->isUnlock == devices.IsDeviceUnlock(deviceId()))
+        return _deviceDto->level;
     auto dto = GetDTO();
     return dto ? dto->level : 1;
 }

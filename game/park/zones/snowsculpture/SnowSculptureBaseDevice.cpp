@@ -27,6 +27,7 @@ void SnowSculptureBaseDevice::Init() {
     for (const auto& spot : snowSculptureWatchPoints)
         if (auto* node = spot.Get()) _isWatchPointsFree[node] = true;
     spotsReady_ = true;
+    _keptFree.reserve(snowSculptureWatchPoints.size());
     changeDeviceImgAction = [this] { ChangeImgAction(); };
 }
 
@@ -131,7 +132,8 @@ PathFindingNode* SnowSculptureBaseDevice::TryGetRandomFreeWatchPoint() {
         LogUtil::LogWarn(kNoSpotMapLog);
         return nullptr;
     }
-    std::vector<PathFindingNode*> free;
+    std::vector<PathFindingNode*>& free = _keptFree;
+    free.clear();
     // In the base's own spot order, so a seeded run picks the same spot.
     for (const auto& spot : snowSculptureWatchPoints)
         if (auto it = _isWatchPointsFree.find(spot.Get()); it != _isWatchPointsFree.end() && it->second)

@@ -62,6 +62,7 @@ public:
 
 private:
     bool spotsReady_ = false;
+    std::vector<PathFindingNode*> _keptFree;  // the spot pick's list, kept from pick to pick
     void RefreshData();
     bool InitAppearance();
     void ChangeImgAction();

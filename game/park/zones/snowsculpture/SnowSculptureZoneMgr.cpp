@@ -39,7 +39,9 @@ void SnowSculptureZoneMgr::Init() {
         if (auto* b = base.Get()) b->Init();
     if (!ZoneDataHandler::Instance().IsZoneUnlock(parkObjIdEnum::SnowSculptureZone)) LoadNotUnlockZone();
     if (auto* room = controlRoomBuilding.Get()) room->Init();
+    _keptCandidates.reserve(snowSculptureBaseDevices.size());
     _queue = std::make_shared<SnowSculptureZoneQueue>();
+    _queue->_owner = eng::Ref<SnowSculptureZoneMgr>(this);
     _queue->Init(queuePointContainer.Get(), GameConfig::snowSculptureLineDuration, internalEnterPoint.Get());
     UpdateShowSculptures();
     EventMgr::Instance().getSnowSculpture.AddListener(
@@ -75,8 +77,9 @@ void SnowSculptureZoneMgr::EnterSnowSculptureZoneInner(ISnowSculptureGuest* visi
                       interactCompleteEvent, false);
 }
 
-std::vector<SnowSculptureBaseDevice*> SnowSculptureZoneMgr::Candidates() {
-    std::vector<SnowSculptureBaseDevice*> out;
+std::vector<SnowSculptureBaseDevice*>& SnowSculptureZoneMgr::Candidates() {
+    std::vector<SnowSculptureBaseDevice*>& out = _keptCandidates;
+    out.clear();
     for (const auto& base : snowSculptureBaseDevices)
         if (auto* b = base.Get(); b && b->IsActiveSnowSculpture() && b->HasFreeWatchPoint()) out.push_back(b);
     return out;
@@ -85,19 +88,19 @@ std::vector<SnowSculptureBaseDevice*> SnowSculptureZoneMgr::Candidates() {
 int SnowSculptureZoneMgr::GetNumOfFreeSnowSculptureBase() { return static_cast<int>(Candidates().size()); }
 
 std::unique_ptr<std::vector<SnowSculptureBaseDevice*>> SnowSculptureZoneMgr::GetRandomFreeSnowSculptureBases(int num) {
-    std::vector<SnowSculptureBaseDevice*> candidates = Candidates();
+    std::vector<SnowSculptureBaseDevice*>& candidates = Candidates();
     if (candidates.empty() || num < 1) return nullptr;
     const int most = std::min(num, static_cast<int>(candidates.size()));
     const int k = eng::Random::Range(1, most + 1);
     for (int i = 0; i < k; ++i)
         std::swap(candidates[static_cast<size_t>(i)],
                   candidates[static_cast<size_t>(eng::Random::Range(i, static_cast<int>(candidates.size())))]);
-    candidates.resize(static_cast<size_t>(k));
-    return std::make_unique<std::vector<SnowSculptureBaseDevice*>>(std::move(candidates));
+    return std::make_unique<std::vector<SnowSculptureBaseDevice*>>(candidates.begin(),
+                                                                   candidates.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 SnowSculptureBaseDevice* SnowSculptureZoneMgr::GetOneRandomFreeSnowSculptureBase() {
-    std::vector<SnowSculptureBaseDevice*> candidates = Candidates();
+    const std::vector<SnowSculptureBaseDevice*>& candidates = Candidates();
     if (candidates.empty()) return nullptr;
     return candidates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))];
 }

@@ -61,7 +61,9 @@ public:
     }
 
 private:
-    std::vector<SnowSculptureBaseDevice*> Candidates();
+    // The active bases with a free spot, in the kept list.
+    std::vector<SnowSculptureBaseDevice*>& Candidates();
+    std::vector<SnowSculptureBaseDevice*> _keptCandidates;
     void OnGetSnowSculpture(int id);
     void OnGuestRemove(Guest* guest);
 };

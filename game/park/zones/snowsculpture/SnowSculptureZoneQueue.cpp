@@ -1,6 +1,9 @@
 #include "game/park/zones/snowsculpture/SnowSculptureZoneQueue.h"
 
+#include <string>
+
 #include "game/core/util/LogUtil.h"
+#include "game/park/framework/ServeSerial.h"
 #include "game/park/zones/SceneSlots.h"
 #include "game/park/zones/snowsculpture/ISnowSculptureGuest.h"
 #include "game/park/zones/snowsculpture/SnowSculptureControlRoom.h"
@@ -8,6 +11,10 @@
 #include "game/state/rules/GamePropertyMgr.h"
 
 namespace game {
+
+namespace {
+const std::string kFullLogLine = SnowSculptureZoneQueue::kFullLog;
+}  // namespace
 
 void SnowSculptureZoneQueue::Init(eng::GameObject* container, float lineDuration, PathFindingNode* enterNode) {
     _lineUpMgr.Init(ChildPositions(container), "SnowSculpture");
@@ -25,18 +32,22 @@ void SnowSculptureZoneQueue::IntervalHandleBuyTicket() {
     SnowSculptureZoneMgr* zone = SnowSculptureZoneMgr::instance;
     SnowSculptureControlRoom* room = zone ? zone->controlRoomBuilding.Get() : nullptr;
     if (room && room->GetCurSnowSculpturePeopleNum() >= capacity) {
-        LogUtil::Log(kFullLog);
+        LogUtil::Log(kFullLogLine);
         return;
     }
     auto* head = static_cast<ISnowSculptureGuest*>(_lineUpMgr.GetFirstObj());
     if (_handlingGuest || !head) return;
-    const unsigned serial = ++serial_;
-    std::weak_ptr<SnowSculptureZoneQueue> weak = weak_from_this();
-    if (!head->TryDoBuyingTicket(_lineUpMgr.GetFirstPointPos(), _lineDuration, [weak, serial] {
-            if (auto self = weak.lock()) self->BuyComplete(serial);
-        }))
+    const unsigned serial = serial_ = ServeSerial::Next();
+    // Plain values of at most two words: the callback lives inside the std::function, a sale makes nothing.
+    if (!head->TryDoBuyingTicket(_lineUpMgr.GetFirstPointPos(), _lineDuration,
+                                 [owner = _owner, serial] { BuyCompleteAt(owner, serial); }))
         return;
     _handlingGuest = head;
+}
+
+void SnowSculptureZoneQueue::BuyCompleteAt(const eng::Ref<SnowSculptureZoneMgr>& owner, unsigned serial) {
+    SnowSculptureZoneMgr* hall = owner.Get();
+    if (hall && hall->_queue) hall->_queue->BuyComplete(serial);
 }
 
 void SnowSculptureZoneQueue::BuyComplete(unsigned serial) {

@@ -36,6 +36,8 @@ float Distance(eng::Vector3 a, eng::Vector3 b) {
 void TicketZoneMgr::Awake() {
     ZoneInstance<TicketZoneMgr>::Awake();
     zoneType = GuestBehaviorEnum::TicketOffice;
+    for (size_t i = 0; i < _parkFullWordKeys.size(); ++i)
+        _parkFullWordKeys[i] = std::string(kParkFullWordKey) + std::to_string(i + 1);
     EventMgr::Instance().propertyChangeEvent.AddListener(
         eng::Delegate<parkObjIdEnum, PropertyIdEnum>::Method(this, &TicketZoneMgr::OnPropertyChange));
     EventMgr::Instance().guestRemove.AddListener(eng::Delegate<Guest*>::Method(this, &TicketZoneMgr::OnGuestRemove));
@@ -60,6 +62,7 @@ void TicketZoneMgr::StopTimers() {
 void TicketZoneMgr::BuildQueue(size_t index, int lineNum, float lineDuration) {
     auto queue = std::make_shared<TicketZoneQueue>();
     queue->_queueId = static_cast<int>(index);
+    queue->_owner = eng::Ref<TicketZoneMgr>(this);
     if (index < gateMachines.size()) queue->_gateMachine = gateMachines[index];
     if (index < enterQueueTailPointList.size()) queue->_closestEnterPoint = enterQueueTailPointList[index].Get();
     if (index < queueEnterLeaseOfficeList.size())
@@ -80,6 +83,7 @@ void TicketZoneMgr::Init() {
     const int lineNum = LineNum();
     _queueList.clear();
     for (size_t i = 0; i < queueGameObjList.size(); ++i) BuildQueue(i, lineNum, lineDuration);
+    _keptOpen.reserve(_queueList.size());
     if (!TimeMgr::instance) {
         LogUtil::LogErr("TicketZoneMgr: no TimeMgr, the ticket office does not serve");
         return;
@@ -94,8 +98,10 @@ void TicketZoneMgr::Init() {
     });
 }
 
-std::vector<TicketZoneQueue*> TicketZoneMgr::OpenQueuesWithRoom() const {
-    std::vector<TicketZoneQueue*> open;
+std::vector<TicketZoneQueue*> TicketZoneMgr::TakeOpenQueuesWithRoom() {
+    // The kept list is taken while in use: a call made from inside a guest's reply works on a list of its own.
+    std::vector<TicketZoneQueue*> open = std::move(_keptOpen);
+    open.clear();
     for (const auto& queue : _queueList)
         if (queue->IsOpenWithRoom()) open.push_back(queue.get());
     return open;
@@ -118,7 +124,13 @@ PathFindingNode* TicketZoneMgr::GetClosestEnterPoint(eng::Vector3 pos) const {
 }
 
 TicketZoneLineUpResult TicketZoneMgr::GuestTryStartLineUp(ITicketGuest* behaviourCtrl) {
-    std::vector<TicketZoneQueue*> open = OpenQueuesWithRoom();
+    std::vector<TicketZoneQueue*> open = TakeOpenQueuesWithRoom();
+    const TicketZoneLineUpResult result = LineUpAtOneOf(open, behaviourCtrl);
+    _keptOpen = std::move(open);
+    return result;
+}
+
+TicketZoneLineUpResult TicketZoneMgr::LineUpAtOneOf(std::vector<TicketZoneQueue*>& open, ITicketGuest* behaviourCtrl) {
     if (open.empty()) {
         eng::Vector3 pos;
         GuestWaitingBuffer* buffer = guestWaitingBuffer.Get();
@@ -164,12 +176,13 @@ void TicketZoneMgr::HandleParkFullGuest() {
         TimeMgr::instance->DelayDo(GameConfig::GuestBubbleTipsForParkFullCdTime, [self] {
             if (auto* mgr = self.Get()) mgr->doShowParkFullTipsInCD = false;
         });
-    std::vector<TicketZoneQueue*> open = OpenQueuesWithRoom();
-    if (open.empty()) return;
-    TicketZoneQueue* chosen = open[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(open.size())))];
-    ILineUp* last = chosen->_lineUpMgr.GetLastObj();
+    std::vector<TicketZoneQueue*> open = TakeOpenQueuesWithRoom();
+    TicketZoneQueue* chosen =
+        open.empty() ? nullptr : open[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(open.size())))];
+    _keptOpen = std::move(open);
+    ILineUp* last = chosen ? chosen->_lineUpMgr.GetLastObj() : nullptr;
     if (!last || !last->GetGuest()) return;
-    const std::string key = std::string(kParkFullWordKey) + std::to_string(eng::Random::Range(1, 10));
+    const std::string& key = _parkFullWordKeys[static_cast<size_t>(eng::Random::Range(1, 10) - 1)];
     last->GetGuest()->ShowWordOverHead(LocalizationMgr::GetText(key), GameConfig::GuestBubbleTipsForParkFullDuration);
 }
 

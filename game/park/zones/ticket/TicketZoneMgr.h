@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -72,13 +74,18 @@ public:
     }
 
 private:
-    std::vector<TicketZoneQueue*> OpenQueuesWithRoom() const;
+    // The open lines with room, in the kept list (give it back when done).
+    std::vector<TicketZoneQueue*> TakeOpenQueuesWithRoom();
+    TicketZoneLineUpResult LineUpAtOneOf(std::vector<TicketZoneQueue*>& open, ITicketGuest* behaviourCtrl);
     void BuildQueue(size_t index, int lineNum, float lineDuration);
     void HandleParkFullGuest();
     void OnPropertyChange(parkObjIdEnum parkObjId, PropertyIdEnum propertyId);
     void OnGuestRemove(Guest* guest);
     void StopTimers();
     void SetGateZeroLayer(const char* layer);
+
+    std::vector<TicketZoneQueue*> _keptOpen;
+    std::array<std::string, 9> _parkFullWordKeys;  // the park-full words 1..9, named once
 };
 
 }  // namespace game

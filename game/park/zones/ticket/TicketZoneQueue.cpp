@@ -4,8 +4,10 @@
 
 #include "game/park/framework/Guest.h"
 #include "game/park/framework/ParkEffects.h"
+#include "game/park/framework/ServeSerial.h"
 #include "game/park/zones/ticket/ITicketGuest.h"
 #include "game/park/zones/ticket/TicketZoneGateMachine.h"
+#include "game/park/zones/ticket/TicketZoneMgr.h"
 #include "game/state/rules/GamePlaySettlement.h"
 
 namespace game {
@@ -17,12 +19,19 @@ bool TicketZoneQueue::TryReceiveGuest(ITicketGuest* guest) {
 void TicketZoneQueue::TryStartBuying() {
     auto* head = static_cast<ITicketGuest*>(_lineUpMgr.GetFirstObj());
     if (_handlingGuest || !head) return;
-    const unsigned serial = ++serial_;
-    std::weak_ptr<TicketZoneQueue> weak = weak_from_this();
-    const bool started = head->TryDoBuyingTicket(_lineUpMgr.GetFirstPointPos(), lineDuration, [weak, serial] {
-        if (auto self = weak.lock()) self->BuyComplete(serial);
-    });
+    const unsigned serial = serial_ = ServeSerial::Next();
+    // Plain values of at most two words: the callback lives inside the std::function, a sale makes nothing.
+    const bool started = head->TryDoBuyingTicket(_lineUpMgr.GetFirstPointPos(), lineDuration,
+                                                 [owner = _owner, queueId = _queueId, serial] {
+                                                     BuyCompleteAt(owner, queueId, serial);
+                                                 });
     if (started) _handlingGuest = head->GetGuest();
+}
+
+void TicketZoneQueue::BuyCompleteAt(const eng::Ref<TicketZoneMgr>& owner, int queueId, unsigned serial) {
+    TicketZoneMgr* office = owner.Get();
+    if (!office || queueId < 0 || static_cast<size_t>(queueId) >= office->_queueList.size()) return;
+    office->_queueList[static_cast<size_t>(queueId)]->BuyComplete(serial);
 }
 
 void TicketZoneQueue::BuyComplete(unsigned serial) {

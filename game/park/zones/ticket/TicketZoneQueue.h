@@ -11,12 +11,14 @@ class Guest;
 class ITicketGuest;
 class PathFindingNode;
 class TicketZoneGateMachine;
+class TicketZoneMgr;
 
 // One ticket line: its slots, its gate, the guest now buying a ticket, and how long a ticket takes.
-class TicketZoneQueue : public std::enable_shared_from_this<TicketZoneQueue> {
+class TicketZoneQueue {
 public:
     bool isUnlock = true;
     int _queueId = 0;
+    eng::Ref<TicketZoneMgr> _owner;  // the office that built it, holding it at _queueId
     eng::Ref<TicketZoneGateMachine> _gateMachine;
     CommonObjLineUpMgr _lineUpMgr;
     Guest* _handlingGuest = nullptr;
@@ -39,6 +41,8 @@ public:
     static constexpr float kTutorialSeconds = 2;
 
 private:
+    // The sale of that serial at the owner's queue queueId is over, if the office and the queue are still there.
+    static void BuyCompleteAt(const eng::Ref<TicketZoneMgr>& owner, int queueId, unsigned serial);
     void BuyComplete(unsigned serial);
     unsigned serial_ = 0;
 };

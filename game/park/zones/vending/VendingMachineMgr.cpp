@@ -20,10 +20,12 @@ void VendingMachineMgr::Init() {
     }
     for (const auto& machine : machines)
         if (machine) machine->Init();
+    _keptOpen.reserve(machines.size());
 }
 
 VendingMachine* VendingMachineMgr::GetEnableVendingMachine(const void*) const {
-    std::vector<VendingMachine*> open;
+    std::vector<VendingMachine*>& open = _keptOpen;
+    open.clear();
     VendingMachine* firstUnlocked = nullptr;
     for (const auto& ref : machines) {
         VendingMachine* machine = ref.Get();

@@ -30,6 +30,9 @@ public:
         v("go1", go1);
         v("go2", go2);
     }
+
+private:
+    mutable std::vector<VendingMachine*> _keptOpen;  // the pick's list, kept from pick to pick
 };
 
 }  // namespace game
