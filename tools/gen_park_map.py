@@ -528,15 +528,16 @@ def picture(name, x, y, asset, w, h, folder='Texture/Park/'):
     return o
 
 
-def two_part_house(house, type_name, store_y=None, extra=(), **fields):
-    """A house drawn as its front and, over it, its phase's roof picture; its class drives both."""
+def two_part_house(house, type_name, store_y=None, extra=(), store_x=0.0, **fields):
+    """A house drawn as its front and, over it, its phase's roof picture; its class drives both. Its stored-coin
+    bubble stands store_y above its centre and store_x beside it."""
     size = house.components[0]['size']
     roof = picture(house.oid + '_roof', house.x, house.y + size['y'] / 2, house.oid + '_1_top',
                    size['x'] + 0.2, 0.7, 'Texture/ParkObjTexInScene/InDoor/')
     house.add(roof, *extra)
     if store_y is not None:
         bid = house.oid.split('_')[1]
-        house.add(PrefabObj('Gizmos/StoreCoinBubble.prefab', 'store_' + bid, 'store_' + bid, house.x,
+        house.add(PrefabObj('Gizmos/StoreCoinBubble.prefab', 'store_' + bid, 'store_' + bid, house.x + store_x,
                             house.y + store_y))
     house.components.append(dict({'type': type_name, 'houseTop': ref(roof.oid, 'SpriteRenderer'),
                                   'houseBottom': ref(house.oid, 'SpriteRenderer')}, **fields))
@@ -581,7 +582,9 @@ def zone_10002():
     z = Obj('Zone10002', 'zone_10002')
     house = game_box('building_20040', 'building_20040', 21, 4.4, 2.4, 1.8, tag='SkiHighHouse',
                      asset='BuildingSkiHigh')
-    z.add(two_part_house(house, 'SkiHighHouse', 1.9, waiterBoy=ref('cable_waiter_0'),
+    # The house stands at the park's right edge: its bubble goes to its left, out of the lane of the main page's
+    # right-hand buttons when the view is pushed against that edge.
+    z.add(two_part_house(house, 'SkiHighHouse', 1.9, store_x=-1.9, waiterBoy=ref('cable_waiter_0'),
                          waiterGirl=ref('cable_waiter_1')))
     rise, fall, seats = cable_loop()
     car = game_box('device_34130', 'device_34130', 19.6, 2.4, 1.6, 1.2, asset='DeviceCableCar')

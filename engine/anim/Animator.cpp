@@ -26,8 +26,14 @@ bool Animator::Play(const std::string& stateName) {
 }
 
 void Animator::Awake() {
-    for (const auto& state : states)
-        if (state.clip) handlers_.For(state.clip);
+    size_t most = 0;
+    for (const auto& state : states) {
+        if (!state.clip) continue;
+        handlers_.For(state.clip);
+        most = std::max(most, state.clip->events.size());
+    }
+    // Room for the events of a frame, twice the busiest clip's for a loop that wraps within it.
+    passed_.reserve(2 * most);
 }
 
 void Animator::OnDisable() {

@@ -53,6 +53,8 @@ public:
             if (e.removedAt == kListed) Mark(e, removal);
     }
     size_t size() const { return entries_.size() - marked_; }
+    // Room for `count` listeners, for a list refilled often (its room is kept when it is cleared).
+    void Reserve(size_t count) { entries_.reserve(count); }
     bool empty() const { return size() == 0; }
 
     // Calls the listeners present at the start, in insertion order; changes made meanwhile apply next time.

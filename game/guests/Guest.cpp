@@ -29,6 +29,9 @@ namespace game {
 
 namespace {
 
+// More removal listeners than one visit adds (a few per activity of the itinerary, the bubbles and emojis).
+constexpr size_t kRemovalListenerRoom = 24;
+
 float HotSellScale() { return HotSellMgr::Instance().isInHotSell ? GameConfig::hotSellSpeedMultiple : 1.0f; }
 
 void SetFlip(eng::SkeletonAnimation* ske, bool faceLeft) {
@@ -43,9 +46,14 @@ void SetFlip(eng::SkeletonAnimation* ske, bool faceLeft) {
 }  // namespace
 
 void Guest::Init(const GuestData& data) {
+    guestRemoveEvent.Reserve(kRemovalListenerRoom);
     std::vector<eng::Ref<eng::SkeletonAnimation>> skes{frontSke, backSke};
     skeGridOptimizeItem = SkeGridOptimizeItem::Create(gameObject(), std::move(skes), false);
-    _animCtrl = std::make_shared<GuestAnimCtrl>(this);
+    // Kept from life to life (its listening on the skeletons with it); it drops what the last guest left.
+    if (_animCtrl)
+        _animCtrl->ResetForLife();
+    else
+        _animCtrl = std::make_shared<GuestAnimCtrl>(this);
     guestData = data;
     if (!skiAni.Get()) skiAni = gameObject().GetComponent<SkiAniMgr>();
     guestMoveCtrl = std::make_shared<GuestMoveCtrl>(this);
@@ -78,7 +86,7 @@ void Guest::OnRecover() {
     guestData = GuestData();
     activeSke = nullptr;
     _activeMeshRenderer = frontMeshRenderer = backMeshRenderer = nullptr;
-    _animCtrl.reset();
+    if (_animCtrl) _animCtrl->ResetForLife();
     guestMoveCtrl.reset();
     guestStateMachineCtrl.reset();
     guestBehaviourMainCtrl.reset();
@@ -108,9 +116,10 @@ void Guest::ShowWordOverHead(const std::string& word, float duration) {
     GuestBubbleWordView::ShowOver(this, word, duration);
 }
 
-void Guest::PlayAnim(const std::string& animName, bool isLoop, Action complete, std::vector<AnimEvent> evtHandler) {
+void Guest::PlayAnim(const std::string& animName, bool isLoop, Action complete,
+                     std::initializer_list<AnimEvent> evtHandler) {
     if (!_animCtrl) _animCtrl = std::make_shared<GuestAnimCtrl>(this);
-    _animCtrl->PlayAnim(animName, isLoop, std::move(complete), std::move(evtHandler));
+    _animCtrl->PlayAnim(animName, isLoop, std::move(complete), evtHandler);
 }
 
 eng::SkeletonAnimation* Guest::GetActiveSke() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ public:
 
     // Animation and facing.
     void PlayAnim(const std::string& animName, bool isLoop, Action complete = {},
-                  std::vector<AnimEvent> evtHandler = {});
+                  std::initializer_list<AnimEvent> evtHandler = {});
     eng::SkeletonAnimation* GetActiveSke();
     void FaceToLeft();
     void FaceToRight();

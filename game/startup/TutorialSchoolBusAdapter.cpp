@@ -28,6 +28,9 @@ public:
     void ClickBus(eng::GameObject& bus) override {
         if (auto* b = bus.GetComponent<SchoolBus>()) b->OnClick();
     }
+    void SendBusAway(eng::GameObject& bus) override {
+        if (auto* b = bus.GetComponent<SchoolBus>()) b->OnRefuse();
+    }
     bool IsSchoolGuestAdWindow(eng::GameObject& window) override {
         return window.GetComponent<SchoolGuestAdWindow>();
     }

@@ -157,7 +157,7 @@ void Tutorial4::Step2Point5() {
             t->StopListeningToWindows();
             Overlay().HideMask();
             Mascot().SetCanClick(true);
-            t->Step4();
+            t->GoOnWithoutRefill();
         });
         windows->ShowAsync<WindowBase>(WindowPrefabKeyEnum::deviceMascotHandFlushWindow, nullptr, false, false,
                                        nullptr, true);
@@ -191,7 +191,7 @@ void Tutorial4::Step3() {
     if (!free) {
         LogUtil::LogErr("Newer4: the mascot's window has no free button");
         if (auto* w = window ? window->GetComponent<WindowBase>() : nullptr) w->Close();
-        Step4();
+        GoOnWithoutRefill();
         return;
     }
     overlay.HighLightUi(&free->gameObject());
@@ -199,18 +199,26 @@ void Tutorial4::Step3() {
     overlay.ShowFinger(free->transform().position(), {});
     eng::Ref<Tutorial4> self(this);
     eng::Ref<eng::Button> button(free);
-    // Without the window the tutorial goes on as it does when the window has no free button.
-    auto onToStep4 = [self] {
-        if (!self.Get()) return;
+    // The free tap refilled the mascot, and word 15 says so; a window gone before it refilled nothing.
+    auto onward = [self](bool refilled) {
+        Tutorial4* me = self.Get();
+        if (!me) return;
         Overlay().HideMask();
         Overlay().HideFinger();
-        self.Get()->Step4();
+        if (refilled) me->Step4();
+        else me->GoOnWithoutRefill();
     };
-    AddOnceTapHandlerInWindow(*free, *window, [button, onToStep4] {
+    AddOnceTapHandlerInWindow(*free, *window, [button, onward] {
         LogTutorialEvent("TutorialNewer19");
         if (eng::Button* b = button.Get()) Overlay().ResumeHighLightUi(&b->gameObject());
-        onToStep4();
-    }, onToStep4);
+        onward(true);
+    }, [onward] { onward(false); });
+}
+
+// No refill happened, so the word telling that the mascot is rested again is left out.
+void Tutorial4::GoOnWithoutRefill() {
+    LogUtil::LogErr("Newer4: the mascot was not refilled; on to the task");
+    Step5();
 }
 
 void Tutorial4::Step4() {

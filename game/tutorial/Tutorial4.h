@@ -31,6 +31,8 @@ private:
     void OnMascotRecoverWindowOpen(eng::GameObject* go);
     void Step3();
     void Step4();
+    // Past a refill that did not happen (no window, no free button, the window gone first): on to the task.
+    void GoOnWithoutRefill();
     void Step5();
     void Step6();
     void OnMainTaskWindowShow(eng::GameObject* go);

@@ -111,7 +111,15 @@ void TutorialSchoolBus::Step3() {
     });
 }
 
-void TutorialSchoolBus::ReleaseHeld() { Camera().ResumeCameraMove(); }
+// The tutorial's bus does not stay at its stop waiting for an offer that never came: it drives off as after a
+// refusal, and its leaving starts the regular cycle.
+void TutorialSchoolBus::ReleaseHeld() {
+    Camera().ResumeCameraMove();
+    if (eng::GameObject* bus = _schoolBus.Get()) {
+        School().ResumeBusSortingLayer(*bus);
+        School().SendBusAway(*bus);
+    }
+}
 
 // The camera is freed and the end reported before the page is released, so a tutorial that starts at the release
 // keeps its own camera lock.

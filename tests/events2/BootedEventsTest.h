@@ -30,6 +30,7 @@ protected:
         BootTest::SetUp();
         SaveFreePlayTutorialsPassed();
         SaveExp(150);
+        BeforeBoot();
         Boot();
         eng::Clock::SetSource([this] { return static_cast<double>(now); });
         eng::Screen::SetSize(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
@@ -48,6 +49,8 @@ protected:
         BootTest::TearDown();
     }
 
+    // Runs after the save is written, before the boot (what the start-up loads ahead is read after it).
+    virtual void BeforeBoot() {}
     void SaveExp(int exp) {
         game::FileUtil::SetPersistentDataPath(dataDir_);
         auto& items = game::ItemDataHandler::Instance();

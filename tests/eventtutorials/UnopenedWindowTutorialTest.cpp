@@ -6,6 +6,7 @@
 #include "game/core/util/StrUtil.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
 #include "game/features/events/HotSellMgr.h"
+#include "game/features/events/SchoolGuestMgr.h"
 #include "game/park/input/InputHandlerMgr.h"
 #include "game/state/handlers/EvaluationSystemDataHandler.h"
 #include "game/tutorial/seams/TutorialEvaluationUnwired.h"
@@ -29,6 +30,8 @@ struct UnopenedCase {
     std::function<bool()> untouched;
     // What the last word's tap is on: the screen, or the lifted part that opens the window.
     std::function<eng::GameObject*()> lastTapOn = [] { return nullptr; };
+    // What the feature has put right some seconds after the tutorial gave up (none to wait for when empty).
+    std::function<bool()> settled = {};
 };
 
 const UnopenedCase kSchoolBus{
@@ -37,7 +40,13 @@ const UnopenedCase kSchoolBus{
         return Strings{game::LocalizationMgr::GetText("tutorialSchoolBus1"),
                        game::StrUtil::ReplacePlaceHolder(game::LocalizationMgr::GetText("tutorialSchoolBus2"), "40")};
     },
-    [] { return !game::SchoolGuestDataHandler::Instance().IsFreeSchoolGuestUsed(); }};
+    [] { return !game::SchoolGuestDataHandler::Instance().IsFreeSchoolGuestUsed(); },
+    [] { return nullptr; },
+    // The bus drives off as a refused one does, and its leaving starts the regular cooldown.
+    [] {
+        game::SchoolGuestMgr& school = game::SchoolGuestMgr::Instance();
+        return school.GetBus() == nullptr && school.IsCountingDown();
+    }};
 
 const UnopenedCase kHotSell{
     "hotSell", 119, "HotSellPage",
@@ -88,6 +97,10 @@ protected:
         EXPECT_FALSE(game::InputHandlerMgr::RunningInputHandler()->IsCameraLockingMove());
         EXPECT_TRUE(c.untouched());
         Picture(std::string(c.key) + "-window-missing");
+        if (c.settled) {
+            EXPECT_TRUE(RunUntil(c.settled, 8)) << "what the tutorial left in the park is put right";
+            Picture(std::string(c.key) + "-window-missing-settled");
+        }
         // A tap anywhere reaches the park again instead of a mask: no tutorial word comes back.
         TapScreen();
         RunFrames(10);

@@ -154,5 +154,30 @@ TEST_F(KeptBehaviourCtrlTest, ACallbackOfAnEarlierLifeIsDroppedInTheNext) {
     EXPECT_EQ(laterRan, 1);
 }
 
+// The animation player is kept with the object too: what the earlier guest asked of its last animation (its end,
+// its events) never reaches the next guest, whose own animations are heard as before.
+TEST_F(KeptBehaviourCtrlTest, AnAnimationCallbackOfAnEarlierLifeIsDroppedInTheNext) {
+    game::Guest* guest = MakeGuest();
+    ASSERT_NE(guest, nullptr);
+    int earlierEnds = 0, earlierEvents = 0, laterEnds = 0, laterEvents = 0;
+    guest->PlayAnim("skiing1", true, [&] { ++earlierEnds; }, {[&] { ++earlierEvents; }, [&] { ++earlierEvents; }});
+    RunFrames(10);
+    ASSERT_GT(earlierEvents, 0) << "the first push of the step is heard in the earlier life";
+
+    NextLife(*guest);
+    earlierEnds = earlierEvents = 0;
+    // The new guest has not played anything yet: the earlier step loops on.
+    if (eng::SkeletonAnimation* ske = guest->GetActiveSke(); ske && ske->animationState())
+        ske->animationState()->SetAnimation(0, "skiing1", true);
+    RunFrames(90);
+    EXPECT_EQ(earlierEnds, 0) << "the earlier guest's animation end reached the new guest";
+    EXPECT_EQ(earlierEvents, 0) << "the earlier guest's event handlers reached the new guest";
+
+    guest->PlayAnim("skiing1", false, [&] { ++laterEnds; }, {[&] { ++laterEvents; }, [&] { ++laterEvents; }});
+    RunFrames(90);
+    EXPECT_EQ(laterEnds, 1);
+    EXPECT_EQ(laterEvents, 2);
+}
+
 }  // namespace
 }  // namespace guesttest

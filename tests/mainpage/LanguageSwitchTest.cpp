@@ -9,12 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/core/localisation/LocalizationMgr.h"
+#include "game/core/windows/GameToast.h"
 #include "game/core/windows/WindowMgr.h"
 #include "game/ui/DynamicBubbleVessel.h"
 #include "game/ui/GatherButton.h"
 #include "game/ui/settings/SettingWindow.h"
+#include "support/ScreenshotPixels.h"
 #include "support/UiTap.h"
 #include "tests/mainpage/MainPageFixture.h"
 
@@ -183,6 +189,64 @@ TEST_F(LanguageSwitchTest, EveryShownTextFollowsTheLanguageChosenInTheSettings) 
     ASSERT_EQ(game::LocalizationMgr::Instance().GetLanguage(), LanguageEnum::en);
     EXPECT_EQ(StillChinese(), std::vector<std::string>{}) << "and back to English";
     Shoot("en");
+}
+
+// The toast asking for a restart lies across the middle of the language page, over the edges of both language
+// buttons. Once faded in it is the rounded dark toast (the page's white shows at its box's corners, its middle is
+// dark with the text on it), and a tap on a button where the toast lies over it still reaches the button.
+TEST_F(LanguageSwitchTest, TheRestartToastIsARoundedToastThatLetsTapsThrough) {
+    eng::GameObject* language = OpenLanguagePage();
+    ASSERT_NE(language, nullptr);
+    // The toast's box on the screen, and the look of the screen there once the toast has faded in.
+    auto expectToastDrawn = [](const std::string& name) {
+        game::GameToast* toast = nullptr;
+        eng::Transform* layer = game::WindowMgr::instance->layer2.Get();
+        for (size_t i = 0; layer && i < layer->childCount(); ++i)
+            if (auto* t = layer->GetChild(i)->gameObject().GetComponent<game::GameToast>()) toast = t;
+        ASSERT_NE(toast, nullptr);
+        eng::Vector3 corners[4];
+        dynamic_cast<eng::RectTransform&>(toast->transform()).GetWorldCorners(corners);
+        const eng::Vector2 low = eng::RectTransformUtility::WorldToScreenPoint(eng::Camera::main(), corners[0]);
+        const eng::Vector2 high = eng::RectTransformUtility::WorldToScreenPoint(eng::Camera::main(), corners[2]);
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("snowfield-language-switch-toast-" + name + ".png");
+        ASSERT_TRUE(eng::Graphics::SaveScreenshot(path.string()));
+        const testutil::Shot shot(path);
+        ASSERT_NE(shot.surface, nullptr);
+        const auto brightness = [&](float x, float y) {
+            const SDL_Color c = shot.At(x, y);
+            return (c.r + c.g + c.b) / 3;
+        };
+        for (const eng::Vector2 corner : {low, high, eng::Vector2{low.x, high.y}, eng::Vector2{high.x, low.y}}) {
+            const float x = corner.x < (low.x + high.x) / 2 ? corner.x + 3 : corner.x - 3;
+            const float y = corner.y < (low.y + high.y) / 2 ? corner.y + 3 : corner.y - 3;
+            EXPECT_GT(brightness(x, y), 200) << name << ": the page shows at the corner " << x << ", " << y;
+        }
+        EXPECT_LT(brightness(low.x + 20, (low.y + high.y) / 2), 100) << name << ": the toast's dark middle";
+    };
+
+    TapOn(*language, "Body/SimpleChineseBtn");
+    Seconds(0.6f);
+    expectToastDrawn("cn");
+    // The upper edge of the English button, under the toast.
+    eng::GameObject* english = testutil::Child(*language, "Body/EnglishBtn");
+    ASSERT_NE(english, nullptr);
+    eng::Vector3 corners[4];
+    dynamic_cast<eng::RectTransform&>(english->transform()).GetWorldCorners(corners);
+    const eng::Vector2 top = eng::RectTransformUtility::WorldToScreenPoint(eng::Camera::main(), corners[1]);
+    const eng::Vector2 edge{375, top.y - 8};
+    eng::Input::PressTouch(1, edge);
+    RunFrames(1);
+    eng::Input::ReleaseTouch(1, edge);
+    RunFrames(2);
+    EXPECT_EQ(game::LocalizationMgr::Instance().GetLanguage(), LanguageEnum::en) << "the tap reached the button";
+
+    Seconds(2.5f);  // both toasts gone
+    TapOn(*language, "Body/SimpleChineseBtn");
+    Seconds(2.5f);
+    TapOn(*language, "Body/EnglishBtn");
+    Seconds(0.6f);
+    expectToastDrawn("en");
 }
 
 }  // namespace

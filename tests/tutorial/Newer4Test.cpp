@@ -258,8 +258,9 @@ TEST_P(Newer4Test, KilledAfterTwoMascotTapsItStartsAgainWithThreeTapsWithoutTheS
 }
 
 // The refill window and the main-task window have no templates in this install: each open is reported as failed,
-// and the chain goes on past it as a closed window lets it (to word 15, then to the closing word 18) instead of
-// waiting under a mask; the first-start chain ends as it does with the windows.
+// and the chain goes on past it instead of waiting under a mask: without a refill word 15 (the mascot is rested) is
+// left out for the task's word 16, and without the task window the closing word 18 follows; the first-start chain
+// ends as it does with the windows.
 TEST_P(Newer4Test, WindowsThatCannotOpenAreGonePastAndTheChainEnds) {
     BootAfterNewer3(true);
     tutorial_test::MissingAssets missing(
@@ -267,15 +268,17 @@ TEST_P(Newer4Test, WindowsThatCannotOpenAreGonePastAndTheChainEnds) {
     ASSERT_TRUE(WaitForWord("tutorialNewer_word12"));
     for (int i = 0; i < 3; ++i) TapMascot();
     EXPECT_EQ(Word(), Text("tutorialNewer_word14"));
+    const int chancesBefore = Mascot().remainClickCount;
     TapScreenCentre();
-    ASSERT_TRUE(WaitForWord("tutorialNewer_word15", 2));
+    ASSERT_TRUE(WaitForWord("tutorialNewer_word16", 2));
     EXPECT_TRUE(Logged("show window error, window prefab is not found. key: DeviceMascotHandFlushWindow"));
     EXPECT_TRUE(Logged("tutorial Newer4: the window DeviceMascotHandFlushWindow did not open"));
     EXPECT_EQ(OpenWindow<game::DeviceMascotHandFlushWindow>(), nullptr);
     EXPECT_TRUE(Mascot().canClick);
-    Picture("noRefillWindow-word15");
-    TapScreenCentre();
-    EXPECT_EQ(Word(), Text("tutorialNewer_word16"));
+    EXPECT_EQ(Mascot().remainClickCount, chancesBefore) << "nothing refilled the mascot";
+    EXPECT_EQ(std::count(reports->events.begin(), reports->events.end(), "TutorialNewer20"), 0)
+        << "word 15's tap never came";
+    Picture("noRefillWindow-word16");
     TapScreenCentre();
     ASSERT_TRUE(WaitForWord("tutorialNewer_word17", 4));
     TapOn(game::MainTaskButton::instance->showMainTaskPageButton->gameObject());

@@ -4,8 +4,6 @@
 #include <functional>
 #include <string>
 
-#include <SDL_image.h>
-
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -24,6 +22,7 @@
 #include "game/ui/upgrade/UpgradeWindowDevicePage.h"
 #include "game/ui/upgrade/UpgradeWindowItemButton.h"
 #include "game/ui/maintask/UpgradeGoTo.h"
+#include "support/ScreenshotPixels.h"
 #include "tests/upgrade/UpgradeTestFixture.h"
 
 namespace {
@@ -90,23 +89,7 @@ TEST_F(UpgradeScreenshotTest, EveryUpgradeWindowWithItsContent) {
     Shoot("zone-go-to", [] { game::UpgradeGoTo::ZonePage(game::parkObjIdEnum(10001)); });
 }
 
-// A pixel of a screenshot, by screen position (origin bottom-left, as the camera gives it).
-struct Shot {
-    SDL_Surface* surface = nullptr;
-    explicit Shot(const fs::path& path) {
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        SDL_FreeSurface(loaded);
-    }
-    ~Shot() { SDL_FreeSurface(surface); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-    SDL_Color At(float x, float y) const {
-        const int px = static_cast<int>(x), py = surface->h - 1 - static_cast<int>(y);
-        const auto* p = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch + 4 * px;
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
+using testutil::Shot;
 
 // The quick-upgrade ring over the ticket office, one button lit and one dimmed, closed again by a tap on its mask.
 // A button is a round picture: its box's corners show the dimmed park, its rim is orange, darker when dimmed.

@@ -19,6 +19,7 @@ public:
     void RemoveListener(const Listener& listener) { Base::Remove(listener); }
     void RemoveAllListeners() { Base::Clear(); }
     using Base::Contains;
+    using Base::Reserve;
     using Base::Invoke;
     using Base::size;
 };

@@ -35,12 +35,17 @@ public:
     // list's size.
     template <class T>
     static std::vector<T> RandomMoreInList(const std::vector<T>& list, int lowerBound, int upperBound) {
+        std::vector<T> copy = list;
+        KeepRandomMore(copy, lowerBound, upperBound);
+        return copy;
+    }
+    // The same pick made in the list itself (its room kept).
+    template <class T>
+    static void KeepRandomMore(std::vector<T>& list, int lowerBound, int upperBound) {
         int count = static_cast<int>(list.size());
         int k = std::clamp(eng::Random::Range(lowerBound, upperBound + 1), 0, count);
-        std::vector<T> copy = list;
-        for (int i = 0; i < k; ++i) std::swap(copy[static_cast<size_t>(i)], copy[static_cast<size_t>(eng::Random::Range(i, count))]);
-        copy.resize(static_cast<size_t>(k));
-        return copy;
+        for (int i = 0; i < k; ++i) std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(eng::Random::Range(i, count))]);
+        list.resize(static_cast<size_t>(k));
     }
 
     // A weighted index: a roll in [0, sum) lands in the first weight whose running total exceeds it, so every

@@ -7,8 +7,8 @@
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/time/TimeMgr.h"
-#include "game/features/events/AirplaneBubbleDataHandler.h"
 #include "game/features/events/AirplaneGiveMoneyEventDataHandler.h"
+#include "game/features/events/AirplaneGiveMoneyEventMgr.h"
 #include "game/features/events/IBubbleEventServices.h"
 
 namespace game {
@@ -184,8 +184,7 @@ void Airplane::OnDestroy() {
     if (_totalTimer) _totalTimer->Free();
     if (_slowFlyTimer) _slowFlyTimer->Free();
     if (_tweener) _tweener->Kill();
-    if (AirplaneBubbleDataHandler::Instance().Day().GetStage() && AirplaneBubbleDataHandler::Instance().CanStartEvent())
-        BubbleEventServices::Get().SetBubbleOutView(IBubbleEventServices::AirplaneBubble, true, false);
+    AirplaneGiveMoneyEventMgr::ShowGatherBubbleIfFull();
 }
 
 }  // namespace game

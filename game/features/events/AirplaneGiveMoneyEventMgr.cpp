@@ -5,6 +5,7 @@
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/features/events/Airplane.h"
+#include "game/features/events/AirplaneBubbleDataHandler.h"
 #include "game/features/events/IBubbleEventServices.h"
 
 namespace game {
@@ -16,10 +17,11 @@ void AirplaneGiveMoneyEventMgr::StartEvent(Action complete) {
             if (complete) complete();
         });
     ShowAirplane();
-    ShowTip();
     LogUtil::Log("airplane: the money airplane comes");
 }
 
+// The countdown comes with its flyer: a flyer that cannot be made gets none (a countdown still running for an
+// earlier flyer goes on), and the side column is left as a flyer's end leaves it.
 void AirplaneGiveMoneyEventMgr::ShowAirplane() {
     eng::Ref<AirplaneGiveMoneyEventMgr> self(this);
     BubbleEventServices::Get().GenAirplane([self](eng::GameObject* go) {
@@ -27,13 +29,21 @@ void AirplaneGiveMoneyEventMgr::ShowAirplane() {
         Airplane* airplane = go ? go->GetComponent<Airplane>() : nullptr;
         if (!mgr || !airplane) {
             LogUtil::LogErr("airplane: the flyer could not be made");
+            ShowGatherBubbleIfFull();
             if (mgr) mgr->airplaneNotMade.Invoke();
             return;
         }
         mgr->_curAirplane = go;
         airplane->Init();
+        mgr->ShowTip();
         EventMgr::Instance().airPlaneShow.Invoke(airplane);
     });
+}
+
+void AirplaneGiveMoneyEventMgr::ShowGatherBubbleIfFull() {
+    AirplaneBubbleDataHandler& bubbles = AirplaneBubbleDataHandler::Instance();
+    if (bubbles.Day().GetStage() && bubbles.CanStartEvent())
+        BubbleEventServices::Get().SetBubbleOutView(IBubbleEventServices::AirplaneBubble, true, false);
 }
 
 void AirplaneGiveMoneyEventMgr::ShowTip() {

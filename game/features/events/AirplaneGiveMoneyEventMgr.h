@@ -34,6 +34,8 @@ public:
     void PauseFly();
     void ContinueFly();
     Airplane* CurAirplane() const;
+    // The airplane gather bubble slides out and stays when enough bubbles are collected for another event.
+    static void ShowGatherBubbleIfFull();
 
 private:
     eng::Ref<eng::GameObject> _curAirplane;

@@ -5,8 +5,17 @@
 
 namespace game {
 
+namespace {
+
+// The most handlers an animation is given (the snow step's two pushes, with room to spare).
+constexpr size_t kKeptHandlers = 4;
+
+}  // namespace
+
+GuestAnimCtrl::GuestAnimCtrl(Guest* guest) : _guest(guest) { _evtHandler.reserve(kKeptHandlers); }
+
 void GuestAnimCtrl::PlayAnim(const std::string& animName, bool isLoop, Action complete,
-                             std::vector<Action> evtHandler) {
+                             std::initializer_list<Action> evtHandler) {
     ++_plays;
     _complete = std::move(complete);
     eng::SkeletonAnimation* ske = _guest->GetActiveSke();
@@ -15,13 +24,19 @@ void GuestAnimCtrl::PlayAnim(const std::string& animName, bool isLoop, Action co
     auto onComplete = eng::Delegate<eng::TrackEntry&>::Method(shared_from_this(), &GuestAnimCtrl::OnComplete);
     auto onEvent = eng::Delegate<eng::TrackEntry&, const eng::SkeletonEventData&>::Method(shared_from_this(),
                                                                                         &GuestAnimCtrl::OnEvent);
-    state->OnComplete.Remove(onComplete);
-    state->OnEvent.Remove(onEvent);
-    _evtHandler = std::move(evtHandler);
+    _evtHandler.assign(evtHandler.begin(), evtHandler.end());
     index = 0;
     state->SetAnimation(0, animName, isLoop);
-    state->OnComplete.Add(onComplete);
-    state->OnEvent.Add(onEvent);
+    // Listening once, rather than leaving and joining again at each play, keeps the skeleton's lists as they are.
+    if (!state->OnComplete.Contains(onComplete)) state->OnComplete.Add(onComplete);
+    if (!state->OnEvent.Contains(onEvent)) state->OnEvent.Add(onEvent);
+}
+
+void GuestAnimCtrl::ResetForLife() {
+    ++_plays;  // a callback running now does not go back to its place
+    _complete = nullptr;
+    _evtHandler.clear();
+    index = 0;
 }
 
 void GuestAnimCtrl::OnComplete(eng::TrackEntry&) { RunKept(_complete); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,14 +13,18 @@ namespace game {
 class Guest;
 
 // Plays a guest's animations on its shown skeleton: one completion callback and custom-event handlers matched to
-// the animation's events by order (names are not looked at).
+// the animation's events by order (names are not looked at). It listens to a skeleton from the first animation
+// it plays there on, once.
 class GuestAnimCtrl : public std::enable_shared_from_this<GuestAnimCtrl> {
 public:
     using Action = eng::SmallFunction<void()>;
 
-    explicit GuestAnimCtrl(Guest* guest) : _guest(guest) {}
+    explicit GuestAnimCtrl(Guest* guest);
 
-    void PlayAnim(const std::string& animName, bool isLoop, Action complete, std::vector<Action> evtHandler);
+    // The handlers are copied into a kept list.
+    void PlayAnim(const std::string& animName, bool isLoop, Action complete, std::initializer_list<Action> evtHandler);
+    // Drops the callbacks of the animation playing, for the next guest of a pooled object.
+    void ResetForLife();
 
 private:
     void OnComplete(eng::TrackEntry& entry);

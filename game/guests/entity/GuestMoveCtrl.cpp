@@ -9,6 +9,7 @@
 #include "game/features/events/HotSellMgr.h"
 #include "game/guests/Guest.h"
 #include "game/guests/entity/GuestSnowWalkCtrl.h"
+#include "game/guests/paths/PathDataPool.h"
 #include "game/park/scene/SkeGridOptimizeItem.h"
 
 namespace game {
@@ -28,7 +29,13 @@ const char* WalkAnimOf(WalkAnimState state) {
 
 }  // namespace
 
-GuestMoveCtrl::GuestMoveCtrl(Guest* guest) : _speed(GameConfig::guestDefaultMoveSpeed), _guest(guest) {}
+GuestMoveCtrl::GuestMoveCtrl(Guest* guest)
+    : _speed(GameConfig::guestDefaultMoveSpeed),
+      _guest(guest),
+      _snowWalkCtrl(std::make_shared<GuestSnowWalkCtrl>(guest)) {
+    // Room for the longest walk a finder makes, so walks copy their points without reaching the heap.
+    _walkPoints.reserve(PathDataPool::kRoom);
+}
 
 float GuestMoveCtrl::GetTweenTimeScale() {
     return HotSellMgr::Instance().isInHotSell ? GameConfig::hotSellSpeedMultiple : 1.0f;
@@ -36,10 +43,7 @@ float GuestMoveCtrl::GetTweenTimeScale() {
 
 void GuestMoveCtrl::PlayWalkAnim() { _guest->PlayAnim(WalkAnimOf(_guest->GetWalkAnimState()), true); }
 
-GuestSnowWalkCtrl& GuestMoveCtrl::SnowWalk() {
-    if (!_snowWalkCtrl) _snowWalkCtrl = std::make_shared<GuestSnowWalkCtrl>(_guest);
-    return *_snowWalkCtrl;
-}
+GuestSnowWalkCtrl& GuestMoveCtrl::SnowWalk() { return *_snowWalkCtrl; }
 
 void GuestMoveCtrl::Move(eng::Vector3 pos, Action complete) {
     if (_guest->isOnSnow) {
@@ -60,7 +64,6 @@ void GuestMoveCtrl::Move(const PathData& path, Action complete, Action stepCompl
         return;
     }
     Stop();
-    _pathData = path;
     moveDuration = V3Util::GetDistanceByPath(path.pointList) / _speed;
     PlayWalkAnim();
     const bool onFirst = !path.pointList.empty() &&
@@ -111,7 +114,7 @@ void GuestMoveCtrl::Stop() {
         std::shared_ptr<eng::Tween> running = std::move(_tweener);
         running->Kill();
     }
-    if (_snowWalkCtrl) _snowWalkCtrl->Stop();
+    _snowWalkCtrl->Stop();
 }
 
 void GuestMoveCtrl::OnHotSellStateChange() {

@@ -22,7 +22,6 @@ public:
     // Written directly by the first tutorial; world units per second.
     float _speed;
     float moveDuration = 0;
-    PathData _pathData;
     eng::Vector3 targetPos;
 
     explicit GuestMoveCtrl(Guest* guest);

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/guests/Guest.h"
 #include "game/guests/paths/PathData.h"
+#include "game/guests/paths/PathDataPool.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ namespace {
 constexpr float kShortestLeg = 0.01f;
 
 }  // namespace
+
+GuestSnowWalkCtrl::GuestSnowWalkCtrl(Guest* guest) : _guest(guest) {
+    // Room for the longest walk a finder makes, so walks copy their points without reaching the heap.
+    _path.reserve(PathDataPool::kRoom);
+}
 
 int GuestSnowWalkCtrl::StepsFor(float distance) {
     if (distance < kShortestLeg) return 0;

@@ -18,7 +18,7 @@ public:
     using Action = eng::SmallFunction<void()>;
     static constexpr float ONE_STEP_DISTANCE = 2.0f;
 
-    explicit GuestSnowWalkCtrl(Guest* guest) : _guest(guest) {}
+    explicit GuestSnowWalkCtrl(Guest* guest);
 
     void MoveOnSnow(eng::Vector3 pos, Action complete);
     void MoveOnSnow(const PathData& path, Action complete);

@@ -62,11 +62,12 @@ void GuestLeisureCtrlBase::WalkLineUp(ZoneMgrBase* zone, const PathData& queuePa
 void GuestLeisureCtrlBase::WatchForRemoval() {
     if (_watchedLife == _guest->life()) return;
     _watchedLife = _guest->life();
-    std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
-    _guest->guestRemoveEvent.AddListener(GuestEvent::Listener::Static("leisure visit", [weak](Guest*) {
-        if (auto self = weak.lock()) static_cast<GuestLeisureCtrlBase&>(*self).OnGuestRemoved();
-    }));
+    // Held weakly through the controller; a member delegate builds nothing.
+    _guest->guestRemoveEvent.AddListener(GuestEvent::Listener::Method(
+        std::static_pointer_cast<GuestLeisureCtrlBase>(shared_from_this()), &GuestLeisureCtrlBase::OnRemovedFromPark));
 }
+
+void GuestLeisureCtrlBase::OnRemovedFromPark(Guest*) { OnGuestRemoved(); }
 
 void GuestLeisureCtrlBase::Moment(GuestEmojiMoment moment) { _guest->guestMomentEvent.Invoke(moment); }
 

@@ -42,6 +42,8 @@ protected:
     virtual void OnGuestRemoved() {}
 
 private:
+    void OnRemovedFromPark(Guest*);
+
     int _watchedLife = -1;
 
 protected:

@@ -7,13 +7,24 @@
 
 namespace game {
 
-std::string GuestPlayBehaviourCtrl::ChooseAnimById(PlayZoneMachineEnum type) {
+namespace {
+
+// Made once: a name longer than a string's own room would otherwise be built at every play.
+const std::string kArcade = "arcade";
+const std::string kRacing = "racing_machine";
+const std::string kDoll = "doll_machine";
+const std::string kShooting = "shooting_machine";
+const std::string kNone;
+
+}  // namespace
+
+const std::string& GuestPlayBehaviourCtrl::ChooseAnimById(PlayZoneMachineEnum type) {
     switch (type) {
-        case PlayZoneMachineEnum::Arcade: return "arcade";
-        case PlayZoneMachineEnum::Racing: return "racing_machine";
-        case PlayZoneMachineEnum::Doll: return "doll_machine";
-        case PlayZoneMachineEnum::BasketBall: return "shooting_machine";
-        default: return "";
+        case PlayZoneMachineEnum::Arcade: return kArcade;
+        case PlayZoneMachineEnum::Racing: return kRacing;
+        case PlayZoneMachineEnum::Doll: return kDoll;
+        case PlayZoneMachineEnum::BasketBall: return kShooting;
+        default: return kNone;
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
     void EnterBehaviour() override;
     void ExitBehaviour() override;
-    static std::string ChooseAnimById(PlayZoneMachineEnum type);
+    static const std::string& ChooseAnimById(PlayZoneMachineEnum type);
 
 private:
     void MoveToPlayZoneMachineAndPlay();

@@ -18,6 +18,10 @@ void PathData::SetNodes(const std::vector<PathFindingNode*>& nodes) {
     PathFindingNodeUtil::ToList(nodeList, pointList);
 }
 
+void PathData::KeepRoom() {
+    PathDataPool::Take(PathDataPool::kRoom + 1, nodeList, pointList);
+}
+
 void PathData::Add(const PathData& other) {
     nodeList.insert(nodeList.end(), other.nodeList.begin(), other.nodeList.end());
     pointList.insert(pointList.end(), other.pointList.begin(), other.pointList.end());

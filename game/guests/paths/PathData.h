@@ -28,6 +28,9 @@ public:
 
     // nodes and their points in place of the lists' contents (their room kept, or the pool's).
     void SetNodes(const std::vector<PathFindingNode*>& nodes);
+    // Room for a path as long as the finders make, for a path kept and refilled walk after walk: copying one
+    // into it then needs no allocation.
+    void KeepRoom();
     void Add(const PathData& other);
     void AddPointToFirst(eng::Vector3 point);
     void AddPointToEnd(eng::Vector3 point);

@@ -7,6 +7,7 @@
 
 #include "game/core/util/LogUtil.h"
 #include "game/guests/PathFindingStorageMgr.h"
+#include "game/guests/paths/PathDataPool.h"
 #include "game/guests/paths/PathFindingHelper.h"
 #include "game/guests/paths/PathFindingNode.h"
 #include "game/guests/paths/PathFindingTraversingHelper.h"
@@ -17,6 +18,9 @@ namespace {
 using NodeList = std::vector<PathFindingNode*>;
 
 bool Missing(float distance) { return std::fabs(distance + 1) < 0.0001f; }
+
+// More exits than the park map gives any zone (it has 25 in all).
+constexpr size_t kExitRoom = 32;
 
 // Removes the first node among list[begin, end).
 void RemoveFirst(NodeList& list, size_t begin, size_t end, const PathFindingNode* node) {
@@ -31,7 +35,13 @@ void RemoveFirst(NodeList& list, size_t begin, size_t end, const PathFindingNode
 
 }  // namespace
 
-void PathFindingMgr::Awake() { PathFindingTraversingHelper::Init(); }
+void PathFindingMgr::Awake() {
+    PathFindingTraversingHelper::Init();
+    startExits_.reserve(kExitRoom);
+    endExits_.reserve(kExitRoom);
+    // A path between zones joins three cached pieces.
+    nodes_.reserve(3 * PathDataPool::kRoom);
+}
 
 bool PathFindingMgr::ExitsWithDistance(const PathFindingNode& node, const char* noExits, const char* noDistance,
                                        std::vector<ExitDistance>& out) {

@@ -38,10 +38,9 @@ void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::MoveToStartSkiPointAndStartSkiChang
     _heldRun = run.skiAniEnum;
     if (!_listening) {
         _listening = true;
-        std::weak_ptr<GuestBehaviourCtrlBase> weak = weak_from_this();
-        _guest->guestRemoveEvent.AddListener(GuestEvent::Listener::Static("ski low run", [weak](Guest*) {
-            if (auto self = weak.lock()) static_cast<GuestDoSkiingAtSkiLowZoneBehaviourCtrl&>(*self).OnGuestRemoved();
-        }));
+        _guest->guestRemoveEvent.AddListener(GuestEvent::Listener::Method(
+            std::static_pointer_cast<GuestDoSkiingAtSkiLowZoneBehaviourCtrl>(shared_from_this()),
+            &GuestDoSkiingAtSkiLowZoneBehaviourCtrl::OnGuestRemoved));
     }
     Guest* guest = _guest;
     auto self = std::static_pointer_cast<GuestDoSkiingAtSkiLowZoneBehaviourCtrl>(shared_from_this());
@@ -77,7 +76,7 @@ void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::GiveRunBack() {
     _heldRun.reset();
 }
 
-void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::OnGuestRemoved() {
+void GuestDoSkiingAtSkiLowZoneBehaviourCtrl::OnGuestRemoved(Guest*) {
     _listening = false;
     GiveRunBack();
 }

@@ -23,7 +23,7 @@ public:
 private:
     void MoveToStartSkiPointAndStartSkiChange();
     void GiveRunBack();
-    void OnGuestRemoved();
+    void OnGuestRemoved(Guest*);
 
     std::optional<SkiAniEnum> _heldRun;
     bool _listening = false;

@@ -10,6 +10,8 @@
 
 namespace game {
 
+GuestSkiHighStep1::GuestSkiHighStep1(GuestSkiHighBehaviourCtrl* ctrl) : SkiHighStepBase(ctrl) { _walk.KeepRoom(); }
+
 void GuestSkiHighStep1::Enter() {
     Guest* guest = GetGuest();
     SkiHighZoneMgr* zone = SkiHighZoneMgr::instance;

@@ -6,7 +6,7 @@ namespace game {
 // Walks to the cable-car line and joins it; a full line sends the guest down to the beginner slope instead.
 class GuestSkiHighStep1 : public SkiHighStepBase {
 public:
-    using SkiHighStepBase::SkiHighStepBase;
+    explicit GuestSkiHighStep1(GuestSkiHighBehaviourCtrl* ctrl);
     void Enter() override;
     void LineUpMoveToPos(const PathData& path, std::function<void()> complete) override;
 

@@ -21,10 +21,9 @@ void GuestSkiRingBehaviourCtrl::EnterBehaviour() {
     GuestBehaviourCtrlBase::EnterBehaviour();
     if (!_listening) {
         _listening = true;
-        std::weak_ptr<GuestBehaviourCtrlBase> weak = weak_from_this();
-        _guest->guestRemoveEvent.AddListener(GuestEvent::Listener::Static("snow ring area", [weak](Guest*) {
-            if (auto self = weak.lock()) static_cast<GuestSkiRingBehaviourCtrl&>(*self).OnGuestRemoved();
-        }));
+        _guest->guestRemoveEvent.AddListener(
+            GuestEvent::Listener::Method(std::static_pointer_cast<GuestSkiRingBehaviourCtrl>(shared_from_this()),
+                                         &GuestSkiRingBehaviourCtrl::OnGuestRemoved));
     }
     _stepMgr.curStep = nullptr;
     SwitchStep(1);
@@ -64,7 +63,7 @@ void GuestSkiRingBehaviourCtrl::CountOut() {
     if (PlaySnowZoneMgr* zone = PlaySnowZoneMgr::instance) zone->RemoveCurSkiRingGuestNum();
 }
 
-void GuestSkiRingBehaviourCtrl::OnGuestRemoved() {
+void GuestSkiRingBehaviourCtrl::OnGuestRemoved(Guest*) {
     _listening = false;
     if (_pendingRide && TimeMgr::instance) TimeMgr::instance->StopDelayCor(_pendingRide);
     _pendingRide = {};

@@ -38,7 +38,7 @@ public:
     void ReserveTube(SkiRing* tube) { _reservedTube = eng::Ref<SkiRing>(tube); }
 
 private:
-    void OnGuestRemoved();
+    void OnGuestRemoved(Guest*);
 
     CommonStepMgr<GuestSkiRingStepBase> _stepMgr;
     bool _inArea = false;

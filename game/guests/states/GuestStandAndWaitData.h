@@ -5,12 +5,12 @@
 
 namespace game {
 
-// A timed wait with the progress bar: its seconds, the animation to stand with and what follows (taken by the
-// wait).
+// A timed wait with the progress bar: its seconds, the animation to stand with (the caller's, read while the
+// request is handled) and what follows (taken by the wait).
 struct GuestStandAndWaitData {
     float duration = 0;
     mutable eng::SmallFunction<void()> complete;
-    std::string animName;
+    const std::string& animName;
 };
 
 }  // namespace game

@@ -17,10 +17,10 @@ void GuestStateStandAndWaitForClick::EnterState(const void* obj) {
     if (!listener) return;
     listener->SetParentAndSetOriginPosToZero(_guest->transform(), {0, 0.3f, 0});
     listener->SetClickArea(0, 0.7f, 1.2f, 3);
-    Guest* guest = _guest;
-    const int life = guest->life();
-    listener->AddListener([this, guest, life] {
-        if (guest->life() == life) OnClick();
+    // A capture small enough to be held inside the listener's callable.
+    const int life = _guest->life();
+    listener->AddListener([this, life] {
+        if (_guest->life() == life) OnClick();
     });
     clickListener = eng::Ref<SceneObjClickListener>(listener);
 }

@@ -48,7 +48,8 @@ int GuestProfitRules::FavouriteGuestOf(int id) {
         return Id(GuestIdEnum::CollegeBoy);
     if (id == 10004 || In(id, 34090, 34094)) return Id(GuestIdEnum::HipHopPoet);
     if (id == 10005 || id == 34100) return Id(GuestIdEnum::WhiteCollar);
-    if (id == 10003 || In(id, 34020, 34023) || id == 34026 || In(id, 34080, 34083)) return Id(GuestIdEnum::Programmer);
+    // All six food tables (34020-34025), the bar table and the four food shops.
+    if (id == 10003 || In(id, 34020, 34026) || In(id, 34080, 34083)) return Id(GuestIdEnum::Programmer);
     if (id == 10006 || id == 20050 || In(id, 34140, 34144)) return Id(GuestIdEnum::Writer);
     if (id == 34110 || id == 34111) return Id(GuestIdEnum::Journalist);
     if (id == 34150 || In(id, 34180, 34183)) return Id(GuestIdEnum::MuscleMan);

@@ -21,6 +21,8 @@ public:
     virtual void ResumeBusSortingLayer(eng::GameObject& bus) = 0;
     // The bus's own tap (opens the offer window).
     virtual void ClickBus(eng::GameObject& bus) = 0;
+    // A bus still waiting for its answer drives off as a refused one does; a bus already answered goes its way.
+    virtual void SendBusAway(eng::GameObject& bus) = 0;
     virtual bool IsSchoolGuestAdWindow(eng::GameObject& window) = 0;
     virtual eng::Button* FreeButton(eng::GameObject& window) = 0;
 };

@@ -15,6 +15,7 @@ public:
     void SetBusSortingLayer(eng::GameObject&, const std::string&) override {}
     void ResumeBusSortingLayer(eng::GameObject&) override {}
     void ClickBus(eng::GameObject&) override {}
+    void SendBusAway(eng::GameObject&) override {}
     bool IsSchoolGuestAdWindow(eng::GameObject&) override { return false; }
     eng::Button* FreeButton(eng::GameObject&) override { return nullptr; }
 };

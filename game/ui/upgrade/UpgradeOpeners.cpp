@@ -34,9 +34,18 @@ std::set<std::string>& Loading() {
     return keys;
 }
 
+// A window that never comes (its template missing, or it could not be placed) lets its key be asked for again, so
+// the button that asked stays usable.
+void ForgetLoadingOnFail(WindowMgr& windows) {
+    const auto listener = StringEvent::Listener::Lambda(&windows, "UpgradeOpeners.openFailed",
+                                                        [](const std::string& key) { Loading().erase(key); });
+    if (!windows.windowOpenFailEvent.Contains(listener)) windows.windowOpenFailEvent.AddListener(listener);
+}
+
 template <class T>
 void OpenOnce(const std::string& key, std::function<void(T&)> opened) {
     if (!WindowMgr::instance || !Loading().insert(key).second) return;
+    ForgetLoadingOnFail(*WindowMgr::instance);
     WindowMgr::instance->ShowAsync<T>(key, [key, opened = std::move(opened)](T* window) {
         Loading().erase(key);
         if (window && opened) opened(*window);

@@ -7,6 +7,8 @@
 
 namespace game {
 
+LeaseStep1::LeaseStep1(GuestLeaseBehaviourCtrl* ctrl) : LeaseStepBase(ctrl) { _walk.KeepRoom(); }
+
 void LeaseStep1::Enter() {
     LeaseZoneMgr* zone = LeaseZoneMgr::instance;
     if (zone && zone->TryStartWaitingForLine(_behaviourCtrl)) return;
@@ -18,8 +20,10 @@ void LeaseStep1::LineUpMoveToPos(const PathData& path, std::function<void()>) {
     if (path.pointList.empty()) return;
     Guest* guest = _behaviourCtrl->guest();
     const int life = guest->life();
-    guest->Move(path.pointList.front(), [guest, life, path] {
-        if (guest->life() == life) guest->Move(path);
+    // A newer move replaces the kept path, and its walk to the first point stops the one of this move.
+    _walk = path;
+    guest->Move(path.pointList.front(), [this, guest, life] {
+        if (guest->life() == life) guest->Move(_walk);
     });
 }
 

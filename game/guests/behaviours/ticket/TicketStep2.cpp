@@ -6,6 +6,8 @@
 
 namespace game {
 
+TicketStep2::TicketStep2(GuestTicketOfficeBehaviourCtrl* ctrl) : TicketStepBase(ctrl) { _walk.KeepRoom(); }
+
 void TicketStep2::Enter() {
     TicketZoneMgr* zone = TicketZoneMgr::instance;
     if (!zone || zone->GuestTryStartLineUp(_behaviourCtrl) == TicketZoneLineUpResult::FullAndLeave)

@@ -8,7 +8,7 @@ namespace game {
 // Asks the office for a place in a line (or the waiting area) and walks where the office sends the guest.
 class TicketStep2 : public TicketStepBase {
 public:
-    using TicketStepBase::TicketStepBase;
+    explicit TicketStep2(GuestTicketOfficeBehaviourCtrl* ctrl);
     void Enter() override;
     void LineUpMoveToPos(const PathData& path, std::function<void()> complete) override;
     void GoToBufferArea(eng::Vector3 pos);

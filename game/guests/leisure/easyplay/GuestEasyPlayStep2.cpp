@@ -18,8 +18,6 @@ bool IsRockingHorse(parkObjIdEnum id) {
     return v >= static_cast<int>(parkObjIdEnum::RockingHorse1) && v <= static_cast<int>(parkObjIdEnum::RockingHorse4);
 }
 
-constexpr const char* kUpgradeToken = "easy play ride";
-
 }  // namespace
 
 void GuestEasyPlayStep2::Enter() {
@@ -106,12 +104,11 @@ void GuestEasyPlayStep2::LetGo() {
 
 void GuestEasyPlayStep2::Listen(bool on) {
     auto& event = EventMgr::Instance().deviceUpgradeEvent;
-    const auto owner = _behaviourCtrl->shared_from_this();
-    auto listener = DeviceUpgradeEvent::Listener::Lambda(owner, kUpgradeToken, [this](parkObjIdEnum id) {
-        OnDeviceUpgrade(id);
-    });
+    // Owned with the controller that holds this step, so it lapses with it; a member delegate builds nothing.
+    const std::shared_ptr<GuestEasyPlayStep2> self(_behaviourCtrl->shared_from_this(), this);
+    const auto listener = DeviceUpgradeEvent::Listener::Method(self, &GuestEasyPlayStep2::OnDeviceUpgrade);
     event.RemoveListener(listener);
-    if (on) event.AddListener(std::move(listener));
+    if (on) event.AddListener(listener);
 }
 
 void GuestEasyPlayStep2::ResetForLife() {

@@ -1,5 +1,7 @@
 #include "game/guests/leisure/food/FoodZoneStep1.h"
 
+#include <array>
+
 #include "game/core/util/LogUtil.h"
 #include "game/core/util/RandomUtil.h"
 #include "game/guests/Guest.h"
@@ -11,12 +13,21 @@
 
 namespace game {
 
-std::vector<parkObjIdEnum> FoodZoneStep1::UnlockedShops() {
-    std::vector<parkObjIdEnum> open;
-    for (parkObjIdEnum id : {parkObjIdEnum::ChineseFoodShop, parkObjIdEnum::WestFoodShop, parkObjIdEnum::DrinkShop,
-                             parkObjIdEnum::DessertsShop})
+namespace {
+
+constexpr std::array<parkObjIdEnum, 4> kShops{parkObjIdEnum::ChineseFoodShop, parkObjIdEnum::WestFoodShop,
+                                              parkObjIdEnum::DrinkShop, parkObjIdEnum::DessertsShop};
+
+}  // namespace
+
+FoodZoneStep1::FoodZoneStep1(GuestFoodZoneBehaviourCtrl* ctrl) : GuestFoodZoneStepBase(ctrl) {
+    willGoToShops.reserve(kShops.size());
+}
+
+void FoodZoneStep1::UnlockedShops(std::vector<parkObjIdEnum>& open) {
+    open.clear();
+    for (parkObjIdEnum id : kShops)
         if (DeviceDataHandler::Instance().IsDeviceUnlock(id)) open.push_back(id);
-    return open;
 }
 
 void FoodZoneStep1::Enter() {
@@ -25,9 +36,10 @@ void FoodZoneStep1::Enter() {
 }
 
 void FoodZoneStep1::SetRandomNumberOfFoodShop() {
-    const std::vector<parkObjIdEnum> open = UnlockedShops();
+    UnlockedShops(willGoToShops);
     // With no shop open the guest goes straight on to the bar table and the tables.
-    willGoToShops = open.empty() ? open : RandomUtil::RandomMoreInList(open, 1, static_cast<int>(open.size()));
+    if (!willGoToShops.empty())
+        RandomUtil::KeepRandomMore(willGoToShops, 1, static_cast<int>(willGoToShops.size()));
     curShopIndex = 0;
 }
 

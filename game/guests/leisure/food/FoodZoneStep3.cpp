@@ -11,6 +11,17 @@
 
 namespace game {
 
+namespace {
+
+// More chairs than any table has.
+constexpr size_t kChairRoom = 8;
+
+}  // namespace
+
+FoodZoneStep3::FoodZoneStep3(GuestFoodZoneBehaviourCtrl* ctrl) : GuestFoodZoneStepBase(ctrl) {
+    _freeChairs.reserve(kChairRoom);
+}
+
 void FoodZoneStep3::Enter() { MoveToTableAndSit(); }
 
 void FoodZoneStep3::MoveToTableAndSit() {

@@ -12,7 +12,7 @@ class FoodZoneTable;
 // refused seatings it gives up.
 class FoodZoneStep3 : public GuestFoodZoneStepBase {
 public:
-    using GuestFoodZoneStepBase::GuestFoodZoneStepBase;
+    explicit FoodZoneStep3(GuestFoodZoneBehaviourCtrl* ctrl);
     FoodZoneTable* table = nullptr;
     int count = 0;
 
