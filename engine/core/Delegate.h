@@ -3,12 +3,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlockPool.h"
+#include "engine/core/SmallFunction.h"
 
 namespace eng {
 
@@ -17,11 +21,13 @@ namespace eng {
 // removed and a double subscription found. Invoking one whose owner is gone does nothing.
 //
 // Member and free functions are kept as their bits beside a typed trampoline, so making, copying and comparing
-// such a delegate never allocates; a token's callable is made once and shared by the copies.
+// such a delegate never allocates; a token's callable is made once and shared by the copies. That shared block,
+// its token and a callable too big to sit in it come from recycled memory, so once warm, a delegate made and
+// dropped all the time (a completion, a one-off listener) does not reach the heap either.
 template <class... Args>
 class Delegate {
 public:
-    using Fn = std::function<void(Args...)>;
+    using Fn = SmallFunction<void(Args...)>;
 
     Delegate() = default;
 
@@ -40,23 +46,24 @@ public:
         return d;
     }
     // A callable named by a token, alive as long as its game object or component.
-    template <class T, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
-    static Delegate Lambda(T* owner, std::string token, Fn fn) {
+    template <class T, class F, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
+    static Delegate Lambda(T* owner, std::string_view token, F&& fn) {
         Delegate d(OwnerOf(owner));
-        d.SetCallable(std::move(token), std::move(fn));
+        d.SetCallable(token, Target(std::forward<F>(fn)));
         return d;
     }
     // A callable named by a token, alive as long as its shared owner.
-    template <class T>
-    static Delegate Lambda(const std::shared_ptr<T>& owner, std::string token, Fn fn) {
+    template <class T, class F>
+    static Delegate Lambda(const std::shared_ptr<T>& owner, std::string_view token, F&& fn) {
         Delegate d(OwnerOf(owner));
-        d.SetCallable(std::move(token), std::move(fn));
+        d.SetCallable(token, Target(std::forward<F>(fn)));
         return d;
     }
     // A callable named by a token with no owner: always alive.
-    static Delegate Static(std::string token, Fn fn) {
+    template <class F>
+    static Delegate Static(std::string_view token, F&& fn) {
         Delegate d(Owner{});
-        d.SetCallable(std::move(token), std::move(fn));
+        d.SetCallable(token, Target(std::forward<F>(fn)));
         return d;
     }
     static Delegate Static(void (*function)(Args...)) {
@@ -101,11 +108,21 @@ private:
         }
     };
     struct Callable {
-        std::string token;
+        Callable(std::string_view name, Fn&& target) : token(name, SmallBlockPool::Resource()), fn(std::move(target)) {}
+        std::pmr::string token;
         Fn fn;
     };
 
     explicit Delegate(Owner owner) : owner_(std::move(owner)) {}
+
+    // A function named directly is held by its address.
+    template <class F>
+    static Fn Target(F&& fn) {
+        if constexpr (std::is_function_v<std::remove_reference_t<F>>)
+            return Fn(&fn);
+        else
+            return Fn(std::forward<F>(fn));
+    }
 
     template <class T>
     static Owner OwnerOf(T* owner) {
@@ -135,9 +152,9 @@ private:
         std::memcpy(&member, member_, sizeof(M));
         return member;
     }
-    void SetCallable(std::string token, Fn fn) {
+    void SetCallable(std::string_view token, Fn fn) {
         call_ = fn ? &CallCallable : nullptr;
-        callable_ = std::make_shared<const Callable>(Callable{std::move(token), std::move(fn)});
+        callable_ = std::allocate_shared<const Callable>(RecyclingAllocator<Callable>{}, token, std::move(fn));
     }
 
     bool SameTarget(const Delegate& o) const {

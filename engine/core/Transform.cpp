@@ -101,6 +101,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 size_t Transform::childCount() const { return gameObject().children_.size(); }
 
+void Transform::ReserveChildren(size_t extra) {
+    auto& children = gameObject().children_;
+    children.reserve(children.size() + extra);
+}
+
 Transform* Transform::GetChild(size_t index) const {
     const auto& children = gameObject().children_;
     return index < children.size() ? &children[index]->transform() : nullptr;

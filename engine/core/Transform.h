@@ -47,6 +47,9 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     bool IsChildOf(const Transform& other) const;
     size_t childCount() const;
+    // Room for `extra` children beyond those it has, for an object that takes children and gives them back while
+    // it plays (a skier's trail), so that taking one does not grow its list then.
+    void ReserveChildren(size_t extra);
     Transform* GetChild(size_t index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -13,9 +13,11 @@
 #include "game/core/config/GizmosPrefabPathEnum.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/effects/EffectKeyEnum.h"
+#include "game/guests/bubbles/GuestBubbleTipsForUnlock.h"
 #include "game/guests/bubbles/GuestBubbleView.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/emoji/GuestEmojiRenderer.h"
+#include "game/park/input/SceneObjClickListener.h"
 
 namespace game {
 namespace {
@@ -53,12 +55,15 @@ struct WarmTemplate {
     int count;
 };
 
-// Objects over guests' heads that come and go all through play, pooled under their template's address: as many as
-// may show at once (the emoji limit; the word and reward bubbles a full park had out at once, with room).
+// Objects over and on guests that come and go all through play, pooled under their template's address: as many as
+// may show at once (the emoji limit; the word, reward and tips bubbles and the tap areas of waiting guests a full
+// park had out at once, with room).
 constexpr WarmTemplate kPooledTemplates[] = {
     {GuestEmojiRenderer::kPoolKey, GameConfig::maxEmojiNum},
     {GuestBubbleWordView::kPoolKey, 8},
     {GuestBubbleView::kPoolKey, 4},
+    {GuestBubbleTipsForUnlock::kPoolKey, 2},
+    {SceneObjClickListener::kPoolKey, 4},
 };
 
 // The park's own templates outside the effects: event props and the gizmos over guests and buildings.

@@ -4,6 +4,8 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/assets/GameAssetsMgr.h"
+#include "game/core/assets/ObjPoolMgr.h"
+#include "game/guests/bubbles/GuestBubbleTipsForUnlock.h"
 #include "game/park/input/SceneObjClickListener.h"
 #include "game/park/scene/GameSceneObjMgr.h"
 #include "game/startup/GameTypes.h"
@@ -79,6 +81,54 @@ TEST_F(SceneObjFactoryTest, TheClickAreaTemplateGivesAListenerWithItsCollider) {
     listener->AddListener([&] { ++clicks; });
     listener->OnClick();
     EXPECT_EQ(clicks, 1);
+}
+
+// Pooled gizmos: one freed goes back to the pool that handed it out and comes back bare, under the factory; one
+// no pool handed out is destroyed.
+TEST_F(SceneObjFactoryTest, AFreedClickAreaComesBackFromItsPoolWithoutItsActionOrItsGuest) {
+    auto origin = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow(game::SceneObjClickListener::kPoolKey));
+    ASSERT_TRUE(origin);
+    eng::GameObject::Create("Pools")->AddComponent<game::ObjPoolMgr>()->TryCreateObjPoll(
+        game::SceneObjClickListener::kPoolKey, origin, 1);
+    eng::GameObject* guest = eng::GameObject::Create("guest", &root->transform());
+    game::SceneObjClickListener* first = factory->GenOneSceneObjClickListener();
+    ASSERT_NE(first, nullptr);
+    first->SetParentAndSetOriginPosToZero(guest->transform(), {0, 0.3f, 0});
+    int firstClicks = 0;
+    first->AddListener([&] { ++firstClicks; });
+    first->Free();
+    EXPECT_FALSE(first->gameObject().activeSelf());
+    EXPECT_EQ(guest->transform().childCount(), 0u);
+
+    game::SceneObjClickListener* second = factory->GenOneSceneObjClickListener();
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(second->gameObject().activeInHierarchy());
+    EXPECT_EQ(second->transform().parent(), &factory->transform());
+    second->OnClick();
+    EXPECT_EQ(firstClicks, 0);
+}
+
+TEST_F(SceneObjFactoryTest, ARemovedTipsBubbleGoesBackToItsPoolAndOneMadeFromTheTemplateIsDestroyed) {
+    auto origin = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow(game::GuestBubbleTipsForUnlock::kPoolKey));
+    ASSERT_TRUE(origin);
+    auto* pools = eng::GameObject::Create("Pools")->AddComponent<game::ObjPoolMgr>();
+    pools->TryCreateObjPoll(game::GuestBubbleTipsForUnlock::kPoolKey, origin, 1);
+    eng::GameObject* pooled = pools->GetObj(game::GuestBubbleTipsForUnlock::kPoolKey, &factory->transform());
+    ASSERT_NE(pooled, nullptr);
+    factory->GenOneGuestBubbleTipsForUnlock(Keep());
+    Frames();
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_NE(made[0], nullptr);
+    const eng::Ref<eng::GameObject> copy(made[0]);
+    for (eng::GameObject* bubble : {pooled, made[0]}) {
+        auto* tips = bubble->GetComponent<game::GuestBubbleTipsForUnlock>();
+        ASSERT_NE(tips, nullptr);
+        tips->Remove();
+    }
+    Frames(1);
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(pooled->activeSelf());
+    EXPECT_EQ(pools->GetObj(game::GuestBubbleTipsForUnlock::kPoolKey, &factory->transform()), pooled);
 }
 
 }  // namespace

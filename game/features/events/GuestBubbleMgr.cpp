@@ -1,9 +1,11 @@
 #include "game/features/events/GuestBubbleMgr.h"
 
 #include <memory>
+#include <memory_resource>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/SmallBlockPool.h"
 #include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/events/EventMgr.h"
 #include "game/features/events/GuestBubbleEventDataHandler.h"
@@ -44,7 +46,8 @@ void GuestBubbleMgr::StartGuestBubble(IBubbleGuest* guest, ViewDone cb) {
     if (!guest) return;
     BubbleGuestRef ref(guest);
     // Guests are pooled: the object outlives the visit, so its leaving is what tells a late bubble to go.
-    auto left = std::make_shared<bool>(false);
+    // Made for every bubble: the flag in a recycled block.
+    auto left = std::allocate_shared<bool>(std::pmr::polymorphic_allocator<bool>(eng::SmallBlockPool::Resource()), false);
     guest->GuestRemoveEvent().AddListener(
         eng::Delegate<Guest*>::Static("GuestBubbleMgr.StartGuestBubble", [left](Guest*) { *left = true; }));
     BubbleEventServices::Get().GenOneCommonGuestBubble([ref, left, cb = std::move(cb)](IBubbleView* view) {

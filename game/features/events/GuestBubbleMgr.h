@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/SmallFunction.h"
 #include "game/features/events/GuestAirPlaneBubbleMgr.h"
 #include "game/features/events/GuestCommonBubbleMgr.h"
 #include "game/features/events/GuestPublicityBubbleMgr.h"
@@ -13,7 +14,7 @@ class Guest;
 // tap and removal to the owner of its kind (common, airplane, publicity).
 class GuestBubbleMgr {
 public:
-    using ViewDone = std::function<void(IBubbleView*)>;
+    using ViewDone = eng::SmallFunction<void(IBubbleView*)>;
 
     static GuestBubbleMgr& Instance();
     // The guest seen as a bubble carrier; set by start-up where the guest is known.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "game/core/util/BigNumber.h"
 #include "game/features/events/BubbleEventsAnalyticsEnum.h"
@@ -23,7 +24,7 @@ class IBubbleEventServices {
 public:
     using Action = std::function<void()>;
     using ObjDone = std::function<void(eng::GameObject*)>;
-    using ViewDone = std::function<void(IBubbleView*)>;
+    using ViewDone = eng::SmallFunction<void(IBubbleView*)>;
 
     // The side column's bubbles (the main page's numbering).
     static constexpr int PublicityBubble = 0;

@@ -7,9 +7,18 @@
 #include "game/park/scene/SkeGridOptimizeItem.h"
 
 namespace game {
+namespace {
+
+// The effects a run hangs under its skier: the trail and the snow puff of a fall.
+constexpr size_t kRunEffects = 2;
+
+}  // namespace
 
 void SkiAniMgr::Awake() {
     if (!_guest) _guest = gameObject().GetComponent<Guest>();
+    // They go back to their pools after each run: room for them now, as the guest is made, so that a guest's first
+    // run does not grow its list of children.
+    if (_guest) _guest->transform().ReserveChildren(kRunEffects);
     if (!animator.Get()) animator = gameObject().GetComponent<eng::Animator>();
     if (auto* clips = animator.Get()) clips->SetEnabled(false);
 }

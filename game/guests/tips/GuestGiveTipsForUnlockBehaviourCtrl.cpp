@@ -1,5 +1,6 @@
 #include "game/guests/tips/GuestGiveTipsForUnlockBehaviourCtrl.h"
 
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/events/EventMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/core/windows/WindowMgr.h"
@@ -47,23 +48,27 @@ void GuestGiveTipsForUnlockBehaviourCtrl::LeaveWithoutTips() {
 }
 
 void GuestGiveTipsForUnlockBehaviourCtrl::StartWaitForClick() {
-    if (GameSceneObjMgr* factory = GameSceneObjMgr::instance) {
-        std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
-        factory->GenOneGuestBubbleTipsForUnlock([weak, life = life(), this](eng::GameObject* obj) {
-            auto self = weak.lock();
-            if (!obj) return;
-            auto* tips = obj->GetComponent<GuestBubbleTipsForUnlock>();
-            // A bubble arriving after the guest stopped waiting goes at once.
-            if (!tips || !self || !self->AliveIn(life) || !self->isActive || bubble) {
-                eng::Object::Destroy(obj);
-                return;
-            }
-            tips->Init();
-            obj->transform().SetParent(&_guest->transform(), false);
-            obj->transform().SetLocalPosition(_guest->GetOverHeadLocalPos());
-            bubble = tips;
-        });
-    }
+    std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
+    auto place = [weak, life = life(), this](eng::GameObject* obj) {
+        auto self = weak.lock();
+        if (!obj) return;
+        auto* tips = obj->GetComponent<GuestBubbleTipsForUnlock>();
+        // A bubble arriving after the guest stopped waiting goes at once.
+        if (!tips || !self || !self->AliveIn(life) || !self->isActive || bubble) {
+            ObjPoolMgr::Release(obj);
+            return;
+        }
+        tips->Init();
+        obj->transform().SetParent(&_guest->transform(), false);
+        obj->transform().SetLocalPosition(_guest->GetOverHeadLocalPos());
+        bubble = tips;
+    };
+    // From the pool made before play, at once; made from the template when there is none.
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    if (eng::GameObject* obj = pools ? pools->GetObj(GuestBubbleTipsForUnlock::kPoolKey, &_guest->transform()) : nullptr)
+        place(obj);
+    else if (GameSceneObjMgr* factory = GameSceneObjMgr::instance)
+        factory->GenOneGuestBubbleTipsForUnlock(place);
     _guest->FaceByDirection(Direction::Down);
     GuestStandAndWaitForClickData data{"stand1", Later(&GuestGiveTipsForUnlockBehaviourCtrl::OnTap)};
     _guest->SwitchState(GuestStateEnum::StandAndWaitForClick, &data);

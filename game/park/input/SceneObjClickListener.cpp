@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/assets/ObjPoolMgr.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void SceneObjClickListener::OnClick() {
 
 void SceneObjClickListener::Free() {
     clickHandler = nullptr;
-    eng::Object::Destroy(&gameObject());
+    ObjPoolMgr::Release(&gameObject());
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Vector.h"
 #include "engine/data/RefField.h"
 #include "engine/input/BoxCollider2D.h"
@@ -14,16 +13,19 @@ class Transform;
 
 namespace game {
 
-// A tappable box with one click action (a guest waiting to be tapped carries one).
+// A tappable box with one click action (a guest waiting to be tapped carries one). The park's copies are pooled
+// under the template's address (warmed before play); Free gives one back without its action.
 class SceneObjClickListener : public eng::Component, public IClickInScene {
 public:
+    static constexpr const char* kPoolKey = "Gizmos/SceneObjClickHandler.prefab";
+
     eng::Ref<eng::BoxCollider2D> body;
-    std::function<void()> clickHandler;
+    eng::SmallFunction<void()> clickHandler;
 
     void Awake() override;
     void SetParentAndSetOriginPosToZero(eng::Transform& parent, eng::Vector3 localPos);
     void SetClickArea(float offsetX, float offsetY, float width, float height);
-    void AddListener(std::function<void()> action) { clickHandler = std::move(action); }
+    void AddListener(eng::SmallFunction<void()> action) { clickHandler = std::move(action); }
     void OnClick() override;
     void Free();
 

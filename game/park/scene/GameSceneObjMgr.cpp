@@ -7,6 +7,7 @@
 #include "engine/data/ObjectIds.h"
 #include "engine/data/TemplateInstantiator.h"
 #include "game/core/assets/GameAssetsMgr.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/util/CommonClassExtension.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/camera/InputTargetCamera.h"
@@ -25,7 +26,10 @@ eng::GameObject* Copy(const std::shared_ptr<eng::Template>& source, eng::Transfo
 eng::GameObject* GameSceneObjMgr::GenOneRubbish() { return Copy(rubbishTemplate, &transform()); }
 
 SceneObjClickListener* GameSceneObjMgr::GenOneSceneObjClickListener() {
-    eng::GameObject* go = Copy(clickAreaTemplate, &transform());
+    // From the pool made before play; a copy of the template when there is none.
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    eng::GameObject* go = pools ? pools->GetObj(SceneObjClickListener::kPoolKey, &transform()) : nullptr;
+    if (!go) go = Copy(clickAreaTemplate, &transform());
     return go ? go->GetComponent<SceneObjClickListener>() : nullptr;
 }
 

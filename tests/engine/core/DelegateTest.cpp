@@ -1,4 +1,6 @@
+#include <array>
 #include <memory>
+#include <string>
 
 #include "EngineFixture.h"
 #include "engine/core/Event.h"
@@ -60,6 +62,34 @@ TEST_F(EngineTest, DelegateIsSkippedOnceItsOwnerIsGone) {
     scored.Invoke(1);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(scored.empty());
+}
+
+TEST_F(EngineTest, ATokenedDelegateHoldsItsCallableUntilItsLastCopyGoesAndOneMadeAfterIsItsOwn) {
+    constexpr const char* kLongToken = "a token too long for a short string";
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    std::string calls;
+    {
+        // Captures bigger than the callable's own room, so they live in a block of their own.
+        std::array<char, 96> big{};
+        big[0] = 'f';
+        auto first = Delegate<int>::Static(kLongToken, [held, big, &calls](int n) {
+            calls += std::string(1, big[0]) + std::to_string(n);
+        });
+        held.reset();
+        const Delegate<int> copy = first;
+        first = {};
+        EXPECT_FALSE(watch.expired());
+        EXPECT_TRUE(copy.Invoke(1));
+    }
+    EXPECT_TRUE(watch.expired());
+
+    // Made where the dropped ones were: its own target and token, no trace of theirs.
+    auto second = Delegate<int>::Static("second", [&calls](int n) { calls += " s" + std::to_string(n); });
+    EXPECT_TRUE(second == Delegate<int>::Static("second", [](int) {}));
+    EXPECT_FALSE(second == Delegate<int>::Static(kLongToken, [](int) {}));
+    EXPECT_TRUE(second.Invoke(2));
+    EXPECT_EQ(calls, "f1 s2");
 }
 
 }  // namespace
