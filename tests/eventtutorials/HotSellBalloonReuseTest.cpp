@@ -56,6 +56,7 @@ protected:
         EXPECT_NEAR(flight, 6.38, 0.15);
         EXPECT_NEAR(ball.transform().position().x, ball.airBallStopPos.x, 0.01);
         EXPECT_NEAR(ball.transform().position().y, ball.airBallStopPos.y, 0.01);
+        LookAt(ball);
         Picture(picture);
         const int taps = firstShowingTaps;
         TapBalloon(ball);
@@ -63,11 +64,14 @@ protected:
         EXPECT_FALSE(ball.canClick);
         EXPECT_EQ(firstShowingTaps, taps) << "the first showing's tap listener went with it";
     }
-    // A tap on the balloon where it is, with the camera over it.
-    void TapBalloon(HotSellAirBall& ball) {
+    void LookAt(const HotSellAirBall& ball) {
         const eng::Vector3 at = ball.transform().position();
         eng::Camera::main()->transform().SetPosition({at.x, at.y, -10});
         RunFrames(1);
+    }
+    // A tap on the balloon where it is, with the camera over it.
+    void TapBalloon(HotSellAirBall& ball) {
+        LookAt(ball);
         TapWorld(ball.transform().position());
     }
 

@@ -14,6 +14,8 @@ ObjPool::ObjPool(Maker originObj, eng::Transform* freeObjParent, int initNum)
         freeObjList.emplace_back(obj);
         obj->SetActive(false);
     }
+    // Room to hand out every object made ahead at once.
+    usedObjList.reserve(freeObjList.size());
 }
 
 eng::GameObject* ObjPool::CreateObj(eng::Transform* parent) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,8 @@ public:
     bool Free(eng::GameObject* obj);
     // Live objects handed out plus free ones.
     int Size();
+    // The objects waiting to be handed out.
+    std::span<const eng::Ref<eng::GameObject>> FreeObjs() const { return freeObjList; }
 
 private:
     using List = std::vector<eng::Ref<eng::GameObject>>;

@@ -24,7 +24,12 @@ void ObjPoolMgr::Awake() {
 
 void ObjPoolMgr::TryCreateObjPoll(std::string_view key, ObjPool::Maker originObj, int initNum) {
     if (CheckHasObjPoolCreate(key)) return;
-    keyPoolDict.emplace(std::string(key), std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum));
+    auto made =
+        keyPoolDict.emplace(std::string(key), std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum));
+    // The objects made ahead are known by their id from the start: handing one out the first time adds no entry.
+    ObjPool* pool = made.first->second.get();
+    for (const eng::Ref<eng::GameObject>& obj : pool->FreeObjs())
+        if (const eng::GameObject* go = obj.Get()) instanceIdPollDict.try_emplace(go->instanceId(), pool);
 }
 
 void ObjPoolMgr::TryCreateObjPoll(std::string_view key, const std::shared_ptr<eng::Template>& originObj,

@@ -25,10 +25,11 @@ public:
     bool CheckHasObjPoolCreate(std::string_view key) const;
     // Null when key has no pool.
     eng::GameObject* GetObj(std::string_view key, eng::Transform* parent);
-    // Objects no pool handed out are ignored silently (false); one already freed gives a warning (false).
+    // Objects no pool made or handed out are ignored silently (false); one of a pool that is not out (already
+    // freed, or never handed out) gives a warning (false).
     bool Free(eng::GameObject* gameObj);
-    // Back to its pool when a pool handed it out (a second release only warns); destroyed otherwise, also when
-    // there is no pool manager.
+    // Back to its pool when a pool made or handed it out (one that is not out only warns); destroyed otherwise,
+    // also when there is no pool manager.
     static void Release(eng::GameObject* gameObj);
 
 private:

@@ -83,9 +83,13 @@ void HotSellMgr::DoShowHotAirBalloon(bool isTutorial, BallDone complete) {
     _isReadyToShowHotAirBalloon = false;
     IParkEventServices* services = ParkEventServices::Get();
     if (!services) return;
-    services->CreateHotSellAirBall([isTutorial, complete](eng::GameObject* ball) {
-        Instance().OnBalloonCreated(ball, isTutorial, complete);
-    });
+    // A cooldown's balloon hands over nothing: its completion holds only the flag, without a heap block.
+    IParkEventServices::ObjDone made;
+    if (complete)
+        made = [isTutorial, complete](eng::GameObject* ball) { Instance().OnBalloonCreated(ball, isTutorial, complete); };
+    else
+        made = [isTutorial](eng::GameObject* ball) { Instance().OnBalloonCreated(ball, isTutorial, nullptr); };
+    services->CreateHotSellAirBall(std::move(made));
 }
 
 void HotSellMgr::OnBalloonCreated(eng::GameObject* ball, bool isTutorial, const BallDone& complete) {
