@@ -86,7 +86,9 @@ void HotSellMgr::DoShowHotAirBalloon(bool isTutorial, BallDone complete) {
     // A cooldown's balloon hands over nothing: its completion holds only the flag, without a heap block.
     IParkEventServices::ObjDone made;
     if (complete)
-        made = [isTutorial, complete](eng::GameObject* ball) { Instance().OnBalloonCreated(ball, isTutorial, complete); };
+        made = [isTutorial, complete](eng::GameObject* ball) {
+            Instance().OnBalloonCreated(ball, isTutorial, complete);
+        };
     else
         made = [isTutorial](eng::GameObject* ball) { Instance().OnBalloonCreated(ball, isTutorial, nullptr); };
     services->CreateHotSellAirBall(std::move(made));
