@@ -1,9 +1,7 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -162,8 +160,6 @@ private:
     void DelayHere(float seconds, std::function<void()> fn);
     // Runs fn after scaled seconds during the current use of the effect.
     static void DelayFor(EffectComponent& effect, float seconds, std::function<void()> fn);
-    void RecordPooled(const char* key, eng::GameObject& obj);
-    std::vector<eng::Ref<eng::GameObject>>& SeenList(const char* key);
 
     eng::Transform* WindowRoot() const;
     eng::Transform* Layer1() const;
@@ -177,8 +173,6 @@ private:
 
     std::vector<EffectHandle<HotSellGuestCoinEffect>> _hotSellGuestCoinEffects;
     // The pooled instances this service has handed out, by key, each once.
-    std::map<std::string, std::vector<eng::Ref<eng::GameObject>>, std::less<>> pooledSeen_;
-    std::unordered_set<int> pooledIds_;
 };
 
 }  // namespace game

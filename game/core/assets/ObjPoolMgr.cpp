@@ -24,7 +24,11 @@ void ObjPoolMgr::Awake() {
 
 void ObjPoolMgr::TryCreateObjPoll(std::string_view key, ObjPool::Maker originObj, int initNum) {
     if (CheckHasObjPoolCreate(key)) return;
-    keyPoolDict.emplace(std::string(key), std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum));
+    auto pool = std::make_unique<ObjPool>(std::move(originObj), &transform(), initNum);
+    // The warm objects are known by id from the start: handing one out for the first time makes no entry.
+    ObjPool* owner = pool.get();
+    pool->ForEachFree([this, owner](eng::GameObject& obj) { instanceIdPollDict.emplace(obj.instanceId(), owner); });
+    keyPoolDict.emplace(std::string(key), std::move(pool));
 }
 
 void ObjPoolMgr::TryCreateObjPoll(std::string_view key, const std::shared_ptr<eng::Template>& originObj,
@@ -39,6 +43,11 @@ void ObjPoolMgr::TryCreateObjPoll(std::string_view key, const std::shared_ptr<en
 
 bool ObjPoolMgr::CheckHasObjPoolCreate(std::string_view key) const {
     return keyPoolDict.find(key) != keyPoolDict.end();
+}
+
+ObjPool* ObjPoolMgr::Pool(std::string_view key) const {
+    auto it = keyPoolDict.find(key);
+    return it == keyPoolDict.end() ? nullptr : it->second.get();
 }
 
 eng::GameObject* ObjPoolMgr::GetObj(std::string_view key, eng::Transform* parent) {

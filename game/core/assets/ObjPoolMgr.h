@@ -24,6 +24,8 @@ public:
     void TryCreateObjPoll(std::string_view key, const std::shared_ptr<eng::Template>& originObj, int initNum);
     bool CheckHasObjPoolCreate(std::string_view key) const;
     // Null when key has no pool.
+    ObjPool* Pool(std::string_view key) const;
+    // Null when key has no pool.
     eng::GameObject* GetObj(std::string_view key, eng::Transform* parent);
     // Objects no pool handed out are ignored silently (false); one already freed gives a warning (false).
     bool Free(eng::GameObject* gameObj);
