@@ -12,6 +12,7 @@ ObjPool::ObjPool(Maker originObj, eng::Transform* freeObjParent, int initNum)
     for (int i = 0; i < initNum; ++i) {
         eng::GameObject* obj = CreateObj(freeObjParent);
         if (!obj) continue;
+        ++made;
         freeObjList.emplace_back(obj);
         obj->SetActive(false);
     }
@@ -25,8 +26,8 @@ eng::GameObject* ObjPool::Get(eng::Transform* parent) {
     eng::GameObject* obj = TakeFree();
     if (obj)
         obj->transform().SetParent(parent, true);
-    else
-        obj = CreateObj(parent);
+    else if ((obj = CreateObj(parent)))
+        ++made;
     if (!obj) return nullptr;
     // A new object grows the pool: both lists keep room for all of it, so giving objects back never grows them.
     KeepRoom(usedObjList.size() + freeObjList.size() + 1);

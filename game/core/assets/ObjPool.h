@@ -27,6 +27,8 @@ public:
     int Size();
     // Live objects handed out and not given back.
     int InUse();
+    // Every object this pool has made, destroyed ones too.
+    size_t Made() const { return made; }
     // Every object waiting free, most recently freed last.
     template <class Visit>
     void ForEachFree(Visit visit) const {
@@ -45,6 +47,7 @@ private:
     eng::Ref<eng::Transform> freeObjParent;
     List freeObjList;
     List usedObjList;
+    size_t made = 0;
 };
 
 }  // namespace game

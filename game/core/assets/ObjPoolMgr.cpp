@@ -28,6 +28,7 @@ void ObjPoolMgr::TryCreateObjPoll(std::string_view key, ObjPool::Maker originObj
     // The warm objects are known by id from the start: handing one out for the first time makes no entry.
     ObjPool* owner = pool.get();
     pool->ForEachFree([this, owner](eng::GameObject& obj) { instanceIdPollDict.emplace(obj.instanceId(), owner); });
+    KeepRoomForFreeObjects(0, owner->Made());
     keyPoolDict.emplace(std::string(key), std::move(pool));
 }
 
@@ -53,10 +54,19 @@ ObjPool* ObjPoolMgr::Pool(std::string_view key) const {
 eng::GameObject* ObjPoolMgr::GetObj(std::string_view key, eng::Transform* parent) {
     auto it = keyPoolDict.find(key);
     if (it == keyPoolDict.end()) return nullptr;
+    const size_t madeBefore = it->second->Made();
     eng::GameObject* obj = it->second->Get(parent);
+    KeepRoomForFreeObjects(madeBefore, it->second->Made());
     // A reused object keeps its entry: try_emplace makes no node for a key it has.
     if (obj) instanceIdPollDict.try_emplace(obj->instanceId(), it->second.get());
     return obj;
+}
+
+void ObjPoolMgr::KeepRoomForFreeObjects(size_t madeBefore, size_t madeAfter) {
+    if (madeAfter == madeBefore) return;
+    madeInPools += madeAfter - madeBefore;
+    const size_t waiting = transform().childCount();
+    if (madeInPools > waiting) transform().ReserveChildren(madeInPools - waiting);
 }
 
 bool ObjPoolMgr::Free(eng::GameObject* gameObj) {

@@ -34,9 +34,13 @@ public:
     static void Release(eng::GameObject* gameObj);
 
 private:
+    // Room under this object for every object the pools made, so giving one back never grows its child list.
+    void KeepRoomForFreeObjects(size_t madeBefore, size_t madeAfter);
+
     // Looked up by any string type without making a key.
     std::map<std::string, std::unique_ptr<ObjPool>, std::less<>> keyPoolDict;
     std::unordered_map<int, ObjPool*> instanceIdPollDict;
+    size_t madeInPools = 0;
 };
 
 }  // namespace game

@@ -69,20 +69,22 @@ void BadBehaviourObj::Init(eng::Vector3 clickMaskLocalPos, eng::Vector3 clickSiz
 void BadBehaviourObj::RequestTextEffect() {
     Guest* guest = bindingGuest.Get();
     if (!EffectMgr::instance || !guest) return;
-    eng::Ref<BadBehaviourObj> self(this);
+    textRequestUse = use;
+    // A member hand-over builds nothing; one for a marker destroyed meanwhile ends the text instead.
     EffectMgr::instance->PlayReducePraiseValueTextEffect(
-        guest->GetPosition(), eng::Delegate<ReducePraiseValueTextEffect*>::Static(
-                                  "BadBehaviourObj.text", [self, current = use](ReducePraiseValueTextEffect* effect) {
-                                      if (!effect) return;
-                                      BadBehaviourObj* obj = self.Get();
-                                      // A text for a use already over has nothing to count down.
-                                      if (!obj || obj->use != current || obj->completed) {
-                                          effect->Complete();
-                                          return;
-                                      }
-                                      obj->textEffect = effect;
-                                      if (obj->isTutorial) obj->TrySetEffectSortingOrderForTutorial();
-                                  }));
+        guest->GetPosition(),
+        eng::Delegate<ReducePraiseValueTextEffect*>::Method(this, &BadBehaviourObj::OnTextEffect));
+}
+
+void BadBehaviourObj::OnTextEffect(ReducePraiseValueTextEffect* effect) {
+    if (!effect) return;
+    // A text for a use already over, or one more than its use asked for, has nothing to count down.
+    if (completed || textRequestUse != use || textEffect) {
+        effect->Complete();
+        return;
+    }
+    textEffect = effect;
+    if (isTutorial) TrySetEffectSortingOrderForTutorial();
 }
 
 float BadBehaviourObj::GetProgress() const {

@@ -81,6 +81,8 @@ private:
     bool isTutorial = false;
     bool completed = false;
     uint32_t use = 0;
+    // The use the last text was asked for.
+    uint32_t textRequestUse = 0;
     // The bar's sorting in the template: the tutorial raises it for one use.
     std::string barSortingLayer;
 
@@ -91,6 +93,7 @@ private:
     void StartProgressBar();
     void IntervalHandle();
     void RequestTextEffect();
+    void OnTextEffect(ReducePraiseValueTextEffect* effect);
     void Complete();
     static void Guard(const char* step, const std::function<void()>& action);
 };
