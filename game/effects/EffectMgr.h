@@ -124,7 +124,7 @@ public:
     void SetImgSolidColor(eng::Image* img, eng::Color color,
                           std::function<void(std::shared_ptr<ImgEffectPlayer>)> complete);
 
-    // The pools of the keys this service has fetched from, in key order.
+    // The pools of the effect keys that have one, in the order of the effect list.
     std::vector<EffectPoolStat> PoolStats() const;
     size_t HotSellCoinEffectCount() const { return _hotSellGuestCoinEffects.size(); }
 
@@ -172,7 +172,6 @@ private:
     void PlaySparkleAt(eng::Vector3 position);
 
     std::vector<EffectHandle<HotSellGuestCoinEffect>> _hotSellGuestCoinEffects;
-    // The pooled instances this service has handed out, by key, each once.
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/guests/badbehaviour/BadBehaviourMarkerRef.h"
 #include "game/guests/badbehaviour/BadBehaviourMarkers.h"
 #include "game/guests/badbehaviour/BadBehaviourObj.h"
+#include "game/guests/badbehaviour/Rubbish.h"
 #include "game/park/scene/GameSceneObjMgr.h"
 #include "game/startup/GameTypes.h"
 #include "game/state/rules/PraiseDataHandler.h"
@@ -145,6 +146,26 @@ TEST_F(BadBehaviourMarkerPoolTest, AMarkerNoLongerWantedGoesBackUnstartedAndIsTa
     EXPECT_EQ(&marker->gameObject(), idle);
     RunUntilNoMarker();
     EXPECT_EQ(done, 1);
+}
+
+// Litter is taken away when its marker completes; the pooled marker under it must not go with it.
+TEST_F(BadBehaviourMarkerPoolTest, LitterGoesWhenItsMarkerCompletesAndTheMarkerGoesBackToThePool) {
+    eng::GameObject* litter = eng::GameObject::Create("litter");
+    litter->AddComponent<game::Rubbish>()->Init({2, 1, 0}, nullptr, nullptr);
+    BadBehaviourObj* marker = GuestBadBehaviourMgr::Instance().GetFirstBehaviourObj();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->transform().parent(), &litter->transform());
+    EXPECT_EQ(marker->transform().position(), eng::Vector3(2, 1, 0));
+    const eng::Ref<eng::GameObject> litterLeft(litter);
+    const eng::Ref<BadBehaviourObj> markerLeft(marker);
+    RunUntilNoMarker();
+    RunSeconds(kFrame);
+    EXPECT_FALSE(litterLeft) << "the litter went";
+    ASSERT_TRUE(markerLeft) << "the marker was not destroyed with it";
+    EXPECT_EQ(PoolObject(), &marker->gameObject());
+    eng::GameObject* guest = eng::GameObject::Create("guest");
+    int done = 0;
+    EXPECT_EQ(Take(*guest, Kind::Quarrel, done), marker);
 }
 
 }  // namespace

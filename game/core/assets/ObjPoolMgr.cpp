@@ -76,6 +76,12 @@ bool ObjPoolMgr::Free(eng::GameObject* gameObj) {
     return it->second->Free(gameObj);
 }
 
+eng::Transform* ObjPoolMgr::PoolParentOf(const eng::GameObject* gameObj) {
+    ObjPoolMgr* pools = Instance();
+    if (!gameObj || !pools || !pools->instanceIdPollDict.contains(gameObj->instanceId())) return nullptr;
+    return &pools->transform();
+}
+
 void ObjPoolMgr::Release(eng::GameObject* gameObj) {
     if (!gameObj) return;
     ObjPoolMgr* pools = Instance();

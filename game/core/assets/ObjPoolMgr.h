@@ -32,6 +32,8 @@ public:
     // Back to its pool when a pool handed it out (a second release only warns); destroyed otherwise, also when
     // there is no pool manager.
     static void Release(eng::GameObject* gameObj);
+    // Where the free objects wait, when a pool handed gameObj out; null otherwise.
+    static eng::Transform* PoolParentOf(const eng::GameObject* gameObj);
 
 private:
     // Room under this object for every object the pools made, so giving one back never grows its child list.

@@ -150,6 +150,9 @@ void BadBehaviourObj::Complete() {
     if (hasClickedAtLeastOnce) Guard("analytics", [] { AnalysisMgr::Instance().GuestBadBehaviourSuccessEliminate(); });
     if (doesClickUnderTheSpecifiedRate && !isTutorial)
         Guard("publicity", [this] { GuestBadBehaviourMgr::Instance().EarnPublicityBubble(this); });
+    // A pooled marker leaves its holder before the owner hears of it: an owner may take the holder away (litter
+    // goes with its marker), and the marker must not go with it.
+    if (eng::Transform* pool = ObjPoolMgr::PoolParentOf(&gameObject())) transform().SetParent(pool, true);
     if (complete) Guard("owner", [this] { complete(); });
     Guard("text", [this] {
         if (ReducePraiseValueTextEffect* text = textEffect.Get()) text->Complete();
