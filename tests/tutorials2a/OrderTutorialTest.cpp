@@ -43,6 +43,16 @@ protected:
         return go.transform().parent() == &Overlay().fixSortingOrderUIContainer.Get()->transform();
     }
     static eng::Vector2 Size(const eng::Ref<eng::RectTransform>& strip) { return strip.Get()->sizeDelta(); }
+    // From the board's opening through the first three steps to the tap on the office, as a player taps them.
+    void ReachTheOfficeTap() {
+        ReachExpFrom(149);
+        ASSERT_TRUE(WaitForWord("tutorialOrder1", 20));
+        TapScreenCentre();
+        ASSERT_TRUE(WaitForWord("tutorialOrder2", 5));
+        TapScreenCentre();
+        ASSERT_TRUE(WaitForWord("tutorialOrder3", 6));
+        TapInPark(game::OrderSystemZone::instance->transform().position());
+    }
     // The "tap anywhere" of a tap step, off the lifted object: the board lays its tiles out at random, so the middle
     // of the screen may lie on the lifted tile, which takes its own taps.
     void TapOff(eng::GameObject& lifted) {
@@ -148,13 +158,7 @@ TEST_P(OrderTutorialTest, ShowsTheOfficeOneTileAndTheOrderButton) {
 TEST_P(OrderTutorialTest, AnOrderWindowThatCannotOpenGoesOnToTheOrderButton) {
     BootBeforeTheBoard(true);
     tutorial_test::MissingAssets missing({"WindowPrefab/OrderSystemWindow.prefab"});
-    ReachExpFrom(149);
-    ASSERT_TRUE(WaitForWord("tutorialOrder1", 20));
-    TapScreenCentre();
-    ASSERT_TRUE(WaitForWord("tutorialOrder2", 5));
-    TapScreenCentre();
-    ASSERT_TRUE(WaitForWord("tutorialOrder3", 6));
-    TapInPark(game::OrderSystemZone::instance->transform().position());
+    ReachTheOfficeTap();
     ASSERT_TRUE(WaitForWord("tutorialOrder7", 3));
     EXPECT_TRUE(Logged("tutorial Order: the window OrderSystemWindow did not open"));
     EXPECT_EQ(Window(), nullptr);
@@ -175,13 +179,7 @@ TEST_P(OrderTutorialTest, AnOrderWindowThatCannotOpenGoesOnToTheOrderButton) {
 // order button opens nothing, and no second tap is needed.
 TEST_P(OrderTutorialTest, ATapOnTheLiftedTileOrButtonIsTheStepsTap) {
     BootBeforeTheBoard(false);
-    ReachExpFrom(149);
-    ASSERT_TRUE(WaitForWord("tutorialOrder1", 20));
-    TapScreenCentre();
-    ASSERT_TRUE(WaitForWord("tutorialOrder2", 5));
-    TapScreenCentre();
-    ASSERT_TRUE(WaitForWord("tutorialOrder3", 6));
-    TapInPark(game::OrderSystemZone::instance->transform().position());
+    ReachTheOfficeTap();
     ASSERT_TRUE(WaitForWord("tutorialOrder4", 3));
     game::OrderSystemWindow* window = Window();
     ASSERT_NE(window, nullptr);
