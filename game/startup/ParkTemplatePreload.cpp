@@ -18,6 +18,7 @@
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/emoji/GuestEmojiRenderer.h"
 #include "game/park/input/SceneObjClickListener.h"
+#include "game/park/scene/GameSceneObjMgr.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,7 @@ constexpr WarmTemplate kPooledTemplates[] = {
     {GuestBubbleView::kPoolKey, 4},
     {GuestBubbleTipsForUnlock::kPoolKey, 2},
     {SceneObjClickListener::kPoolKey, 4},
+    {GameSceneObjMgr::kBadBehaviourObjPoolKey, 4},
 };
 
 // The park's own templates outside the effects: event props and the gizmos over guests and buildings.
