@@ -18,6 +18,7 @@
 #include "game/effects/BuildingFiveStarEffect.h"
 #include "game/effects/DeviceUpgradeTransformEffect.h"
 #include "game/effects/EffectBase.h"
+#include "game/effects/EffectContentChecker.h"
 #include "game/effects/EffectKeyEnum.h"
 #include "game/effects/EffectParts.h"
 #include "game/effects/EffectSeams.h"
@@ -75,6 +76,8 @@ void HandOver(const eng::Delegate<T*>& cb, T& effect, End end) {
 
 void EffectMgr::Awake() {
     instance = this;
+    // A pooled instance is recorded at its first hand-out, all through play: each effect's list is made here.
+    for (const std::string& key : EffectContentChecker::Keys()) SeenList(key.c_str());
 }
 
 void EffectMgr::OnDestroy() {
@@ -107,7 +110,10 @@ void EffectMgr::FetchObj(const char* key, bool pooled, eng::Transform* parent, A
 
 std::vector<eng::Ref<eng::GameObject>>& EffectMgr::SeenList(const char* key) {
     auto it = pooledSeen_.find(std::string_view(key));
-    if (it == pooledSeen_.end()) it = pooledSeen_.try_emplace(key).first;
+    if (it == pooledSeen_.end()) {
+        it = pooledSeen_.try_emplace(key).first;
+        it->second.reserve(kSeenRoom);
+    }
     return it->second;
 }
 
@@ -118,9 +124,9 @@ void EffectMgr::Discard(eng::GameObject& obj, bool pooled) {
 }
 
 void EffectMgr::RecordPooled(const char* key, eng::GameObject& obj) {
-    if (pooledIds_.count(obj.instanceId())) return;
-    pooledIds_.insert(obj.instanceId());
-    SeenList(key).emplace_back(&obj);
+    std::vector<eng::Ref<eng::GameObject>>& seen = SeenList(key);
+    if (std::any_of(seen.begin(), seen.end(), [&obj](const auto& ref) { return ref.Get() == &obj; })) return;
+    seen.emplace_back(&obj);
 }
 
 std::vector<EffectPoolStat> EffectMgr::PoolStats() const {
@@ -128,6 +134,7 @@ std::vector<EffectPoolStat> EffectMgr::PoolStats() const {
     ObjPoolMgr* pools = ObjPoolMgr::Instance();
     eng::Transform* freeParent = pools ? &pools->transform() : nullptr;
     for (const auto& [key, seen] : pooledSeen_) {
+        if (seen.empty()) continue;  // made at set-up, never handed out
         EffectPoolStat stat{key, 0, 0};
         // Instance ids are unique per run, so a dead entry never comes back.
         for (const auto& ref : seen)

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -176,9 +175,10 @@ private:
     void PlaySparkleAt(eng::Vector3 position);
 
     std::vector<EffectHandle<HotSellGuestCoinEffect>> _hotSellGuestCoinEffects;
-    // The pooled instances this service has handed out, by key, each once.
+    // The pooled instances this service has handed out, by key, each once; a list for every effect is made at
+    // Awake, with room for more instances than its warmed pool.
     std::map<std::string, std::vector<eng::Ref<eng::GameObject>>, std::less<>> pooledSeen_;
-    std::unordered_set<int> pooledIds_;
+    static constexpr size_t kSeenRoom = 16;
 };
 
 }  // namespace game
