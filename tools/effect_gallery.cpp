@@ -104,6 +104,14 @@ eng::Transform* TopOfPage() {
     return bar ? &bar->transform() : game::EffectSeams::MainPage().Root();
 }
 
+// Puts the camera over a point of the park, at the size a player first sees it.
+void LookAt(eng::Vector3 at) {
+    if (eng::Camera* camera = eng::Camera::main()) {
+        const eng::Vector3 from = camera->transform().position();
+        camera->transform().SetPosition({at.x, at.y, from.z});
+    }
+}
+
 // The middle of what the camera shows.
 eng::Vector3 OnScreen() {
     eng::Camera* camera = eng::Camera::main();
@@ -134,6 +142,7 @@ std::vector<Shot> Shots() {
         {"PlayDeviceUpgradeTransformEffect", 0.3f,
          [](auto& e) {
              auto* office = Park("TicketOffice");
+             if (office) LookAt(office->transform().position());
              auto* renderer = office ? office->GetComponent<eng::SpriteRenderer>() : nullptr;
              if (renderer)
                  e.PlayDeviceUpgradeTransformEffect(renderer, renderer->sprite, renderer->sprite,
@@ -141,8 +150,10 @@ std::vector<Shot> Shots() {
          }},
         {"PlayUnlockDeviceDropEffect", 0.3f,
          [](auto& e) {
-             if (auto* rental = Park("SkiRental"))
+             if (auto* rental = Park("SkiRental")) {
+                 LookAt(rental->transform().position());
                  e.PlayUnlockDeviceDropEffect({rental}, rental->transform().position(), {}, true, 0, 0, 2);
+             }
          }},
         {"PlayBuildingFiveStarEffect", 0.5f,
          [](auto& e) {
@@ -193,7 +204,10 @@ std::vector<Shot> Shots() {
          [](auto& e) { e.PlayTreasureHuntPassLevelViewCurAwardEffect(HuntAward(1, 0), TopOfPage(), game::ViewAwardType::ViewGainLevelAward, {}); }},
         {"PlayTreeSnowEffect", 0.2f,
          [](auto& e) {
-             if (auto* tree = Park("Tree")) e.PlayTreeSnowEffect(V{0, 1, 0}, &tree->transform(), {});
+             if (auto* tree = Park("Tree")) {
+                 LookAt(tree->transform().position());
+                 e.PlayTreeSnowEffect(V{0, 1, 0}, &tree->transform(), {});
+             }
          }},
         {"PlayFishJump", 0.4f,
          [](auto& e) {
@@ -238,7 +252,9 @@ int main(int argc, char** argv) {
         rc = 1;
     } else {
         game::LocalizationMgr::Instance().SetLanguage(english ? game::LanguageEnum::en : game::LanguageEnum::cn);
+        // The world-space effects are played about the park's origin, the rest over the objects they belong to.
         for (const Shot& shot : Shots()) {
+            LookAt({0, 0, 0});
             shot.play(*game::EffectMgr::instance);
             Run(shot.at);
             const std::string file = (out / (std::string(shot.name) + ".png")).string();

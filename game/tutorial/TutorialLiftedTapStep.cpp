@@ -12,7 +12,7 @@ void LiftedTapStep(TutorialCtrlBase& owner, eng::GameObject& target, const std::
     TutorialMgr* mgr = TutorialMgr::instance;
     if (!mgr) return;
     TutorialOverlay& overlay = mgr->Overlay();
-    overlay.HighLightUi(&target);
+    overlay.HighLightUi(&target, true);
     eng::Ref<TutorialCtrlBase> self(&owner);
     eng::Ref<eng::GameObject> lifted(&target);
     overlay.CommonShowWordAndClick(word, wordPos, [self, lifted, then] {

@@ -191,7 +191,7 @@ void TutorialOverlay::OnWindowClose(eng::GameObject* window) {
         eng::RectTransform* rect = l.rect.Get();
         eng::Transform* home = l.home.Get();
         if (!rect || !home || !home->IsChildOf(window->transform())) return false;
-        rect->SetParent(home, true);
+        PutBack(l);
         return true;
     });
     DropDeadLifts();
@@ -217,7 +217,12 @@ size_t TutorialOverlay::LiftedCount() {
     return _highLightUiDict.size();
 }
 
-void TutorialOverlay::HighLightUi(eng::GameObject* go) {
+void TutorialOverlay::PutBack(const Lifted& lifted) {
+    if (eng::CanvasGroup* group = lifted.quieted.Get()) group->blocksRaycasts = lifted.blockedBefore;
+    if (eng::RectTransform* rect = lifted.rect.Get()) rect->SetParent(lifted.home.Get(), true);
+}
+
+void TutorialOverlay::HighLightUi(eng::GameObject* go, bool showOnly) {
     if (!go) {
         LogUtil::LogWarn("HighLightUI error, go is null");
         return;
@@ -235,7 +240,14 @@ void TutorialOverlay::HighLightUi(eng::GameObject* go) {
         LogUtil::LogWarn("HighLightUI: " + go->name() + " is lifted already");
         return;
     }
-    _highLightUiDict.push_back({eng::Ref<eng::RectTransform>(rect), eng::Ref<eng::Transform>(rect->parent())});
+    Lifted lift{eng::Ref<eng::RectTransform>(rect), eng::Ref<eng::Transform>(rect->parent()), {}, true};
+    if (showOnly) {
+        eng::CanvasGroup* group = go->GetComponent<eng::CanvasGroup>();
+        if (!group) group = go->AddComponent<eng::CanvasGroup>();
+        lift.quieted = eng::Ref<eng::CanvasGroup>(group);
+        lift.blockedBefore = std::exchange(group->blocksRaycasts, false);
+    }
+    _highLightUiDict.push_back(lift);
     WatchWindowRemovals();
     container->SetActive(true);
     rect->SetParent(&container->transform(), true);
@@ -253,7 +265,7 @@ void TutorialOverlay::ResumeHighLightUi(eng::GameObject* go) {
         LogUtil::LogWarn("ResumeHighLightUI error, rt is null");
         return;
     }
-    go->transform().SetParent(it->home.Get(), true);
+    PutBack(*it);
     _highLightUiDict.erase(it);
     DropDeadLifts();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -86,8 +87,10 @@ public:
     void HideClickMask();
 
     // Lifts an interface object above the mask, keeping its place on screen; an object already lifted keeps its
-    // first home. A lifted part of a window goes back into it when the window is removed, so it goes with it.
-    void HighLightUi(eng::GameObject* go);
+    // first home. A lifted part of a window goes back into it when the window is removed, so it goes with it. One
+    // lifted only to be shown lets taps through to the mask under it until it goes back, so a "tap anywhere" on it
+    // is not taken as one of its own.
+    void HighLightUi(eng::GameObject* go, bool showOnly = false);
     void ResumeHighLightUi(eng::GameObject* go);
     eng::GameObject* HighLightUIWithClone(eng::GameObject* go);
     void ResumeHighLightUIWithClone(eng::GameObject* go);
@@ -102,6 +105,9 @@ private:
     struct Lifted {
         eng::Ref<eng::RectTransform> rect;
         eng::Ref<eng::Transform> home;
+        // The group that stopped the object taking taps while it is shown, and whether it took them before.
+        eng::Ref<eng::CanvasGroup> quieted;
+        bool blockedBefore = true;
     };
     struct RaisedSprite {
         eng::Ref<eng::SpriteRenderer> renderer;
@@ -111,6 +117,8 @@ private:
     // Lifted objects destroyed meanwhile leave the list, and so do those whose home is gone, which go with it; the
     // container hides once none is left.
     void DropDeadLifts();
+    // Back into its home, taking taps as before.
+    static void PutBack(const Lifted& lifted);
     // Puts back every lifted object that came from inside `window`, as the window is removed.
     void OnWindowClose(eng::GameObject* window);
     void WatchWindowRemovals();

@@ -5,6 +5,7 @@
 #include "game/features/orders/orders/OrderSystemZone.h"
 #include "game/features/orders/orders/Postman.h"
 #include "tests/orders/BootedOrdersTest.h"
+#include "tests/tutorial/MissingAssets.h"
 
 namespace orders_test {
 namespace {
@@ -74,6 +75,30 @@ TEST_F(SceneObjectsTest, TheMineTransitionIsNotCutByTheRefreshesWithinIt) {
     EXPECT_EQ(current(), "mining_star");
     RunUntil([&] { return !mine->WorkView->isPlayMineAin; }, 5);
     EXPECT_EQ(current(), "mining");
+}
+
+// A gathering site whose window cannot open (its template missing, as with a broken install) comes back down from
+// over the page with its bubble, instead of staying lifted until some other window closes.
+TEST_F(SceneObjectsTest, ASiteWhoseWindowCannotOpenComesBackDown) {
+    SetExp(145);  // the forest opens, nothing else does
+    game::EventMgr::Instance().expChange.Invoke();
+    auto* forest = Site(MaterialZoneIdEnum::GlacierForest);
+    ASSERT_NE(forest, nullptr);
+    forest->OnClick();
+    RunUntil([&] { return !forest->isLocking; }, 4);
+    RunFrames(100);
+    ASSERT_TRUE(forest->isUnLock);
+    tutorial_test::MissingAssets missing({"WindowPrefab/GatherMaterialWindow.prefab"});
+    forest->OnClick();  // lifted over the page while the camera moves onto it
+    RunFrames(200);
+    ASSERT_FALSE(forest->spriteRenderers.empty());
+    EXPECT_TRUE(eng::GameObject::FindObjectsOfType<game::GatherMaterialWindow>().empty());
+    for (const auto& renderer : forest->spriteRenderers) {
+        if (renderer) {
+            EXPECT_EQ(renderer->sortingLayerName, "Game");
+        }
+    }
+    EXPECT_TRUE(forest->bubbleObj && forest->bubbleObj->activeSelf());
 }
 
 // The office's courier point is the one in the park (the map holds no copy of its own).

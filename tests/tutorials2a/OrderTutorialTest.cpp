@@ -43,6 +43,16 @@ protected:
         return go.transform().parent() == &Overlay().fixSortingOrderUIContainer.Get()->transform();
     }
     static eng::Vector2 Size(const eng::Ref<eng::RectTransform>& strip) { return strip.Get()->sizeDelta(); }
+    // From the board's opening through the first three steps to the tap on the office, as a player taps them.
+    void ReachTheOfficeTap() {
+        ReachExpFrom(149);
+        ASSERT_TRUE(WaitForWord("tutorialOrder1", 20));
+        TapScreenCentre();
+        ASSERT_TRUE(WaitForWord("tutorialOrder2", 5));
+        TapScreenCentre();
+        ASSERT_TRUE(WaitForWord("tutorialOrder3", 6));
+        TapInPark(game::OrderSystemZone::instance->transform().position());
+    }
     // The "tap anywhere" of a tap step, off the lifted object: the board lays its tiles out at random, so the middle
     // of the screen may lie on the lifted tile, which takes its own taps.
     void TapOff(eng::GameObject& lifted) {
@@ -148,13 +158,7 @@ TEST_P(OrderTutorialTest, ShowsTheOfficeOneTileAndTheOrderButton) {
 TEST_P(OrderTutorialTest, AnOrderWindowThatCannotOpenGoesOnToTheOrderButton) {
     BootBeforeTheBoard(true);
     tutorial_test::MissingAssets missing({"WindowPrefab/OrderSystemWindow.prefab"});
-    ReachExpFrom(149);
-    ASSERT_TRUE(WaitForWord("tutorialOrder1", 20));
-    TapScreenCentre();
-    ASSERT_TRUE(WaitForWord("tutorialOrder2", 5));
-    TapScreenCentre();
-    ASSERT_TRUE(WaitForWord("tutorialOrder3", 6));
-    TapInPark(game::OrderSystemZone::instance->transform().position());
+    ReachTheOfficeTap();
     ASSERT_TRUE(WaitForWord("tutorialOrder7", 3));
     EXPECT_TRUE(Logged("tutorial Order: the window OrderSystemWindow did not open"));
     EXPECT_EQ(Window(), nullptr);
@@ -169,6 +173,41 @@ TEST_P(OrderTutorialTest, AnOrderWindowThatCannotOpenGoesOnToTheOrderButton) {
     EXPECT_EQ(reports->sdk, (Strings{"start", "complete 9 Order"}));
     EXPECT_FALSE(Overlay().IsMaskShown());
     EXPECT_EQ(Overlay().LiftedCount(), 0u);
+}
+
+// A tap on a lifted object of a tap-anywhere step is that step's tap: the tile does not take it as its own, the
+// order button opens nothing, and no second tap is needed.
+TEST_P(OrderTutorialTest, ATapOnTheLiftedTileOrButtonIsTheStepsTap) {
+    BootBeforeTheBoard(false);
+    ReachTheOfficeTap();
+    ASSERT_TRUE(WaitForWord("tutorialOrder4", 3));
+    game::OrderSystemWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    eng::Transform& lifted = Overlay().fixSortingOrderUIContainer.Get()->transform();
+    ASSERT_EQ(lifted.childCount(), 1u);
+    auto* tile = lifted.GetChild(0)->gameObject().GetComponent<game::OrderSystemItem>();
+    ASSERT_NE(tile, nullptr);
+    TapOn(tile->gameObject());
+    RunFrames(2);
+    EXPECT_EQ(Word(), Text("tutorialOrder5"));
+    EXPECT_FALSE(IsLifted(tile->gameObject()));
+    EXPECT_EQ(window->particularsMgr->data.id, tile->data.id);
+    TapScreenCentre();
+    ASSERT_EQ(Word(), Text("tutorialOrder6"));
+    TapOn(window->exitBtn->gameObject());
+    RunFrames(2);
+    ASSERT_EQ(Word(), Text("tutorialOrder7"));
+    eng::Button* orderBtn = game::RightBottomButtonMgr::instance->GetOrderBtnForTutorial()->GetBtn();
+    TapOn(orderBtn->gameObject());
+    Seconds(2);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Window(), nullptr) << "the tap was the step's, not the button's";
+    EXPECT_FALSE(IsLifted(orderBtn->gameObject()));
+    EXPECT_EQ(reports->events.back(), "TutorialOrder7");
+    // Back in its place the button takes its taps again.
+    TapOn(orderBtn->gameObject());
+    Seconds(2);
+    EXPECT_NE(Window(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OrderTutorialTest,

@@ -22,6 +22,8 @@ void SetActive(const eng::Ref<eng::GameObject>& go, bool active) {
     if (eng::GameObject* object = go.Get()) object->SetActive(active);
 }
 
+constexpr const char* kWindowKey = "GatherMaterialWindow";
+
 }  // namespace
 
 void GatherMaterialArchitecture::Init() {
@@ -192,10 +194,29 @@ void GatherMaterialArchitecture::OpenWindow() {
         LogUtil::LogErr("gathering site: no window manager");
         return;
     }
+    const auto failed = StringEvent::Listener::Method(this, &GatherMaterialArchitecture::OnWindowOpenFailed);
+    if (!windows->windowOpenFailEvent.Contains(failed)) windows->windowOpenFailEvent.AddListener(failed);
     MaterialZoneIdEnum zone = regionType;
-    windows->ShowAsync<GatherMaterialWindow>("GatherMaterialWindow", [zone](GatherMaterialWindow* window) {
+    eng::Ref<GatherMaterialArchitecture> self(this);
+    windows->ShowAsync<GatherMaterialWindow>(kWindowKey, [zone, self](GatherMaterialWindow* window) {
+        GatherMaterialArchitecture* site = self.Get();
+        if (site) site->StopWaitingForWindow();
         if (window) window->Init(zone);
     });
+}
+
+// A window that never comes leaves the site lifted over the page and without its bubble: it comes back down.
+void GatherMaterialArchitecture::OnWindowOpenFailed(const std::string& key) {
+    if (key != kWindowKey) return;
+    StopWaitingForWindow();
+    ResumeSortingOrder();
+    SetActive(bubbleObj, true);
+}
+
+void GatherMaterialArchitecture::StopWaitingForWindow() {
+    if (WindowMgr* windows = WindowMgr::instance)
+        windows->windowOpenFailEvent.RemoveListener(
+            StringEvent::Listener::Method(this, &GatherMaterialArchitecture::OnWindowOpenFailed));
 }
 
 void GatherMaterialArchitecture::SetSortingOrder(const std::string& layer) {

@@ -78,6 +78,8 @@ private:
     void SetCameraToTop(eng::Vector3 pos, int levelType);
     void UnLockView();
     void OpenWindow();
+    void OnWindowOpenFailed(const std::string& key);
+    void StopWaitingForWindow();
 };
 
 }  // namespace game
