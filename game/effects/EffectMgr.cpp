@@ -77,7 +77,7 @@ void HandOver(const eng::Delegate<T*>& cb, T& effect, End end) {
 void EffectMgr::Awake() {
     instance = this;
     // A pooled instance is recorded at its first hand-out, all through play: each effect's list is made here.
-    for (const std::string& key : EffectContentChecker::Keys()) SeenList(key.c_str());
+    for (const std::string& key : EffectContentChecker::Keys()) SeenEntry(key.c_str());
 }
 
 void EffectMgr::OnDestroy() {
@@ -96,7 +96,7 @@ void EffectMgr::FetchObj(const char* key, bool pooled, eng::Transform* parent, A
         if (failed) failed();
         return;
     }
-    if (pooled) SeenList(key);
+    if (pooled) SeenEntry(key).fetched = true;
     eng::Ref<EffectMgr> self(this);
     eng::Ref<eng::Transform> under(parent);
     auto succ = [self, under, key, pooled, arrived = std::move(arrived)](eng::GameObject* obj) {
@@ -108,11 +108,11 @@ void EffectMgr::FetchObj(const char* key, bool pooled, eng::Transform* parent, A
     assets->GetEffectGameObjByKey(key, parent, std::move(succ), std::move(failed), pooled);
 }
 
-std::vector<eng::Ref<eng::GameObject>>& EffectMgr::SeenList(const char* key) {
+EffectMgr::Seen& EffectMgr::SeenEntry(const char* key) {
     auto it = pooledSeen_.find(std::string_view(key));
     if (it == pooledSeen_.end()) {
         it = pooledSeen_.try_emplace(key).first;
-        it->second.reserve(kSeenRoom);
+        it->second.instances.reserve(kSeenRoom);
     }
     return it->second;
 }
@@ -124,7 +124,7 @@ void EffectMgr::Discard(eng::GameObject& obj, bool pooled) {
 }
 
 void EffectMgr::RecordPooled(const char* key, eng::GameObject& obj) {
-    std::vector<eng::Ref<eng::GameObject>>& seen = SeenList(key);
+    std::vector<eng::Ref<eng::GameObject>>& seen = SeenEntry(key).instances;
     if (std::any_of(seen.begin(), seen.end(), [&obj](const auto& ref) { return ref.Get() == &obj; })) return;
     seen.emplace_back(&obj);
 }
@@ -133,8 +133,9 @@ std::vector<EffectPoolStat> EffectMgr::PoolStats() const {
     std::vector<EffectPoolStat> stats;
     ObjPoolMgr* pools = ObjPoolMgr::Instance();
     eng::Transform* freeParent = pools ? &pools->transform() : nullptr;
-    for (const auto& [key, seen] : pooledSeen_) {
-        if (seen.empty()) continue;  // made at set-up, never handed out
+    for (const auto& [key, entry] : pooledSeen_) {
+        if (!entry.fetched) continue;  // made at set-up, never asked for
+        const std::vector<eng::Ref<eng::GameObject>>& seen = entry.instances;
         EffectPoolStat stat{key, 0, 0};
         // Instance ids are unique per run, so a dead entry never comes back.
         for (const auto& ref : seen)

@@ -162,7 +162,11 @@ private:
     // Runs fn after scaled seconds during the current use of the effect.
     static void DelayFor(EffectComponent& effect, float seconds, std::function<void()> fn);
     void RecordPooled(const char* key, eng::GameObject& obj);
-    std::vector<eng::Ref<eng::GameObject>>& SeenList(const char* key);
+    struct Seen {
+        bool fetched = false;  // asked for from its pool at least once
+        std::vector<eng::Ref<eng::GameObject>> instances;
+    };
+    Seen& SeenEntry(const char* key);
 
     eng::Transform* WindowRoot() const;
     eng::Transform* Layer1() const;
@@ -175,9 +179,9 @@ private:
     void PlaySparkleAt(eng::Vector3 position);
 
     std::vector<EffectHandle<HotSellGuestCoinEffect>> _hotSellGuestCoinEffects;
-    // The pooled instances this service has handed out, by key, each once; a list for every effect is made at
+    // The pooled instances this service has handed out, by key, each once; an entry for every effect is made at
     // Awake, with room for more instances than its warmed pool.
-    std::map<std::string, std::vector<eng::Ref<eng::GameObject>>, std::less<>> pooledSeen_;
+    std::map<std::string, Seen, std::less<>> pooledSeen_;
     static constexpr size_t kSeenRoom = 16;
 };
 
