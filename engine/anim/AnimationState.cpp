@@ -34,7 +34,9 @@ std::shared_ptr<TrackEntry> MakeEntry(const SkeletonAnimationData* animation, in
 
 }  // namespace
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+    tracks_.reserve(kTracksKept);
+}
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const std::string& name, bool loop) {
     if (track < 0) {

@@ -15,6 +15,9 @@ class AnimationState {
 public:
     static constexpr const char* kEmptyAnimationName = "<empty>";
 
+    // Tracks a state has room for from the start (more are added when asked for).
+    static constexpr size_t kTracksKept = 2;
+
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
     // Replaces the track's animation (and whatever was queued on it). An unknown name logs an error and leaves the

@@ -6,6 +6,24 @@
 
 namespace eng {
 
+int ParticleSimulation::MostAlive(const ParticleSettings& settings) {
+    const double duration = std::max(settings.duration, 0.0f);
+    double perCycle = std::ceil(std::max(settings.rateOverTime, 0.0f) * duration);
+    for (const auto& burst : settings.bursts) perCycle += std::max(burst.count, 0);
+    // A looping system's particles outlive their cycle: those of every cycle begun within a lifetime (and the
+    // frame that ends it) are out together.
+    double cycles = 1;
+    if (settings.looping && duration > 0) cycles = std::floor(std::max(settings.startLifetime, 0.0f) / duration) + 2;
+    const double most = std::min(perCycle * cycles, static_cast<double>(std::max(settings.maxParticles, 0)));
+    return static_cast<int>(most);
+}
+
+void ParticleSimulation::Reserve(const ParticleSettings& next) {
+    particles_.reserve(static_cast<size_t>(MostAlive(next)));
+    settings.bursts.reserve(next.bursts.size());
+    settings.startColor.reserve(next.startColor.size());
+}
+
 void ParticleSimulation::Play() {
     if (emitting_) return;
     emitting_ = true;

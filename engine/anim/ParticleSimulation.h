@@ -13,6 +13,13 @@ class ParticleSimulation {
 public:
     ParticleSettings settings;
 
+    // Makes room for as many particles as `next` can have alive at once (and for its bursts and colour), so
+    // emitting into it needs no more memory. Keeps the room already there; changes nothing else.
+    void Reserve(const ParticleSettings& next);
+    // How many particles the settings can have alive at once: every cycle whose particles can still be alive,
+    // each with its rate's particles and its bursts, at most `maxParticles`.
+    static int MostAlive(const ParticleSettings& settings);
+
     // Starts a cycle from time 0; does nothing while emitting.
     void Play();
     // Ends emission; clear also removes the live particles.

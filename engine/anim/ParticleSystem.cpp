@@ -16,6 +16,7 @@ constexpr int kParticleCorners = 6;
 }  // namespace
 
 void ParticleSystem::Play() {
+    simulation_.Reserve(settings);
     simulation_.settings = settings;
     simulation_.Play();
 }

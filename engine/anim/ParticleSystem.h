@@ -11,8 +11,10 @@ namespace eng {
 // Emits and moves simple coloured particles each Update by the scaled frame time, and draws them (fading out over
 // their lifetime) in the draw list by its own sorting layer and order. Plays when enabled if set to play on
 // activation; deactivated, it stops and its particles go (the room they took is kept for the next play, so a
-// pooled effect shown again starts afresh without allocating). Sizes and speeds follow the object's scale: in
-// local space through the transform, in world or custom space by its scale relative to that space at emission.
+// pooled effect shown again starts afresh without allocating); that room, for as many as its settings can have out
+// at once, is made with the system (when a template has filled it, or at the latest when it plays). Sizes and
+// speeds follow the object's scale: in local space through the transform, in world or custom space by its scale
+// relative to that space at emission.
 class ParticleSystem : public Renderer {
 public:
     ParticleSettings settings;
@@ -27,6 +29,8 @@ public:
     }
 
     void Play();
+    // Called once a template has filled the fields: the particles' room.
+    void FieldsRead() { simulation_.Reserve(settings); }
     void Stop(bool clear = false) { simulation_.Stop(clear); }
     void Clear() { simulation_.Clear(); }
     bool isPlaying() const { return simulation_.isPlaying(); }

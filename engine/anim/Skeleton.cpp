@@ -4,7 +4,10 @@
 
 namespace eng {
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)), skin_(data_->defaultSkin) {}
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)), skin_(data_->defaultSkin) {
+    skin_.reserve(data_->LongestSkinName());
+    poseAnimation_.reserve(data_->LongestAnimationName());
+}
 
 bool Skeleton::SetSkin(const std::string& skinName) {
     if (!data_->FindSkin(skinName)) {

@@ -8,7 +8,8 @@
 namespace eng {
 
 // One posed instance of skeleton data: its skin and the pose last applied from an animation state (which
-// animation, at which time). The setup pose is no animation at all.
+// animation, at which time). The setup pose is no animation at all. It has room for the data's longest skin and
+// animation names from the start, so changing either needs no memory.
 class Skeleton {
 public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);

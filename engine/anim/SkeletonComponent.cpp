@@ -8,16 +8,25 @@ void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     data_ = std::move(data);
     skeleton_.reset();
     state_.reset();
+    initialized_ = false;
     Initialize(true);
+}
+
+void SkeletonComponent::MakeRoom() {
+    if (!data_) return;
+    if (!state_) state_ = std::make_unique<AnimationState>(data_);
+    if (!skeleton_) skeleton_ = std::make_unique<Skeleton>(data_);
+    mesh_.skin.reserve(data_->LongestSkinName());
+    mesh_.animation.reserve(data_->LongestAnimationName());
 }
 
 void SkeletonComponent::Initialize(bool overwrite) {
     if (!data_ || (valid() && !overwrite)) return;
     // The state object stays (only emptied), so a listener that re-initialises does not pull it from under the
     // Update that called it.
-    if (!state_) state_ = std::make_unique<AnimationState>(data_);
+    MakeRoom();
     state_->Reset();
-    if (!skeleton_) skeleton_ = std::make_unique<Skeleton>(data_);
+    initialized_ = true;
     if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
     skeleton_->SetToSetupPose();
     advancedSinceInit_ = false;

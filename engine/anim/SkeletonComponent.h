@@ -34,16 +34,19 @@ public:
 
     // Sets the data and initialises from it.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    // Called once a template has filled the fields: makes the skeleton and its state for the data read (with
+    // room for its names), so that initialising when the object first becomes active needs no memory.
+    void FieldsRead() { MakeRoom(); }
     const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
     // Builds the skeleton again from its data: the starting skin in the setup pose, every track and state
     // listener dropped, then the starting animation. Without overwrite an initialised skeleton is kept. Safe
     // inside the state's own listeners.
     void Initialize(bool overwrite);
-    bool valid() const { return state_ != nullptr; }
+    bool valid() const { return initialized_; }
 
-    // Null until data is set.
-    Skeleton* skeleton() const { return skeleton_.get(); }
-    AnimationState* animationState() const { return state_.get(); }
+    // Null until initialised from data.
+    Skeleton* skeleton() const { return initialized_ ? skeleton_.get() : nullptr; }
+    AnimationState* animationState() const { return initialized_ ? state_.get() : nullptr; }
     const SkeletonMesh& mesh() const { return mesh_; }
 
     void Awake() override { Initialize(false); }
@@ -60,10 +63,15 @@ protected:
     void Rebuild();
 
 private:
+    // The skeleton and state objects for the data, made once and kept (re-initialising only empties them), and
+    // room in the mesh for the data's names.
+    void MakeRoom();
+
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     SkeletonMesh mesh_;
+    bool initialized_ = false;
     bool advancedSinceInit_ = false;
 };
 

@@ -49,6 +49,18 @@ const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animat
     return nullptr;
 }
 
+size_t SkeletonData::LongestAnimationName() const {
+    size_t longest = 0;
+    for (const auto& animation : animations) longest = std::max(longest, animation.name.size());
+    return longest;
+}
+
+size_t SkeletonData::LongestSkinName() const {
+    size_t longest = defaultSkin.size();
+    for (const auto& skin : skins) longest = std::max(longest, skin.name.size());
+    return longest;
+}
+
 const SkeletonSkinData* SkeletonData::FindSkin(std::string_view skinName) const {
     for (const auto& skin : skins)
         if (skin.name == skinName) return &skin;

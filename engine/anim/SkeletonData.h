@@ -51,6 +51,10 @@ public:
     void LoadImages();
 
     const SkeletonAnimationData* FindAnimation(std::string_view animationName) const;
+    // The length of the longest animation name, and of the longest skin name (the default skin's included): the
+    // room a copy of any of them needs.
+    size_t LongestAnimationName() const;
+    size_t LongestSkinName() const;
     const SkeletonSkinData* FindSkin(std::string_view skinName) const;
     // The skin's colour, white for an unknown skin or one without a colour.
     Color SkinColor(std::string_view skinName) const;

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalog.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +46,17 @@ std::map<std::string, std::vector<std::string>> ParseLabels(const std::string& t
     return labels;
 }
 
+// Appends the root joined with the address, as `fs::path(root) / address` joins them.
+void AppendPath(std::string& out, const std::string& root, std::string_view address) {
+    if (!address.empty() && address.front() == '/') {
+        out.append(address);
+        return;
+    }
+    out.append(root);
+    if (!root.empty() && root.back() != '/') out.push_back('/');
+    out.append(address);
+}
+
 }  // namespace
 
 void AssetCatalog::SetRoot(const std::string& root) {
@@ -55,18 +67,31 @@ void AssetCatalog::SetRoot(const std::string& root) {
 
 const std::string& AssetCatalog::Root() { return State().root; }
 
-bool AssetCatalog::IsSafe(const std::string& address) {
-    if (address.empty() || address.front() == '/' || address.find('\\') != std::string::npos) return false;
-    for (const auto& part : fs::path(address))
-        if (part == "..") return false;
-    return true;
+bool AssetCatalog::IsSafe(std::string_view address) {
+    if (address.empty() || address.front() == '/' || address.find('\\') != std::string_view::npos) return false;
+    // Every part between slashes: a ".." one climbs out.
+    for (size_t start = 0;;) {
+        const size_t end = address.find('/', start);
+        if (address.substr(start, end == std::string_view::npos ? end : end - start) == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
 }
 
-std::string AssetCatalog::PathOf(const std::string& address) { return (fs::path(Root()) / address).string(); }
+std::string AssetCatalog::PathOf(std::string_view address) {
+    std::string path;
+    AppendPath(path, Root(), address);
+    return path;
+}
 
-bool AssetCatalog::Exists(const std::string& address) {
-    std::error_code ec;
-    return IsSafe(address) && fs::is_regular_file(PathOf(address), ec);
+bool AssetCatalog::Exists(std::string_view address) {
+    if (!IsSafe(address)) return false;
+    // Kept from one question to the next (and per thread, as loads may be asked from any).
+    thread_local std::string path;
+    path.clear();
+    AppendPath(path, Root(), address);
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::optional<std::string> AssetCatalog::ReadText(const std::string& address) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -12,9 +13,11 @@ public:
     static void SetRoot(const std::string& root);
     static const std::string& Root();
 
-    // False for addresses that leave the assets folder (absolute, "..") as well as for missing files.
-    static bool Exists(const std::string& address);
-    static std::string PathOf(const std::string& address);
+    // False for addresses that leave the assets folder (absolute, "..", a backslash) as well as for missing files
+    // and folders. Asking needs no memory once the kept path buffer has grown to the longest path asked for.
+    static bool Exists(std::string_view address);
+    // The root joined with the address as a filesystem path joins them (an absolute address stands alone).
+    static std::string PathOf(std::string_view address);
     static std::optional<std::string> ReadText(const std::string& address);
 
     // Every file under the label's folders, sorted by address; empty (with a warning) for an unknown label.
@@ -25,7 +28,7 @@ public:
     static std::string ExtensionOf(const std::string& address);
 
 private:
-    static bool IsSafe(const std::string& address);
+    static bool IsSafe(std::string_view address);
     static const std::map<std::string, std::vector<std::string>>& Labels();
 };
 

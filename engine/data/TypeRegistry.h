@@ -13,7 +13,8 @@ namespace eng {
 
 // Component types that templates and scene files may name, registered by explicit calls (RegisterEngineTypes,
 // RegisterGameTypes): static self-registration would be dropped by the linker from a static library. Fields come
-// from the type's Reflect list; a type without one has no fields.
+// from the type's Reflect list; a type without one has no fields. A type with a `FieldsRead()` member has it
+// called once its fields are filled, before it wakes: the place to make room for what it will hold.
 class TypeRegistry {
 public:
     struct Type {
@@ -61,10 +62,10 @@ private:
     template <class T>
     static bool ReadFields(T& value, JsonReader& r, const nlohmann::json& j) {
         if constexpr (requires { value.Reflect(r); }) {
-            return r.Record(j, value);
-        } else {
-            return true;
+            if (!r.Record(j, value)) return false;
         }
+        if constexpr (requires { value.FieldsRead(); }) value.FieldsRead();
+        return true;
     }
     template <class T>
     static void WriteFields(T& value, JsonWriter& w) {

@@ -25,6 +25,9 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     // True when a material other than the default one is set.
     bool hasCustomMaterial() const { return material_ != nullptr; }
+    // The material set on this graphic; null for the default one (which has no shader, so draws plainly). Drawing
+    // reads this, so the default material is only made when asked for.
+    const Material* customMaterial() const { return material_.get(); }
     void SetAlpha(float a) { color.a = a; }
 
     // Whether a point in local space hits this graphic (its rectangle, unless a graphic says otherwise).

@@ -60,8 +60,9 @@ FillScratch& Fill() {
 
 Image::Look Image::LookNow() const {
     Look look{sprite && sprite->texture ? sprite->texture.get() : nullptr, color, sprite && sprite->IsPlaceholder()};
-    const Material& m = material();
-    if (m.shaderName() == "ImgSolidColor" || m.shaderName() == "ImgFocusMask") {
+    const Material* custom = customMaterial();
+    if (custom && (custom->shaderName() == "ImgSolidColor" || custom->shaderName() == "ImgFocusMask")) {
+        const Material& m = *custom;
         if (look.texture) {
             silhouette_ = AlphaMask::Of(*look.texture);
             look.texture = silhouette_.get();

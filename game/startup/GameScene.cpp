@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/startup/MainMgr.h"
+#include "game/startup/ParkAssetPreload.h"
 #include "game/startup/ParkTemplatePreload.h"
 #include "game/startup/StartUpActionQueue.h"
 #include "game/startup/StartUpLog.h"
@@ -86,6 +87,7 @@ void GameScene::OnDestroy() {
 void GameScene::Start() {
     InitManagers();
     ParkTemplatePreload::Run();
+    ParkAssetPreload::Run();
     PlayMusic();
     InitPlain<GuestBubbleMgr>("GuestBubbleMgr");
     StartActionQueue();

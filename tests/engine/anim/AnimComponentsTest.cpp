@@ -9,10 +9,14 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/EngineTypes.h"
 #include "engine/data/MethodRegistry.h"
+#include "engine/data/Template.h"
+#include "engine/data/TemplateInstantiator.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -85,6 +89,58 @@ TEST_F(AnimComponentsTest, OneShotOnTrackOneThenReinitialiseLoopsTheIdleOnTrackZ
     EXPECT_EQ(tracks[0]->animationName(), "1");
     EXPECT_FLOAT_EQ(tracks[0]->trackTime(), 0.0f);
     EXPECT_EQ(role->mesh().animation, "1");
+}
+
+// A guest's other-facing skeleton: read from the template with its object hidden, it starts (skin, starting
+// animation) only when first shown; initialised again on the same object, it starts over from the template's skin
+// and animation with none of the listeners or changes of its earlier use.
+TEST_F(AnimComponentsTest, AHiddenSkeletonStartsWhenFirstShownAndStartsOverWhenInitialisedAgain) {
+    eng::AssetCatalog::SetRoot(SNOWFIELD_FIXTURES "/anim");
+    eng::RegisterEngineTypes();
+    auto tpl = eng::Template::Parse(R"({"name": "Guest", "children": [{"name": "Back", "active": false,
+        "components": [{"type": "SkeletonAnimation", "skeletonDataAsset": {"asset": "Skeleton/Skier.json"},
+                        "initialSkinName": "green", "animationName": "walk1", "loop": true}]}]})",
+                                    "Test/Guest.prefab");
+    ASSERT_TRUE(tpl);
+    GameObject* guest = eng::TemplateInstantiator::Instantiate(*tpl);
+    ASSERT_NE(guest, nullptr);
+    auto* back = guest->transform().GetChild(0)->gameObject().GetComponent<eng::SkeletonAnimation>();
+    ASSERT_NE(back, nullptr);
+    Frame();
+    EXPECT_FALSE(back->valid());
+    EXPECT_EQ(back->skeleton(), nullptr);
+    EXPECT_EQ(back->animationState(), nullptr);
+
+    back->gameObject().SetActive(true);
+    ASSERT_TRUE(back->valid());
+    eng::AnimationState* state = back->animationState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(back->skeleton()->skinName(), "green");
+    ASSERT_TRUE(state->GetCurrent(0));
+    EXPECT_EQ(state->GetCurrent(0)->animationName(), "walk1");
+    Frame();
+    EXPECT_EQ(back->mesh().skin, "green");
+    EXPECT_EQ(back->mesh().animation, "walk1");
+
+    auto owner = std::make_shared<int>(0);
+    int ends = 0;
+    state->OnEnd.Add(eng::TrackEntryListener::Lambda(owner, "end", [&](eng::TrackEntry&) { ++ends; }));
+    back->skeleton()->SetSkin("red");
+    state->SetAnimation(0, "wave", false);
+    EXPECT_EQ(ends, 1);
+    Frame();
+    EXPECT_EQ(back->mesh().skin, "red");
+    EXPECT_EQ(back->mesh().animation, "wave");
+
+    back->Initialize(true);
+    EXPECT_EQ(back->animationState(), state) << "the state object is kept";
+    EXPECT_EQ(back->skeleton()->skinName(), "green");
+    EXPECT_EQ(state->GetCurrent(0)->animationName(), "walk1");
+    EXPECT_EQ(state->OnEnd.size(), 0u);
+    Frame();
+    EXPECT_EQ(ends, 1) << "no listener of the earlier use is left";
+    EXPECT_EQ(back->mesh().skin, "green");
+    EXPECT_EQ(back->mesh().animation, "walk1");
 }
 
 // A rig that, like a ski run's, switches its clip player off at the clip's end mark.
