@@ -111,6 +111,8 @@ void ParkTemplatePreload::Run() {
     for (const WarmTemplate& warm : kPooledTemplates) PoolIfShipped(warm);
     for (int emoji = 1; emoji < kGuestEmojiCount; ++emoji)
         TexMgr::Instance().LoadEmojiImg(static_cast<GuestEmojiEnum>(emoji), nullptr);
+    for (int kind = 1; kind < kGuestBubbleKindCount; ++kind)
+        TexMgr::Instance().LoadGuestBubbleImg(static_cast<GuestBubbleEnum>(kind), nullptr);
 }
 
 }  // namespace game
