@@ -77,8 +77,8 @@ void EffectComponent::RiseAndGiveBack(eng::Vector3 pos, EffectCallback complete)
         }));
 }
 
-bool EffectComponent::Require(bool present, const std::string& part) const {
-    if (!present) LogUtil::LogErr("Effect template " + TemplateName() + " lacks " + part);
+bool EffectComponent::Require(bool present, std::string_view part) const {
+    if (!present) LogUtil::LogErr("Effect template " + TemplateName() + " lacks " + std::string(part));
     return present;
 }
 

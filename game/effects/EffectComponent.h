@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/anim/AnimationState.h"
@@ -57,11 +58,14 @@ protected:
     // Runs fn after `seconds` of scaled game time, guarded as above.
     void Delay(float seconds, eng::SmallFunction<void()> fn);
     // Ties a tween to this play and to the object it animates: it dies with either.
+    // The check holds only handles and the play, so tying builds no heap block.
     template <class TweenT, class Target>
     std::shared_ptr<TweenT> Own(std::shared_ptr<TweenT> tween, Target& target) {
-        tween->SetAliveCheck([check = AliveCheck(), ref = eng::Ref<Target>(&target)] {
-            return check() && ref.Get() != nullptr;
-        });
+        tween->SetAliveCheck(
+            [self = eng::Ref<const EffectComponent>(this), play = playId_, ref = eng::Ref<Target>(&target)] {
+                const EffectComponent* effect = self.Get();
+                return effect && effect->playId_ == play && ref.Get() != nullptr;
+            });
         return tween;
     }
     // Ends a play that cannot run: calls `complete` and gives the object back.
@@ -69,7 +73,7 @@ protected:
     // Rises one unit from `pos` in a second (world space), then calls `complete` and gives the object back.
     void RiseAndGiveBack(eng::Vector3 pos, EffectCallback complete);
     // A part of the template that must be there. When missing: one error line naming the template and the part.
-    bool Require(bool present, const std::string& part) const;
+    bool Require(bool present, std::string_view part) const;
     // The name of the instance's root, the effect key of its template.
     std::string TemplateName() const;
 

@@ -18,6 +18,7 @@
 #include "game/effects/BuildingFiveStarEffect.h"
 #include "game/effects/DeviceUpgradeTransformEffect.h"
 #include "game/effects/EffectBase.h"
+#include "game/effects/EffectContentChecker.h"
 #include "game/effects/EffectKeyEnum.h"
 #include "game/effects/EffectParts.h"
 #include "game/effects/EffectSeams.h"
@@ -93,22 +94,14 @@ void EffectMgr::FetchObj(const char* key, bool pooled, eng::Transform* parent, A
         if (failed) failed();
         return;
     }
-    if (pooled) SeenList(key);
     eng::Ref<EffectMgr> self(this);
     eng::Ref<eng::Transform> under(parent);
-    auto succ = [self, under, key, pooled, arrived = std::move(arrived)](eng::GameObject* obj) {
+    auto succ = [self, under, pooled, arrived = std::move(arrived)](eng::GameObject* obj) {
         if (!obj) return;
         if (!self || !under) return Discard(*obj, pooled);
-        if (pooled) self->RecordPooled(key, *obj);
         arrived(*obj);
     };
     assets->GetEffectGameObjByKey(key, parent, std::move(succ), std::move(failed), pooled);
-}
-
-std::vector<eng::Ref<eng::GameObject>>& EffectMgr::SeenList(const char* key) {
-    auto it = pooledSeen_.find(std::string_view(key));
-    if (it == pooledSeen_.end()) it = pooledSeen_.try_emplace(key).first;
-    return it->second;
 }
 
 void EffectMgr::Discard(eng::GameObject& obj, bool pooled) {
@@ -117,29 +110,13 @@ void EffectMgr::Discard(eng::GameObject& obj, bool pooled) {
     eng::Object::Destroy(&obj);
 }
 
-void EffectMgr::RecordPooled(const char* key, eng::GameObject& obj) {
-    if (pooledIds_.count(obj.instanceId())) return;
-    pooledIds_.insert(obj.instanceId());
-    SeenList(key).emplace_back(&obj);
-}
-
 std::vector<EffectPoolStat> EffectMgr::PoolStats() const {
     std::vector<EffectPoolStat> stats;
     ObjPoolMgr* pools = ObjPoolMgr::Instance();
-    eng::Transform* freeParent = pools ? &pools->transform() : nullptr;
-    for (const auto& [key, seen] : pooledSeen_) {
-        EffectPoolStat stat{key, 0, 0};
-        // Instance ids are unique per run, so a dead entry never comes back.
-        for (const auto& ref : seen)
-            if (ref && ref->activeSelf() && ref->transform().parent() != freeParent) ++stat.inUse;
-        if (freeParent)
-            for (size_t i = 0; i < freeParent->childCount(); ++i) {
-                eng::GameObject& child = freeParent->GetChild(i)->gameObject();
-                if (child.name() == key && !child.activeSelf() && !child.isDestroyed()) ++stat.size;
-            }
-        stat.size += stat.inUse;
-        stats.push_back(stat);
-    }
+    if (!pools) return stats;
+    // The pools keep their own lists: fetching records nothing, so a first hand-out costs no bookkeeping.
+    for (const std::string& key : EffectContentChecker::Keys())
+        if (ObjPool* pool = pools->Pool(key)) stats.push_back({key, pool->Size(), pool->InUse()});
     return stats;
 }
 

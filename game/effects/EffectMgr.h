@@ -1,9 +1,7 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -126,7 +124,7 @@ public:
     void SetImgSolidColor(eng::Image* img, eng::Color color,
                           std::function<void(std::shared_ptr<ImgEffectPlayer>)> complete);
 
-    // The pools of the keys this service has fetched from, in key order.
+    // The pools of the effect keys that have one, in the order of the effect list.
     std::vector<EffectPoolStat> PoolStats() const;
     size_t HotSellCoinEffectCount() const { return _hotSellGuestCoinEffects.size(); }
 
@@ -162,8 +160,6 @@ private:
     void DelayHere(float seconds, std::function<void()> fn);
     // Runs fn after scaled seconds during the current use of the effect.
     static void DelayFor(EffectComponent& effect, float seconds, std::function<void()> fn);
-    void RecordPooled(const char* key, eng::GameObject& obj);
-    std::vector<eng::Ref<eng::GameObject>>& SeenList(const char* key);
 
     eng::Transform* WindowRoot() const;
     eng::Transform* Layer1() const;
@@ -176,9 +172,6 @@ private:
     void PlaySparkleAt(eng::Vector3 position);
 
     std::vector<EffectHandle<HotSellGuestCoinEffect>> _hotSellGuestCoinEffects;
-    // The pooled instances this service has handed out, by key, each once.
-    std::map<std::string, std::vector<eng::Ref<eng::GameObject>>, std::less<>> pooledSeen_;
-    std::unordered_set<int> pooledIds_;
 };
 
 }  // namespace game

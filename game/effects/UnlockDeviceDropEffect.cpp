@@ -13,6 +13,12 @@ constexpr float kCloudOrderGap = 5;
 
 }  // namespace
 
+UnlockDeviceDropEffect::UnlockDeviceDropEffect() {
+    _objs.reserve(kRoom);
+    _scaleY.reserve(kRoom);
+    for (Tweens* list : {&_tweeners1, &_tweeners2, &_tweeners3}) list->reserve(kRoom);
+}
+
 void UnlockDeviceDropEffect::PlayEffect(std::span<const eng::Ref<eng::GameObject>> unlockedDeviceObjs,
                                         eng::Vector3 smokePosition, EffectCallback complete, bool isPlayCloud,
                                         int smokeTopMoreOffset, int smokeBottomMoreOffset, float smokeScale) {

@@ -13,11 +13,13 @@ namespace game {
 
 // Unlocked devices dropping into place: each listed picture falls one unit while fading in, squashes, stretches
 // back, with a puff of cloud in front of and behind them; goes back to its pool 1 s after the stretch. A reused
-// instance starts from its template's cloud sizes and keeps the room of its lists.
+// instance starts from its template's cloud sizes and keeps the room of its lists, made with the instance.
 class UnlockDeviceDropEffect : public EffectComponent {
 public:
     eng::Ref<eng::ParticleSystem> cloudTop;
     eng::Ref<eng::ParticleSystem> cloudBottom;
+
+    UnlockDeviceDropEffect();
 
     template <class V>
     void Reflect(V& v) {
@@ -31,6 +33,8 @@ public:
 
 private:
     using Tweens = std::vector<std::shared_ptr<eng::Tween>>;
+    // Room made with the instance for the most objects one drop takes without growing its lists.
+    static constexpr size_t kRoom = 8;
 
     void PlaceClouds(eng::Vector3 smokePosition, bool isPlayCloud, int topOffset, int bottomOffset, float scale);
     void Drop(EffectCallback complete);

@@ -31,6 +31,8 @@ namespace {
 
 // More removal listeners than one visit adds (a few per activity of the itinerary, the bubbles and emojis).
 constexpr size_t kRemovalListenerRoom = 24;
+// The bubbles over a guest that follow its progress bar (reward, word and tips bubbles, with room).
+constexpr size_t kOverHeadListenerRoom = 4;
 
 float HotSellScale() { return HotSellMgr::Instance().isInHotSell ? GameConfig::hotSellSpeedMultiple : 1.0f; }
 
@@ -47,6 +49,7 @@ void SetFlip(eng::SkeletonAnimation* ske, bool faceLeft) {
 
 void Guest::Init(const GuestData& data) {
     guestRemoveEvent.Reserve(kRemovalListenerRoom);
+    showProgressBarEvent.Reserve(kOverHeadListenerRoom);
     std::vector<eng::Ref<eng::SkeletonAnimation>> skes{frontSke, backSke};
     skeGridOptimizeItem = SkeGridOptimizeItem::Create(gameObject(), std::move(skes), false);
     // Kept from life to life (its listening on the skeletons with it); it drops what the last guest left.

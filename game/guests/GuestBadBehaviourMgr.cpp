@@ -22,6 +22,8 @@
 namespace game {
 
 void GuestBadBehaviourMgr::Init() {
+    // Room for every marker that may run at once (the guests' and their litter's), so starting one grows nothing.
+    itemList.reserve(kMarkerRoom);
     StartCountDown();
     BindEvent();
 }

@@ -19,6 +19,7 @@ class IntervalTimer;
 class GuestBadBehaviourMgr {
 public:
     static GuestBadBehaviourMgr& Instance() { return eng::SingletonInstance<GuestBadBehaviourMgr>(); }
+    static constexpr size_t kMarkerRoom = 8;
 
     void Init();
     // The most recently prepared kind, taken off the stack; None when nothing waits.

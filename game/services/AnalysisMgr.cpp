@@ -1,5 +1,7 @@
 #include "game/services/AnalysisMgr.h"
 
+#include "game/services/AnalysisEventNames.h"
+
 #include "engine/core/Delegate.h"
 #include "engine/core/Singleton.h"
 #include "game/core/events/EventMgr.h"
@@ -12,14 +14,23 @@ namespace game {
 namespace {
 
 using Key = EveryDayStorageKey;
+using Event = AnalysisEventNames;
 
 // Below this a daily mark counts as unset.
 constexpr float kUnsetMark = 0.0001f;
+// Room for the longest event name and user id, made with the catalogue.
+constexpr size_t kNameRoom = 64;
 
 }  // namespace
 
 AnalysisMgr& AnalysisMgr::Instance() {
     return eng::SingletonInstance<AnalysisMgr>();
+}
+
+AnalysisMgr::AnalysisMgr() {
+    eventName_.reserve(kNameRoom);
+    markKey_.reserve(kNameRoom);
+    defaultData_["userId"].reserve(kNameRoom);
 }
 
 void AnalysisMgr::Init() {
@@ -47,8 +58,21 @@ void AnalysisMgr::RealReportEvent(const std::string& eventName, const EventData&
     FireBaseAnalysisMgr::Instance().LogEvent(eventName, eventData);
 }
 
-void AnalysisMgr::Send(const std::string& eventName) {
-    RealReportEvent(eventName, GetDefaultEventData());
+const AnalysisMgr::EventData& AnalysisMgr::KeptDefaultEventData() {
+    const auto& id = UserDataHandler::Instance().storage.userId;
+    defaultData_["userId"].assign(id ? std::string_view(*id) : std::string_view());
+    return defaultData_;
+}
+
+void AnalysisMgr::Send(std::string_view eventName) {
+    if (sending_) {  // an event sent while another is on its way keeps its own name
+        RealReportEvent(std::string(eventName), GetDefaultEventData());
+        return;
+    }
+    sending_ = true;
+    eventName_.assign(eventName);
+    RealReportEvent(eventName_, KeptDefaultEventData());
+    sending_ = false;
 }
 
 void AnalysisMgr::SendWithEntry(const std::string& eventName, const std::string& key, const std::string& value) {
@@ -57,46 +81,47 @@ void AnalysisMgr::SendWithEntry(const std::string& eventName, const std::string&
     RealReportEvent(eventName, data);
 }
 
-void AnalysisMgr::SendOncePerDay(const std::string& eventName, const char* markKey) {
+void AnalysisMgr::SendOncePerDay(std::string_view eventName, const char* markKey) {
     auto& daily = EveryDayStorageDataHandler::Instance();
-    const float mark = daily.GetData(markKey, 0).value;
+    markKey_.assign(markKey);
+    const float mark = daily.GetData(markKey_, 0).value;
     if (mark >= kUnsetMark || mark <= -kUnsetMark) return;
     Send(eventName);
-    daily.SayData(markKey, 1);
+    daily.SayData(markKey_, 1);
 }
 
-void AnalysisMgr::ShowBiddingInScene() { SendOncePerDay("GamePlay_ShowBiddingInScene", Key::analysisShowBiddingInScene); }
-void AnalysisMgr::ShowBiddingWindow() { SendOncePerDay("GamePlay_ShowBiddingWindow", Key::analysisShowBiddingWindow); }
-void AnalysisMgr::ChooseBiddingMan() { SendOncePerDay("GamePlay_ChooseBiddingMan", Key::analysisChooseBiddingMan); }
-void AnalysisMgr::AriseGuestBubble() { SendOncePerDay("GamePlay_AriseGuestBubble", Key::analysisAriseGuestBubble); }
-void AnalysisMgr::ClickGuestBubble() { SendOncePerDay("GamePlay_ClickGuestBubble", Key::analysisClickGuestBubble); }
-void AnalysisMgr::AriseRichManAirplane() { SendOncePerDay("GamePlay_AriseRichManAirplane", Key::analysisAriseRichManAirplane); }
-void AnalysisMgr::ClickRichManAirplane() { SendOncePerDay("GamePlay_ClickRichManAirplane", Key::analysisClickRichManAirplane); }
-void AnalysisMgr::OpenHuntWindow() { SendOncePerDay("GamePlay_OpenHuntWindow", Key::analysisOpenHuntWindow); }
+void AnalysisMgr::ShowBiddingInScene() { SendOncePerDay(Event::showBiddingInScene, Key::analysisShowBiddingInScene); }
+void AnalysisMgr::ShowBiddingWindow() { SendOncePerDay(Event::showBiddingWindow, Key::analysisShowBiddingWindow); }
+void AnalysisMgr::ChooseBiddingMan() { SendOncePerDay(Event::chooseBiddingMan, Key::analysisChooseBiddingMan); }
+void AnalysisMgr::AriseGuestBubble() { SendOncePerDay(Event::ariseGuestBubble, Key::analysisAriseGuestBubble); }
+void AnalysisMgr::ClickGuestBubble() { SendOncePerDay(Event::clickGuestBubble, Key::analysisClickGuestBubble); }
+void AnalysisMgr::AriseRichManAirplane() { SendOncePerDay(Event::ariseRichManAirplane, Key::analysisAriseRichManAirplane); }
+void AnalysisMgr::ClickRichManAirplane() { SendOncePerDay(Event::clickRichManAirplane, Key::analysisClickRichManAirplane); }
+void AnalysisMgr::OpenHuntWindow() { SendOncePerDay(Event::openHuntWindow, Key::analysisOpenHuntWindow); }
 
-void AnalysisMgr::ShowOfflineProfitWindow() { Send("GamePlay_ShowOfflineProfitWindow"); }
-void AnalysisMgr::ClickEnterQuickUpdateButton() { Send("GamePlay_ClickEnterQuickUpdateButton"); }
-void AnalysisMgr::ClickQuickUpdateBuildingButton() { Send("GamePlay_ClickQuickUpdateBuildingButton"); }
-void AnalysisMgr::QuickUpgradeSuccess() { Send("GamePlay_QuickUpgradeSuccess"); }
-void AnalysisMgr::GuestBadBehaviourHappen() { Send("GamePlay_GuestBadBehaviourHappen"); }
-void AnalysisMgr::GuestBadBehaviourClick() { Send("GamePlay_GuestBadBehaviourClick"); }
-void AnalysisMgr::GuestBadBehaviourSuccessEliminate() { Send("GamePlay_GuestBadBehaviourSucc"); }
-void AnalysisMgr::ManualUpdateGuestSuccess() { Send("GamePlay_ManualUpdateGuestSuccess"); }
-void AnalysisMgr::PickUpCoinFromVendingMachine1() { Send("GamePlay_PickUpCoinFromVendingMachine1"); }
-void AnalysisMgr::PickUpCoinFromLowSkiRoad() { Send("GamePlay_PickUpCoinFromLowSkiRoad"); }
-void AnalysisMgr::PickUpPraiseValueFromMailBox() { Send("GamePlay_PickUpPraiseValueFromMailBox"); }
-void AnalysisMgr::ClickAirplaneGuestBubble() { Send("GamePlay_ClickAirplaneGuestBubble"); }
-void AnalysisMgr::ClickAirplaneStartEventBubble() { Send("GamePlay_ClickAirplaneStartEventBubble"); }
-void AnalysisMgr::ClickPublicityGuestBubble() { Send("GamePlay_ClickPublicityGuestBubble"); }
-void AnalysisMgr::ClickPublicityStartEventBubble() { Send("GamePlay_ClickPublicityStartEventBubble"); }
-void AnalysisMgr::GatherMaterial() { Send("GamePlay_GatherMaterial"); }
-void AnalysisMgr::RewardMaterials() { Send("GamePlay_RewardMaterials"); }
-void AnalysisMgr::RewardSingleMaterial() { Send("GamePlay_RewardSingleMaterial"); }
-void AnalysisMgr::CompleteOrder() { Send("GamePlay_CompleteOrder"); }
-void AnalysisMgr::OpenOrderSystemWindow() { Send("GamePlay_OpenOrderSystemWindow"); }
-void AnalysisMgr::DeleteOrder() { Send("GamePlay_DeleteOrder"); }
-void AnalysisMgr::OrderMaterialNotEnoughGoToGatherMaterial() { Send("GamePlay_OrderToMaterial"); }
-void AnalysisMgr::UseHuntCardTimes() { Send("GamePlay_UseHuntCardTimes"); }
+void AnalysisMgr::ShowOfflineProfitWindow() { Send(Event::showOfflineProfitWindow); }
+void AnalysisMgr::ClickEnterQuickUpdateButton() { Send(Event::clickEnterQuickUpdateButton); }
+void AnalysisMgr::ClickQuickUpdateBuildingButton() { Send(Event::clickQuickUpdateBuildingButton); }
+void AnalysisMgr::QuickUpgradeSuccess() { Send(Event::quickUpgradeSuccess); }
+void AnalysisMgr::GuestBadBehaviourHappen() { Send(Event::guestBadBehaviourHappen); }
+void AnalysisMgr::GuestBadBehaviourClick() { Send(Event::guestBadBehaviourClick); }
+void AnalysisMgr::GuestBadBehaviourSuccessEliminate() { Send(Event::guestBadBehaviourSuccessEliminate); }
+void AnalysisMgr::ManualUpdateGuestSuccess() { Send(Event::manualUpdateGuestSuccess); }
+void AnalysisMgr::PickUpCoinFromVendingMachine1() { Send(Event::pickUpCoinFromVendingMachine1); }
+void AnalysisMgr::PickUpCoinFromLowSkiRoad() { Send(Event::pickUpCoinFromLowSkiRoad); }
+void AnalysisMgr::PickUpPraiseValueFromMailBox() { Send(Event::pickUpPraiseValueFromMailBox); }
+void AnalysisMgr::ClickAirplaneGuestBubble() { Send(Event::clickAirplaneGuestBubble); }
+void AnalysisMgr::ClickAirplaneStartEventBubble() { Send(Event::clickAirplaneStartEventBubble); }
+void AnalysisMgr::ClickPublicityGuestBubble() { Send(Event::clickPublicityGuestBubble); }
+void AnalysisMgr::ClickPublicityStartEventBubble() { Send(Event::clickPublicityStartEventBubble); }
+void AnalysisMgr::GatherMaterial() { Send(Event::gatherMaterial); }
+void AnalysisMgr::RewardMaterials() { Send(Event::rewardMaterials); }
+void AnalysisMgr::RewardSingleMaterial() { Send(Event::rewardSingleMaterial); }
+void AnalysisMgr::CompleteOrder() { Send(Event::completeOrder); }
+void AnalysisMgr::OpenOrderSystemWindow() { Send(Event::openOrderSystemWindow); }
+void AnalysisMgr::DeleteOrder() { Send(Event::deleteOrder); }
+void AnalysisMgr::OrderMaterialNotEnoughGoToGatherMaterial() { Send(Event::orderMaterialNotEnoughGoToGatherMaterial); }
+void AnalysisMgr::UseHuntCardTimes() { Send(Event::useHuntCardTimes); }
 
 void AnalysisMgr::HuntResult(HuntResultEnum huntResultEnum) { Send("GamePlay_" + HuntResultName(huntResultEnum)); }
 
@@ -107,38 +132,38 @@ void AnalysisMgr::CompleteHuntTimes(int times) {
     SendOncePerDay("GamePlay_CompleteHuntTimes_" + std::to_string(times), marks[times - 1]);
 }
 
-void AnalysisMgr::OfflineAdButtonShow() { Send("Ad_OfflineAdButtonShow"); }
-void AnalysisMgr::OfflineAdButtonClicked() { Send("Ad_OfflineAdButtonClicked"); }
-void AnalysisMgr::SchoolGuestAdButtonShow() { Send("Ad_SchoolGuestAdButtonShow"); }
-void AnalysisMgr::SchoolGuestAdButtonClicked() { Send("Ad_SchoolGuestAdButtonClicked"); }
-void AnalysisMgr::GatherMaterialAllCompleteButtonShow() { Send("Ad_MaterialCompleteButtonShow"); }
-void AnalysisMgr::GatherMaterialAllCompleteButtonClicked() { Send("Ad_MaterialCompleteButtonClicked"); }
-void AnalysisMgr::OrderSystemFreeOrderProceedOrderButtonShow() { Send("Ad_WaiterOrderFreeButtonShow"); }
-void AnalysisMgr::OrderSystemFreeOrderProceedOrderButtonClicked() { Send("Ad_WaiterOrderFreeButtonClicked"); }
-void AnalysisMgr::GuestOrderGainWindowAdButtonShow() { Send("Ad_GuestOrderGainWindowAdBtnShow"); }
-void AnalysisMgr::GuestOrderGainWindowAdButtonClicked() { Send("Ad_GuestOrderGainWindowAdBtnClicked"); }
-void AnalysisMgr::OrderSystemRefreshOrderButtonShow() { Send("Ad_OrderSystemRefreshOrderBtnShow"); }
-void AnalysisMgr::OrderSystemRefreshOrderButtonClicked() { Send("Ad_OrderSystemRefreshOrderBtnClicked"); }
-void AnalysisMgr::BiddingTaskAdButtonShow() { Send("Ad_BiddingTaskAdButtonShow"); }
-void AnalysisMgr::BiddingTaskAdButtonClicked() { Send("Ad_BiddingTaskAdButtonClicked"); }
-void AnalysisMgr::MainPageResidentAdButtonClicked() { Send("Ad_MainPageResidentAdButtonClicked"); }
-void AnalysisMgr::MainPageResidentAdReachedStage1() { Send("Ad_MainPageResidentAdReachedStage1"); }
-void AnalysisMgr::MainPageResidentAdReachedStage2() { Send("Ad_MainPageResidentAdReachedStage2"); }
-void AnalysisMgr::MainPageResidentAdReachedStage3() { Send("Ad_MainPageResidentAdReachedStage3"); }
-void AnalysisMgr::MainPageResidentAdReachedStage4() { Send("Ad_MainPageResidentAdReachedStage4"); }
-void AnalysisMgr::MainPageResidentAdReachedStage5() { Send("Ad_MainPageResidentAdReachedStage5"); }
-void AnalysisMgr::SatisfactionFillsUpAdButtonShow() { Send("Ad_SatisfactionFillsUpAdButtonShow"); }
-void AnalysisMgr::SatisfactionFillsUpAdButtonClick() { Send("Ad_SatisfactionFillsUpAdButtonClick"); }
-void AnalysisMgr::MascotAdButtonShow() { Send("Ad_MascotAdButtonShow"); }
-void AnalysisMgr::MascotAdButtonClicked() { Send("Ad_MascotAdButtonClicked"); }
-void AnalysisMgr::DevicePurchaseAdButtonShow() { Send("Ad_DevicePurchaseAdButtonShow"); }
-void AnalysisMgr::DevicePurchaseAdButtonClicked() { Send("Ad_DevicePurchaseAdButtonClicked"); }
-void AnalysisMgr::HotSellButtonShow() { Send("Ad_HotSellButtonShow"); }
-void AnalysisMgr::HotSellButtonClicked() { Send("Ad_HotSellButtonClicked"); }
-void AnalysisMgr::HuntGoButtonShow() { Send("Ad_HuntGoButtonShow"); }
-void AnalysisMgr::HuntGoButtonClicked() { Send("Ad_HuntGoButtonClicked"); }
-void AnalysisMgr::HuntReviveButtonShow() { Send("Ad_HuntReviveButtonShow"); }
-void AnalysisMgr::HuntReviveButtonClicked() { Send("Ad_HuntReviveButtonClicked"); }
+void AnalysisMgr::OfflineAdButtonShow() { Send(Event::offlineAdButtonShow); }
+void AnalysisMgr::OfflineAdButtonClicked() { Send(Event::offlineAdButtonClicked); }
+void AnalysisMgr::SchoolGuestAdButtonShow() { Send(Event::schoolGuestAdButtonShow); }
+void AnalysisMgr::SchoolGuestAdButtonClicked() { Send(Event::schoolGuestAdButtonClicked); }
+void AnalysisMgr::GatherMaterialAllCompleteButtonShow() { Send(Event::gatherMaterialAllCompleteButtonShow); }
+void AnalysisMgr::GatherMaterialAllCompleteButtonClicked() { Send(Event::gatherMaterialAllCompleteButtonClicked); }
+void AnalysisMgr::OrderSystemFreeOrderProceedOrderButtonShow() { Send(Event::orderSystemFreeOrderProceedOrderButtonShow); }
+void AnalysisMgr::OrderSystemFreeOrderProceedOrderButtonClicked() { Send(Event::orderSystemFreeOrderProceedOrderButtonClicked); }
+void AnalysisMgr::GuestOrderGainWindowAdButtonShow() { Send(Event::guestOrderGainWindowAdButtonShow); }
+void AnalysisMgr::GuestOrderGainWindowAdButtonClicked() { Send(Event::guestOrderGainWindowAdButtonClicked); }
+void AnalysisMgr::OrderSystemRefreshOrderButtonShow() { Send(Event::orderSystemRefreshOrderButtonShow); }
+void AnalysisMgr::OrderSystemRefreshOrderButtonClicked() { Send(Event::orderSystemRefreshOrderButtonClicked); }
+void AnalysisMgr::BiddingTaskAdButtonShow() { Send(Event::biddingTaskAdButtonShow); }
+void AnalysisMgr::BiddingTaskAdButtonClicked() { Send(Event::biddingTaskAdButtonClicked); }
+void AnalysisMgr::MainPageResidentAdButtonClicked() { Send(Event::mainPageResidentAdButtonClicked); }
+void AnalysisMgr::MainPageResidentAdReachedStage1() { Send(Event::mainPageResidentAdReachedStage1); }
+void AnalysisMgr::MainPageResidentAdReachedStage2() { Send(Event::mainPageResidentAdReachedStage2); }
+void AnalysisMgr::MainPageResidentAdReachedStage3() { Send(Event::mainPageResidentAdReachedStage3); }
+void AnalysisMgr::MainPageResidentAdReachedStage4() { Send(Event::mainPageResidentAdReachedStage4); }
+void AnalysisMgr::MainPageResidentAdReachedStage5() { Send(Event::mainPageResidentAdReachedStage5); }
+void AnalysisMgr::SatisfactionFillsUpAdButtonShow() { Send(Event::satisfactionFillsUpAdButtonShow); }
+void AnalysisMgr::SatisfactionFillsUpAdButtonClick() { Send(Event::satisfactionFillsUpAdButtonClick); }
+void AnalysisMgr::MascotAdButtonShow() { Send(Event::mascotAdButtonShow); }
+void AnalysisMgr::MascotAdButtonClicked() { Send(Event::mascotAdButtonClicked); }
+void AnalysisMgr::DevicePurchaseAdButtonShow() { Send(Event::devicePurchaseAdButtonShow); }
+void AnalysisMgr::DevicePurchaseAdButtonClicked() { Send(Event::devicePurchaseAdButtonClicked); }
+void AnalysisMgr::HotSellButtonShow() { Send(Event::hotSellButtonShow); }
+void AnalysisMgr::HotSellButtonClicked() { Send(Event::hotSellButtonClicked); }
+void AnalysisMgr::HuntGoButtonShow() { Send(Event::huntGoButtonShow); }
+void AnalysisMgr::HuntGoButtonClicked() { Send(Event::huntGoButtonClicked); }
+void AnalysisMgr::HuntReviveButtonShow() { Send(Event::huntReviveButtonShow); }
+void AnalysisMgr::HuntReviveButtonClicked() { Send(Event::huntReviveButtonClicked); }
 
 void AnalysisMgr::WatchAd(AdBtnPosEnum adBtnPosEnum) { Send("WatchAd_" + AdBtnPosName(adBtnPosEnum)); }
 void AnalysisMgr::WatchAdSucc(AdBtnPosEnum adBtnPosEnum) { Send("WatchAdSucc_" + AdBtnPosName(adBtnPosEnum)); }
@@ -146,8 +171,8 @@ void AnalysisMgr::WatchAdFail(AdBtnPosEnum adBtnPosEnum) { Send("WatchAdFail_" +
 
 void AnalysisMgr::LogPlotEvent(int id) { Send("Plot_" + std::to_string(id)); }
 void AnalysisMgr::LogTutorialEvent(TutorialAnalysisKeyEnum key) { Send(TutorialAnalysisKeyName(key)); }
-void AnalysisMgr::LogTutorialMascotCantPassEvent() { Send("tutorialMascotError"); }
-void AnalysisMgr::LogTutorial4Touch() { Send("tutorial4Touch"); }
+void AnalysisMgr::LogTutorialMascotCantPassEvent() { Send(Event::logTutorialMascotCantPassEvent); }
+void AnalysisMgr::LogTutorial4Touch() { Send(Event::logTutorial4Touch); }
 void AnalysisMgr::DebugTag(int i) { Send("DebugTag_" + std::to_string(i)); }
 
 void AnalysisMgr::ReportErrMsg(const std::string& errMsg) {

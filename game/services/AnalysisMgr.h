@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "game/services/AdBtnPosEnum.h"
 #include "game/services/FireBaseAnalysisMgr.h"
@@ -21,6 +22,7 @@ public:
     int reportLoadAdMsgTotalTime = 0;
 
     static AnalysisMgr& Instance();
+    AnalysisMgr();
 
     // Follows the resident profit boost, whose every rise is an event of its new stage.
     void Init();
@@ -118,11 +120,20 @@ public:
     void ReportErrToServer(const std::string&, const std::string&) {}
 
 private:
-    void Send(const std::string& eventName);
+    // The name is copied into a kept buffer and the data is the kept default entry, so a fixed-name event
+    // builds no text of its own.
+    void Send(std::string_view eventName);
     void SendWithEntry(const std::string& eventName, const std::string& key, const std::string& value);
     // Sends the event only while the daily mark of `markKey` is unset, then sets it.
-    void SendOncePerDay(const std::string& eventName, const char* markKey);
+    void SendOncePerDay(std::string_view eventName, const char* markKey);
     void OnResidentAdRise();
+    // The default entry with the current user id, refreshed in place.
+    const EventData& KeptDefaultEventData();
+
+    std::string eventName_;
+    std::string markKey_;
+    EventData defaultData_;
+    bool sending_ = false;
 };
 
 }  // namespace game

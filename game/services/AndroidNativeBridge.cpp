@@ -1,7 +1,9 @@
 #include "game/services/AndroidNativeBridge.h"
 
+#include "engine/bridge/JavaBridge.h"
 #include "engine/core/Singleton.h"
 #include "game/core/util/LogUtil.h"
+#include "game/services/AnalysisEventNames.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ AndroidNativeBridge& AndroidNativeBridge::Instance() {
 
 void AndroidNativeBridge::Init() {
     if (!handle_) handle_.emplace(kSdkClassName);
+    logEventCalls_.reserve(kMaxKeptEventCalls);
+    for (const char* eventName : AnalysisEventNames::all) LogEventCall(eventName);
 }
 
 const eng::JavaClass* AndroidNativeBridge::Handle(const std::string& method) const {
@@ -59,7 +63,20 @@ void AndroidNativeBridge::ReportUserWhenUpgrade(const std::string& userId, int l
 }
 
 void AndroidNativeBridge::LogEvent(const std::string& eventName) {
-    if (const eng::JavaClass* sdk = Handle("LogEvent")) sdk->CallStatic("LogEvent", eventName);
+    if (const eng::JavaClass* sdk = Handle("LogEvent"))
+        eng::JavaBridge::Instance().CallStatic(sdk->ClassName(), LogEventCall(eventName));
+}
+
+const eng::JavaCall& AndroidNativeBridge::LogEventCall(const std::string& eventName) {
+    for (const KeptCall& kept : logEventCalls_)
+        if (kept.eventName == eventName) return kept.call;
+    eng::JavaCall call{"LogEvent", {eng::JavaValue(eventName)}};
+    if (logEventCalls_.size() >= kMaxKeptEventCalls) {
+        momentCall_ = std::move(call);
+        return momentCall_;
+    }
+    logEventCalls_.push_back({eventName, std::move(call)});
+    return logEventCalls_.back().call;
 }
 
 bool AndroidNativeBridge::HasUserCenter() {

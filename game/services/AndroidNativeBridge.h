@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/bridge/JavaCall.h"
 #include "engine/bridge/JavaClass.h"
 
 namespace game {
@@ -14,6 +16,7 @@ public:
 
     static AndroidNativeBridge& Instance();
 
+    // Opens the handle and makes the calls of the fixed-name analytics events.
     void Init();
     bool IsInit() const { return handle_.has_value(); }
 
@@ -36,8 +39,19 @@ private:
     const eng::JavaClass* Handle(const std::string& method) const;
     // Logs the method's name and makes the call.
     void ReportByName(const std::string& method);
+    // The kept call that logs this event, made on its first use (at Init for the fixed names); past the limit of
+    // kept calls a name gets a call made for the moment.
+    const eng::JavaCall& LogEventCall(const std::string& eventName);
+
+    struct KeptCall {
+        std::string eventName;
+        eng::JavaCall call;
+    };
+    static constexpr size_t kMaxKeptEventCalls = 160;
 
     std::optional<eng::JavaClass> handle_;
+    std::vector<KeptCall> logEventCalls_;
+    eng::JavaCall momentCall_;
 };
 
 }  // namespace game

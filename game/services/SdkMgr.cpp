@@ -129,7 +129,7 @@ void SdkMgr::VemraSdkReportRetained(int day) {
 }
 
 void SdkMgr::LogEvent(const std::string& eventName) {
-    Record("LogEvent " + eventName);
+    if (recordCalls) Record("LogEvent " + eventName);  // every analytics event comes here: no text unless recorded
     Bridge().LogEvent(eventName);
 }
 

@@ -19,6 +19,7 @@
 #include "game/guests/bubbles/GuestBubbleWordView.h"
 #include "game/guests/emoji/GuestEmojiRenderer.h"
 #include "game/park/input/SceneObjClickListener.h"
+#include "game/park/scene/GameSceneObjMgr.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,7 @@ constexpr WarmTemplate kPooledTemplates[] = {
     {GuestBubbleTipsForUnlock::kPoolKey, 2},
     {SceneObjClickListener::kPoolKey, 4},
     {HotSellAirBall::kPoolKey, 1},
+    {GameSceneObjMgr::kBadBehaviourObjPoolKey, 4},
 };
 
 // The park's own templates outside the effects: event props and the gizmos over guests and buildings.
@@ -110,6 +112,8 @@ void ParkTemplatePreload::Run() {
     for (const WarmTemplate& warm : kPooledTemplates) PoolIfShipped(warm);
     for (int emoji = 1; emoji < kGuestEmojiCount; ++emoji)
         TexMgr::Instance().LoadEmojiImg(static_cast<GuestEmojiEnum>(emoji), nullptr);
+    for (int kind = 1; kind < kGuestBubbleKindCount; ++kind)
+        TexMgr::Instance().LoadGuestBubbleImg(static_cast<GuestBubbleEnum>(kind), nullptr);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/guests/Guest.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
+#include "game/guests/badbehaviour/BadBehaviourMarkerRef.h"
 #include "game/guests/badbehaviour/BadBehaviourObj.h"
 #include "game/guests/bubbles/GuestBubbleForBadBehaviour.h"
 #include "game/core/windows/MainPageOccupyMgr.h"
@@ -135,7 +136,7 @@ TEST_P(BadBehaviourTutorialTest, AFallenGuestIsHelpedUpThePraiseBarShownAndTheMa
     const float beforeTap = marker->GetProgress();
     TapNearGuest({0, 10});
     EXPECT_NEAR(marker->GetProgress() - beforeTap, 0.1f, 0.02f);
-    const eng::Ref<game::BadBehaviourObj> held(marker);
+    const game::BadBehaviourMarkerRef held(marker);
     for (int i = 0; i < 12 && held.Get(); ++i) TapNearGuest({0, 10});
     EXPECT_FALSE(held.Get());
     ASSERT_TRUE(WaitForWord(BadWord(4), 3));
@@ -206,7 +207,7 @@ TEST_P(BadBehaviourTutorialTest, ATapOnTheLiftedPraiseBarGoesOnToItsPopup) {
     TapScreen();
     ASSERT_TRUE(WaitForWord(BadWord(3), 2));
     TapScreen();
-    const eng::Ref<game::BadBehaviourObj> held(Marker());
+    const game::BadBehaviourMarkerRef held(Marker());
     for (int i = 0; i < 14 && held.Get(); ++i) TapNearGuest({0, 10});
     ASSERT_TRUE(WaitForWord(BadWord(4), 3));
     TapScreen();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/assets/TexMgr.h"
 #include "game/core/localisation/LocalizationMgr.h"
 #include "game/features/events/AirplaneBubbleDataHandler.h"
 #include "game/features/events/PublicityBubbleDataHandler.h"
@@ -291,6 +292,34 @@ TEST_F(GuestBubbleTest, EachKindShowsItsOwnPicture) {
         Shot(std::string("kinds-") + name);
         Seconds(3.2f);
     }
+}
+
+// The kinds' pictures are read at start-up and kept: a bubble has its kind's picture from the moment it shows, the
+// kept one, and a pooled bubble shown again for another kind has that kind's at once.
+TEST_F(GuestBubbleTest, ABubbleShowsTheKeptPictureOfItsKindAtOnce) {
+    EmptyPark();
+    const eng::Vector3 centre = ViewCentre();
+    const GuestBubbleEnum kinds[] = {GuestBubbleEnum::Word, GuestBubbleEnum::PraiseValue, GuestBubbleEnum::AirPlane,
+                                     GuestBubbleEnum::Publicity, GuestBubbleEnum::Word};
+    std::set<GuestBubbleView*> used;
+    for (GuestBubbleEnum kind : kinds) {
+        const auto kept = game::TexMgr::Instance().KeptGuestBubbleImg(kind);
+        ASSERT_TRUE(kept) << GuestBubbleView::ImageName(kind);
+        EXPECT_FALSE(kept->IsPlaceholder()) << GuestBubbleView::ImageName(kind);
+        GuestBubbleView* view = nullptr;
+        Bubbles().StartGuestBubble(HeldGuest(centre, kind), [&view](game::IBubbleView* shown) {
+            view = shown->BubbleViewComponent()->gameObject().GetComponent<GuestBubbleView>();
+            EXPECT_EQ(view->spriteRenderer->sprite, game::TexMgr::Instance().KeptGuestBubbleImg(view->guestBubbleType));
+        });
+        RunUntil([&view] { return view != nullptr; }, 2);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->spriteRenderer->sprite, kept);
+        RunFrames(2);
+        EXPECT_EQ(IconName(*view), GuestBubbleView::ImageName(kind));
+        used.insert(view);
+        view->Remove();
+    }
+    EXPECT_LT(used.size(), std::size(kinds));  // the pool handed a bubble out again
 }
 
 }  // namespace

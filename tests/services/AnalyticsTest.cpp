@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/bridge/JavaBridge.h"
+#include "engine/bridge/VemraSdkStandIn.h"
 #include "game/core/events/EventMgr.h"
 #include "game/services/AnalysisMgr.h"
+#include "game/services/AndroidNativeBridge.h"
 #include "game/state/handlers/EveryDayStorageDataHandler.h"
 #include "game/state/handlers/EveryDayStorageKey.h"
 #include "game/state/handlers/UserDataHandler.h"
@@ -157,6 +160,34 @@ TEST_F(AnalyticsTest, TheExtraEntryReachesTheSinkButOnlyTheNameReachesTheSdk) {
     EXPECT_EQ(game::SdkMgr::Instance().calls,
               (std::vector<std::string>{"LogEvent userFeedBack", "LogEvent PlayAdError",
                                         "LogEvent GamePlay_ClickEnterQuickUpdateButton"}));
+}
+
+// Names and data are kept from event to event: the publisher SDK hears each event by its own name, fixed or made
+// for the moment, in order, and the data carries the user id of the moment it is sent.
+TEST_F(AnalyticsTest, EventsSentAgainCarryTheirOwnNameAndTheCurrentUser) {
+    auto sdk = eng::JavaBridge::Instance().Find<eng::VemraSdkStandIn>(game::AndroidNativeBridge::kSdkClassName);
+    ASSERT_TRUE(sdk);
+    const size_t before = sdk->Calls().size();
+    const std::string firstUser = game::UserDataHandler::Instance().GetUserId();
+    A().GuestBadBehaviourHappen();
+    A().LogPlotEvent(3);
+    A().GuestBadBehaviourHappen();
+    game::UserDataHandler::Instance().storage.userId = "a-later-user-id-longer-than-a-short-text";
+    A().GuestBadBehaviourClick();
+    A().LogPlotEvent(4);
+
+    std::vector<eng::JavaCall> heard(sdk->Calls().begin() + static_cast<std::ptrdiff_t>(before), sdk->Calls().end());
+    auto logEvent = [](const char* name) { return eng::JavaCall{"LogEvent", {eng::JavaValue(name)}}; };
+    EXPECT_EQ(heard, (std::vector<eng::JavaCall>{logEvent("GamePlay_GuestBadBehaviourHappen"), logEvent("Plot_3"),
+                                                 logEvent("GamePlay_GuestBadBehaviourHappen"),
+                                                 logEvent("GamePlay_GuestBadBehaviourClick"), logEvent("Plot_4")}));
+    const auto& events = game::FireBaseAnalysisMgr::Instance().events;
+    ASSERT_EQ(events.size(), 5u);
+    using Data = game::FireBaseAnalysisMgr::EventData;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const std::string user = i < 3 ? firstUser : "a-later-user-id-longer-than-a-short-text";
+        EXPECT_EQ(events[i].second, (Data{{"userId", user}})) << events[i].first;
+    }
 }
 
 TEST_F(AnalyticsTest, DailyEventsAreSentOnceADayAndAgainAfterTheDailyStoreEmpties) {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/guests/Guest.h"
 #include "game/guests/GuestGenMgr.h"
+#include "game/guests/badbehaviour/BadBehaviourMarkerRef.h"
 #include "game/guests/badbehaviour/BadBehaviourObj.h"
 #include "game/guests/behaviours/GuestBehaviourMainCtrl.h"
 #include "game/guests/bubbles/GuestBubbleForBadBehaviour.h"
@@ -69,7 +70,7 @@ TEST_F(FallenGuestTest, TappedUpItIsHappyAndTellsTheTutorialTwoSecondsLaterThenL
     EXPECT_NEAR(marker->GetProgress(), paused, 1e-6) << "paused for the tutorial's words";
     marker->ResumeForTutorial();
     const size_t bubblesBefore = HappyBubbles();
-    const eng::Ref<BadBehaviourObj> held(marker);
+    const game::BadBehaviourMarkerRef held(marker);
     for (int i = 0; i < 12 && held.Get(); ++i) TapGuest();
     EXPECT_FALSE(held.Get()) << "ten taps fill the bar";
     EXPECT_EQ(HappyBubbles(), bubblesBefore + 1);

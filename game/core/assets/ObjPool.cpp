@@ -8,14 +8,14 @@ namespace game {
 
 ObjPool::ObjPool(Maker originObj, eng::Transform* freeObjParent, int initNum)
     : originObj(std::move(originObj)), freeObjParent(freeObjParent) {
+    KeepRoom(static_cast<size_t>(std::max(initNum, 0)));
     for (int i = 0; i < initNum; ++i) {
         eng::GameObject* obj = CreateObj(freeObjParent);
         if (!obj) continue;
+        ++made;
         freeObjList.emplace_back(obj);
         obj->SetActive(false);
     }
-    // Room to hand out every object made ahead at once.
-    usedObjList.reserve(freeObjList.size());
 }
 
 eng::GameObject* ObjPool::CreateObj(eng::Transform* parent) const {
@@ -26,9 +26,11 @@ eng::GameObject* ObjPool::Get(eng::Transform* parent) {
     eng::GameObject* obj = TakeFree();
     if (obj)
         obj->transform().SetParent(parent, true);
-    else
-        obj = CreateObj(parent);
+    else if ((obj = CreateObj(parent)))
+        ++made;
     if (!obj) return nullptr;
+    // A new object grows the pool: both lists keep room for all of it, so giving objects back never grows them.
+    KeepRoom(usedObjList.size() + freeObjList.size() + 1);
     obj->transform().SetLocalScale(eng::Vector3::one());
     obj->SetActive(true);
     usedObjList.emplace_back(obj);
@@ -58,10 +60,20 @@ bool ObjPool::Free(eng::GameObject* obj) {
     return true;
 }
 
+void ObjPool::KeepRoom(size_t size) {
+    for (List* list : {&freeObjList, &usedObjList})
+        if (list->capacity() < size) list->reserve(std::max(size, 2 * list->capacity()));
+}
+
 int ObjPool::Size() {
     DropDead(usedObjList);
     DropDead(freeObjList);
     return static_cast<int>(usedObjList.size() + freeObjList.size());
+}
+
+int ObjPool::InUse() {
+    DropDead(usedObjList);
+    return static_cast<int>(usedObjList.size());
 }
 
 void ObjPool::DropDead(List& list) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -26,18 +25,29 @@ public:
     bool Free(eng::GameObject* obj);
     // Live objects handed out plus free ones.
     int Size();
-    // The objects waiting to be handed out.
-    std::span<const eng::Ref<eng::GameObject>> FreeObjs() const { return freeObjList; }
+    // Live objects handed out and not given back.
+    int InUse();
+    // Every object this pool has made, destroyed ones too.
+    size_t Made() const { return made; }
+    // Every object waiting free, most recently freed last.
+    template <class Visit>
+    void ForEachFree(Visit visit) const {
+        for (const eng::Ref<eng::GameObject>& obj : freeObjList)
+            if (obj) visit(*obj);
+    }
 
 private:
     using List = std::vector<eng::Ref<eng::GameObject>>;
     static void DropDead(List& list);
     eng::GameObject* TakeFree();
+    // Room in both lists for `size` objects.
+    void KeepRoom(size_t size);
 
     Maker originObj;
     eng::Ref<eng::Transform> freeObjParent;
     List freeObjList;
     List usedObjList;
+    size_t made = 0;
 };
 
 }  // namespace game

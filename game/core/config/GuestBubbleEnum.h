@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 
 namespace game {
 
@@ -13,5 +15,14 @@ enum class GuestBubbleEnum : int {
     AirPlane = 6,
     Publicity = 7,
 };
+inline constexpr int kGuestBubbleKindCount = 8;
+
+// The member's name, which is also the name of the kind's picture; "None" for a value outside the list.
+constexpr const char* NameOf(GuestBubbleEnum kind) {
+    constexpr std::array<const char*, kGuestBubbleKindCount> names = {"None",        "Sos",  "Happy",    "Word",
+                                                                      "PraiseValue", "Coin", "AirPlane", "Publicity"};
+    const auto index = static_cast<size_t>(kind);
+    return index < names.size() ? names[index] : names[0];
+}
 
 }  // namespace game

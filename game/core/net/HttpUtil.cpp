@@ -12,6 +12,8 @@ namespace game {
 
 // One request from its call to its report; the record is kept for the next request afterwards.
 struct HttpUtil::Request {
+    Request();
+
     bool inUse = false;
     bool post = false;
     bool sent = false;       // handed to the engine's client, which calls back once
@@ -19,15 +21,27 @@ struct HttpUtil::Request {
     bool abandoned = false;  // its routine is gone: nobody reports it
     std::string url;
     eng::FormFields fields;
+    // Field texts with their room, not in use by this request; they move between the two lists, never made anew.
+    eng::FormFields spareFields;
     std::shared_ptr<IWebRequestCallback> callback;
     int timeout = 0;
     eng::HttpResult result;
     std::string logLine;  // put together here, so no log line needs a string of its own
+
+    void SetFields(const eng::FormFields& from);
 };
 
 namespace {
 
 constexpr size_t kKeptRequests = 4;
+// The room each record is made with: more than a progress report's address, fields (a few hundred characters for
+// the longest, the device levels of a full park), reply and log lines take, so no request grows one.
+constexpr size_t kUrlRoom = 256;
+constexpr size_t kFieldRoom = 24;
+constexpr size_t kKeyRoom = 32;
+constexpr size_t kValueRoom = 1024;
+constexpr size_t kReplyRoom = 1024;
+constexpr size_t kLogRoom = kUrlRoom + kReplyRoom + 64;
 
 eng::Ref<HttpUtil>& Slot() {
     static eng::Ref<HttpUtil> instance;
@@ -35,6 +49,38 @@ eng::Ref<HttpUtil>& Slot() {
 }
 
 }  // namespace
+
+HttpUtil::Request::Request() {
+    url.reserve(kUrlRoom);
+    fields.reserve(kFieldRoom);
+    spareFields.resize(kFieldRoom);
+    for (auto& [key, value] : spareFields) {
+        key.reserve(kKeyRoom);
+        value.reserve(kValueRoom);
+    }
+    result.body.reserve(kReplyRoom);
+    result.error.reserve(kReplyRoom);
+    logLine.reserve(kLogRoom);
+}
+
+void HttpUtil::Request::SetFields(const eng::FormFields& from) {
+    while (fields.size() > from.size()) {
+        spareFields.push_back(std::move(fields.back()));
+        fields.pop_back();
+    }
+    while (fields.size() < from.size()) {
+        if (spareFields.empty()) {
+            fields.emplace_back();
+            continue;
+        }
+        fields.push_back(std::move(spareFields.back()));
+        spareFields.pop_back();
+    }
+    for (size_t i = 0; i < from.size(); ++i) {
+        fields[i].first.assign(from[i].first);
+        fields[i].second.assign(from[i].second);
+    }
+}
 
 std::vector<std::unique_ptr<HttpUtil::Request>>& HttpUtil::Requests() {
     static std::vector<std::unique_ptr<Request>> requests;
@@ -81,11 +127,7 @@ void HttpUtil::Post(const std::string& url, const eng::FormFields& formFields,
     Request& request = TakeRequest(true, url, std::move(callback), timeout);
     request.logLine.assign("Post url=").append(url);
     eng::Log::Info(request.logLine);
-    request.fields.resize(formFields.size());
-    for (size_t i = 0; i < formFields.size(); ++i) {
-        request.fields[i].first.assign(formFields[i].first);
-        request.fields[i].second.assign(formFields[i].second);
-    }
+    request.SetFields(formFields);
     Start(request);
 }
 

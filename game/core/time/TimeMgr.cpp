@@ -71,6 +71,13 @@ std::shared_ptr<IntervalTimer> TimeMgr::IntervalByTimer(float intervalDuration, 
     return timer;
 }
 
+void TimeMgr::IntervalByTimer(const std::shared_ptr<IntervalTimer>& kept, float intervalDuration,
+                              Action intervalCallBack) {
+    if (!kept) return;
+    kept->Init(intervalDuration, std::move(intervalCallBack));
+    if (!kept->registered) Register(normalTimerlist, kept);
+}
+
 void TimeMgr::Register(TimerList& list, std::shared_ptr<IReduceTime> timer) {
     timer->registered = true;
     list.push_back(std::move(timer));

@@ -33,6 +33,9 @@ public:
     std::shared_ptr<CountDownTimer> DelayDoByTimerNoPause(float time, Action completeCallBack, Action persecCallBack);
     void NextFrameDoNoPause(Action action);
     std::shared_ptr<IntervalTimer> IntervalByTimer(float intervalDuration, Action intervalCallBack);
+    // Arms a timer its owner keeps from one use to the next and puts it in the list (once): a repeating owner
+    // needs no new timer per use.
+    void IntervalByTimer(const std::shared_ptr<IntervalTimer>& kept, float intervalDuration, Action intervalCallBack);
     // Takes the timer out of both lists; a timer in neither is ignored.
     void RemoveCountDownTimer(const IReduceTime* timer);
 

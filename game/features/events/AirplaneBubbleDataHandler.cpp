@@ -16,7 +16,9 @@ AirplaneBubbleDataHandler::AirplaneBubbleDataHandler()
     : day_({EveryDayStorageKey::theBubbleNumOfAirplaneToday, EveryDayStorageKey::theLevelOfAirplaneToday,
             EveryDayStorageKey::theTimesOfAirplaneThisLevel, "获取圣诞气泡配置失败", "圣诞气泡未集齐，不能开始事件",
             "飞机气泡阶段配置获取失败，level={0}"},
-           [] { return ToBubbleStages(AirplaneBubbleConfigMgr::Instance().GetAllAirplaneBubbleConfigs()); }) {}
+           [](std::vector<BubbleEventDay::Stage>& stages) {
+               ToBubbleStages(AirplaneBubbleConfigMgr::Instance().GetAllAirplaneBubbleConfigs(), stages);
+           }) {}
 
 AirplaneBubbleDto AirplaneBubbleDataHandler::GetAirplaneBubbleDto() const {
     AirplaneBubbleDto dto;

@@ -5,11 +5,24 @@
 
 namespace game {
 
-int BubbleEventDay::Read(const char* key, float defaultValue) {
+BubbleEventDay::BubbleEventDay(Texts texts, Stages stages)
+    : texts_(texts),
+      stages_(std::move(stages)),
+      bubbleNumKey_(texts.bubbleNumKey),
+      levelKey_(texts.levelKey),
+      timesKey_(texts.timesKey) {}
+
+const std::vector<BubbleEventDay::Stage>& BubbleEventDay::ReadStages() const {
+    stagesRead_.clear();
+    if (stages_) stages_(stagesRead_);
+    return stagesRead_;
+}
+
+int BubbleEventDay::Read(const std::string& key, float defaultValue) {
     return static_cast<int>(EveryDayStorageDataHandler::Instance().GetData(key, defaultValue).value + 0.001f);
 }
 
-void BubbleEventDay::Write(const char* key, int value) {
+void BubbleEventDay::Write(const std::string& key, int value) {
     auto& daily = EveryDayStorageDataHandler::Instance();
     daily.SayData(key, static_cast<float>(value));
     daily.SaveLocalData();
@@ -21,17 +34,17 @@ void BubbleEventDay::UseBubbleNum(int num) {
         return;
     }
     int left = GetBubbleNum() - num;
-    Write(texts_.bubbleNumKey, left < 0 ? 0 : left);
+    Write(bubbleNumKey_, left < 0 ? 0 : left);
 }
 
 std::optional<BubbleEventDay::Stage> BubbleEventDay::GetStage() const {
     const int level = GetLevel();
-    for (const Stage& stage : stages_())
+    for (const Stage& stage : ReadStages())
         if (stage.level == level) return stage;
     return std::nullopt;
 }
 
-bool BubbleEventDay::IsMaxLevel() const { return GetLevel() >= static_cast<int>(stages_().size()); }
+bool BubbleEventDay::IsMaxLevel() const { return GetLevel() >= static_cast<int>(ReadStages().size()); }
 
 bool BubbleEventDay::IsMaxTimesThisLevel() const {
     auto stage = GetStage();
@@ -52,7 +65,7 @@ bool BubbleEventDay::CanStartEvent() const {
 }
 
 int BubbleEventDay::NeedToday() const {
-    const std::vector<Stage> stages = stages_();
+    const std::vector<Stage>& stages = ReadStages();
     const int level = GetLevel();
     int need = 0;
     for (size_t i = static_cast<size_t>(level > 0 ? level - 1 : 0); i < stages.size(); ++i) {
@@ -64,7 +77,7 @@ int BubbleEventDay::NeedToday() const {
 }
 
 bool BubbleEventDay::CanAppearBubbleToday() const {
-    if (stages_().empty()) {
+    if (ReadStages().empty()) {
         LogUtil::LogErr(texts_.noConfig);
         return false;
     }

@@ -29,19 +29,20 @@ public:
         // Logged by the hand-out without a row, with the level after it.
         const char* noStage;
     };
-    using Stages = std::function<std::vector<Stage>()>;
+    // Fills the list (handed over empty) with the table's rows.
+    using Stages = std::function<void(std::vector<Stage>&)>;
 
-    BubbleEventDay(Texts texts, Stages stages) : texts_(texts), stages_(std::move(stages)) {}
+    BubbleEventDay(Texts texts, Stages stages);
 
-    int GetBubbleNum() const { return Read(texts_.bubbleNumKey, 0); }
-    int GetLevel() const { return Read(texts_.levelKey, 1); }
-    int GetTimes() const { return Read(texts_.timesKey, 0); }
-    void AddBubbleNum() { Write(texts_.bubbleNumKey, GetBubbleNum() + 1); }
+    int GetBubbleNum() const { return Read(bubbleNumKey_, 0); }
+    int GetLevel() const { return Read(levelKey_, 1); }
+    int GetTimes() const { return Read(timesKey_, 0); }
+    void AddBubbleNum() { Write(bubbleNumKey_, GetBubbleNum() + 1); }
     void UseBubbleNum(int num);
-    void SetBubbleNum(int num) { Write(texts_.bubbleNumKey, num); }
-    void AddLevel() { Write(texts_.levelKey, GetLevel() + 1); }
-    void AddTimes() { Write(texts_.timesKey, GetTimes() + 1); }
-    void CleanTimes() { Write(texts_.timesKey, 0); }
+    void SetBubbleNum(int num) { Write(bubbleNumKey_, num); }
+    void AddLevel() { Write(levelKey_, GetLevel() + 1); }
+    void AddTimes() { Write(timesKey_, GetTimes() + 1); }
+    void CleanTimes() { Write(timesKey_, 0); }
 
     // Today's row (the first with that level); none without one.
     std::optional<Stage> GetStage() const;
@@ -57,11 +58,18 @@ public:
     const Texts& texts() const { return texts_; }
 
 private:
-    static int Read(const char* key, float defaultValue);
-    static void Write(const char* key, int value);
+    static int Read(const std::string& key, float defaultValue);
+    static void Write(const std::string& key, int value);
+    // The table's rows, read afresh into a kept list at each call (the rules run on every hand-out).
+    const std::vector<Stage>& ReadStages() const;
 
     Texts texts_;
     Stages stages_;
+    // The daily store's keys, made once.
+    std::string bubbleNumKey_;
+    std::string levelKey_;
+    std::string timesKey_;
+    mutable std::vector<Stage> stagesRead_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/time/TimeMgr.h"
 #include "game/core/util/LogUtil.h"
+#include "game/core/util/StrUtil.h"
 #include "game/features/events/IBubbleEventServices.h"
 
 namespace game {
@@ -22,6 +23,9 @@ std::string WithLevel(const char* text, int level) {
 }  // namespace
 
 void BubbleEventMgrBase::Init() {
+    line_.reserve(kLineRoom);
+    RoomListener();
+    RemovedEvent().Reserve(RemovedEvent().size() + 1);
     if (!GatePassed()) {
         auto listener = eng::Delegate<>::Static(std::string(Token()) + ".gate", [this] { StartCDTiming(); });
         if (!GateEvent().Contains(listener)) GateEvent().AddListener(listener);
@@ -34,7 +38,7 @@ void BubbleEventMgrBase::Init() {
 void BubbleEventMgrBase::StartCDTiming() {
     BubbleEventDay& day = Day();
     if ((day.IsMaxLevel() && day.IsMaxTimesThisLevel()) || day.CanAppearBubbleToday()) {
-        LogUtil::Log(std::string(Name()) + " bubbles: enough for today, hand-out stopped");
+        LogUtil::Log(Line("enough for today, hand-out stopped"));
         return;
     }
     auto stage = day.GetStage();
@@ -44,14 +48,15 @@ void BubbleEventMgrBase::StartCDTiming() {
     }
     if (delayPending_ || waitingForRoom_) return;
     if (!TimeMgr::instance) {
-        LogUtil::LogErr(std::string(Name()) + " bubbles: no timer service");
+        LogUtil::LogErr(Line("no timer service"));
         return;
     }
     const int to = stage->intervalTo > stage->intervalFrom ? stage->intervalTo : stage->intervalFrom + 1;
     const int seconds = eng::Random::Range(stage->intervalFrom, to);
     delayPending_ = true;
     TimeMgr::instance->DelayDo(static_cast<float>(seconds), [this] { OnDelay(); });
-    LogUtil::Log(std::string(Name()) + " bubbles: next in " + std::to_string(seconds) + " s");
+    StrUtil::AppendInt(Line("next in "), seconds);
+    LogUtil::Log(line_ += " s");
 }
 
 void BubbleEventMgrBase::OnDelay() {
@@ -61,19 +66,19 @@ void BubbleEventMgrBase::OnDelay() {
         return;
     }
     waitingForRoom_ = true;
-    auto listener = eng::Delegate<>::Static(std::string(Token()) + ".room", [this] { OnBubbleRemoved(); });
+    const eng::Delegate<>& listener = RoomListener();
     if (!RemovedEvent().Contains(listener)) RemovedEvent().AddListener(listener);
-    LogUtil::Log(std::string(Name()) + " bubbles: three in play, waiting for one to go");
+    LogUtil::Log(Line("three in play, waiting for one to go"));
 }
 
 void BubbleEventMgrBase::AddOneBubbleToGuest() {
     GiveOneBubble();
-    LogUtil::Log(std::string(Name()) + " bubbles: one waits for the next guest");
+    LogUtil::Log(Line("one waits for the next guest"));
     StartCDTiming();
 }
 
 void BubbleEventMgrBase::OnBubbleRemoved() {
-    RemovedEvent().RemoveListener(eng::Delegate<>::Static(std::string(Token()) + ".room", [] {}));
+    RemovedEvent().RemoveListener(RoomListener());
     waitingForRoom_ = false;
     AddOneBubbleToGuest();
 }
@@ -91,8 +96,20 @@ void BubbleEventMgrBase::ClickBubble(eng::Vector2 bubblePos) {
     services.SetBubbleOutView(SideBubble(), true, count < stage->bubbleNum);
     const eng::Vector3 from = services.WorldToLocalPos(eng::Vector3{bubblePos.x, bubblePos.y, 0});
     services.PlayGetPublicityAndAirplaneEffect(from, services.GatherBubbleEffectPoint(SideBubble()));
-    LogUtil::Log(std::string(Name()) + " bubbles: collected " + std::to_string(count) + "/" +
-                 std::to_string(stage->bubbleNum));
+    StrUtil::AppendInt(Line("collected "), count);
+    StrUtil::AppendInt(line_ += "/", stage->bubbleNum);
+    LogUtil::Log(line_);
+}
+
+std::string& BubbleEventMgrBase::Line(std::string_view what) {
+    line_.assign(Name()).append(" bubbles: ").append(what);
+    return line_;
+}
+
+const eng::Delegate<>& BubbleEventMgrBase::RoomListener() {
+    if (!roomListener_)
+        roomListener_ = eng::Delegate<>::Static(std::string(Token()) + ".room", [this] { OnBubbleRemoved(); });
+    return roomListener_;
 }
 
 }  // namespace game

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Delegate.h"
 #include "engine/core/Vector.h"
 #include "game/core/events/EventTypes.h"
 #include "game/features/events/BubbleEventDay.h"
@@ -36,10 +40,19 @@ protected:
     virtual const char* Token() const = 0;
 
 private:
+    // Room for the longest info line, made at Init.
+    static constexpr size_t kLineRoom = 96;
+
     void OnDelay();
+    // "<name> bubbles: <what>", put together in the kept line; numbers are appended to it.
+    std::string& Line(std::string_view what);
+    // The listener that waits for room, made once.
+    const eng::Delegate<>& RoomListener();
 
     bool delayPending_ = false;
     bool waitingForRoom_ = false;
+    std::string line_;
+    eng::Delegate<> roomListener_;
 };
 
 }  // namespace game

@@ -5,11 +5,10 @@
 
 namespace game {
 
-// The level rows of a bubble event's table as the day's rules read them.
+// The level rows of a bubble event's table as the day's rules read them, appended to `stages`.
 template <class Config>
-std::vector<BubbleEventDay::Stage> ToBubbleStages(const std::vector<Config>& rows) {
-    std::vector<BubbleEventDay::Stage> stages;
-    stages.reserve(rows.size());
+void ToBubbleStages(const std::vector<Config>& rows, std::vector<BubbleEventDay::Stage>& stages) {
+    stages.reserve(stages.size() + rows.size());
     for (const Config& row : rows) {
         BubbleEventDay::Stage stage;
         stage.level = row.level;
@@ -21,7 +20,6 @@ std::vector<BubbleEventDay::Stage> ToBubbleStages(const std::vector<Config>& row
         stage.eventTimes = row.eventTimes;
         stages.push_back(stage);
     }
-    return stages;
 }
 
 }  // namespace game

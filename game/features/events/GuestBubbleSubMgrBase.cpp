@@ -3,6 +3,17 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+// More guests and bubbles than a full park has at once: the lists are filled and emptied all through play.
+constexpr size_t kListRoom = 64;
+
+}  // namespace
+
+GuestBubbleSubMgrBase::GuestBubbleSubMgrBase() {
+    guestWithBubble.reserve(kListRoom);
+    showingBubbleView.reserve(kListRoom);
+}
 
 void GuestBubbleSubMgrBase::OnGenGuest(IBubbleGuest* guest) { FollowGuest(guest); }
 

@@ -14,6 +14,7 @@ using BubbleViewRef = SeamRef<IBubbleView, &IBubbleView::BubbleViewComponent>;
 // The owner of some kinds of guest bubble: the guests carrying one and the bubbles of its kinds on screen.
 class GuestBubbleSubMgrBase {
 public:
+    GuestBubbleSubMgrBase();
     virtual ~GuestBubbleSubMgrBase() = default;
 
     // Guests now in the park carrying a bubble of these kinds not yet tapped.

@@ -18,7 +18,9 @@ PublicityBubbleDataHandler::PublicityBubbleDataHandler()
     : day_({EveryDayStorageKey::theBubbleNumOfPublicityToday, EveryDayStorageKey::theLevelOfPublicityToday,
             EveryDayStorageKey::theTimesOfPublicityThisLevel, "获取宣传气泡配置失败", "宣传气泡未集齐，不能开始事件",
             "宣传气泡阶段配置获取失败，level={0}"},
-           [] { return ToBubbleStages(PublicityBubbleConfigMgr::Instance().GetAllPublicityBubbleConfigs()); }) {}
+           [](std::vector<BubbleEventDay::Stage>& stages) {
+               ToBubbleStages(PublicityBubbleConfigMgr::Instance().GetAllPublicityBubbleConfigs(), stages);
+           }) {}
 
 PublicityBubbleDto PublicityBubbleDataHandler::GetPublicityBubbleDto() const {
     PublicityBubbleDto dto;

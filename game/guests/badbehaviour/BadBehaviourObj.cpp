@@ -5,6 +5,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/GuestBadBehaviourConfigMgr.h"
@@ -19,22 +20,42 @@
 
 namespace game {
 
+void BadBehaviourObj::Awake() {
+    intervalTimer = std::make_shared<IntervalTimer>();
+    if (eng::GameObject* bar = progressBarContainer.Get())
+        if (auto* canvas = bar->GetComponent<eng::Canvas>()) barSortingLayer = canvas->sortingLayerName;
+}
+
+void BadBehaviourObj::ResetForUse() {
+    completed = false;
+    hasClickedAtLeastOnce = false;
+    doesClickUnderTheSpecifiedRate = false;
+    textEffect = nullptr;
+    if (isTutorial)
+        if (eng::GameObject* bar = progressBarContainer.Get())
+            if (auto* canvas = bar->GetComponent<eng::Canvas>()) canvas->sortingLayerName = barSortingLayer;
+    isTutorial = false;
+}
+
 void BadBehaviourObj::Init(eng::Vector3 clickMaskLocalPos, eng::Vector3 clickSize, eng::Vector3 progressBarLocalPos,
                            float duration, eng::Transform* parent, GuestBehaviorEnum kind,
                            eng::SmallFunction<void()> completeCallback, Guest* guest) {
+    ResetForUse();
     if (eng::BoxCollider2D* collider = body.Get()) collider->size = {clickSize.x, clickSize.y};
     transform().SetParent(parent, false);
     transform().SetLocalPosition(clickMaskLocalPos);
     if (eng::GameObject* bar = progressBarContainer.Get()) bar->transform().SetLocalPosition(progressBarLocalPos);
-    hasClickedAtLeastOnce = false;
     totalDuration = duration;
     config = GuestBadBehaviourConfigMgr::Instance().GetGuestBadBehaviourConfig(kind);
     behaviorEnum = kind;
     if (config && TimeMgr::instance) {
+        if (!intervalTimer) intervalTimer = std::make_shared<IntervalTimer>();
         eng::Ref<BadBehaviourObj> self(this);
-        intervalTimer = TimeMgr::instance->IntervalByTimer(config->intervalDuration, [self] {
-            if (BadBehaviourObj* obj = self.Get()) obj->IntervalHandle();
+        TimeMgr::instance->IntervalByTimer(intervalTimer, config->intervalDuration, [self, current = use] {
+            BadBehaviourObj* obj = self.Get();
+            if (obj && obj->use == current) obj->IntervalHandle();
         });
+        draining = true;
     }
     bindingGuest = guest;
     complete = std::move(completeCallback);
@@ -48,20 +69,22 @@ void BadBehaviourObj::Init(eng::Vector3 clickMaskLocalPos, eng::Vector3 clickSiz
 void BadBehaviourObj::RequestTextEffect() {
     Guest* guest = bindingGuest.Get();
     if (!EffectMgr::instance || !guest) return;
-    eng::Ref<BadBehaviourObj> self(this);
+    textRequestUse = use;
+    // A member hand-over builds nothing; one for a marker destroyed meanwhile ends the text instead.
     EffectMgr::instance->PlayReducePraiseValueTextEffect(
-        guest->GetPosition(), eng::Delegate<ReducePraiseValueTextEffect*>::Static(
-                                  "BadBehaviourObj.text", [self](ReducePraiseValueTextEffect* effect) {
-                                      if (!effect) return;
-                                      BadBehaviourObj* obj = self.Get();
-                                      // A text for a marker already over has nothing to count down.
-                                      if (!obj || obj->completed) {
-                                          effect->Complete();
-                                          return;
-                                      }
-                                      obj->textEffect = effect;
-                                      if (obj->isTutorial) obj->TrySetEffectSortingOrderForTutorial();
-                                  }));
+        guest->GetPosition(),
+        eng::Delegate<ReducePraiseValueTextEffect*>::Method(this, &BadBehaviourObj::OnTextEffect));
+}
+
+void BadBehaviourObj::OnTextEffect(ReducePraiseValueTextEffect* effect) {
+    if (!effect) return;
+    // A text for a use already over, or one more than its use asked for, has nothing to count down.
+    if (completed || textRequestUse != use || textEffect) {
+        effect->Complete();
+        return;
+    }
+    textEffect = effect;
+    if (isTutorial) TrySetEffectSortingOrderForTutorial();
 }
 
 float BadBehaviourObj::GetProgress() const {
@@ -127,30 +150,46 @@ void BadBehaviourObj::Complete() {
     if (hasClickedAtLeastOnce) Guard("analytics", [] { AnalysisMgr::Instance().GuestBadBehaviourSuccessEliminate(); });
     if (doesClickUnderTheSpecifiedRate && !isTutorial)
         Guard("publicity", [this] { GuestBadBehaviourMgr::Instance().EarnPublicityBubble(this); });
+    // A pooled marker leaves its holder before the owner hears of it: an owner may take the holder away (litter
+    // goes with its marker), and the marker must not go with it.
+    if (eng::Transform* pool = ObjPoolMgr::PoolParentOf(&gameObject())) transform().SetParent(pool, true);
     if (complete) Guard("owner", [this] { complete(); });
     Guard("text", [this] {
         if (ReducePraiseValueTextEffect* text = textEffect.Get()) text->Complete();
     });
     Guard("drain", [this] { Stop(); });
     Guard("finish", [this] { GuestBadBehaviourMgr::Instance().BehaviourFinish(this); });
-    eng::Object::Destroy(&gameObject());
+    GiveBack();
+}
+
+void BadBehaviourObj::GiveBack() {
+    ++use;
+    if (tweener) tweener->Kill();
+    tweener = nullptr;
+    Stop();
+    onClick.RemoveAllListeners();
+    complete = nullptr;
+    bindingGuest = nullptr;
+    textEffect = nullptr;
+    config = nullptr;
+    ObjPoolMgr::Release(&gameObject());
 }
 
 void BadBehaviourObj::Stop() {
-    if (!intervalTimer) return;
+    if (!draining) return;
+    draining = false;
     intervalTimer->Stop();
     intervalTimer->RemoveFromTimeMgr();
-    intervalTimer = nullptr;
 }
 
 void BadBehaviourObj::Pause() {
     if (tweener) tweener->Pause();
-    if (intervalTimer) intervalTimer->Pause();
+    if (draining) intervalTimer->Pause();
 }
 
 void BadBehaviourObj::Resume() {
     if (tweener) tweener->Play();
-    if (intervalTimer) intervalTimer->Resume();
+    if (draining) intervalTimer->Resume();
 }
 
 void BadBehaviourObj::TrySetEffectSortingOrderForTutorial() {

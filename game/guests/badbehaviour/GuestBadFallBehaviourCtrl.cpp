@@ -11,6 +11,8 @@ namespace game {
 void GuestBadFallBehaviourCtrl::EnterBehaviour() {
     GuestBehaviourCtrlBase::EnterBehaviour();
     badBehaviourObj = nullptr;
+    // The guest lies down first: a marker from the pool arrives at once.
+    _guest->SwitchState(GuestStateEnum::Fall);
     std::weak_ptr<GuestBehaviourCtrlBase> weak = shared_from_this();
     auto wanted = [weak, life = life()] {
         auto self = weak.lock();
@@ -23,7 +25,6 @@ void GuestBadFallBehaviourCtrl::EnterBehaviour() {
                                   EventMgr::Instance().startGuestFallBadBehaviour.Invoke(GuestBehaviorEnum::Fall,
                                                                                          _guest);
                               });
-    _guest->SwitchState(GuestStateEnum::Fall);
 }
 
 void GuestBadFallBehaviourCtrl::Complete() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/events/GameEvent.h"
+#include "game/guests/badbehaviour/BadBehaviourMarkerRef.h"
 #include "game/guests/badbehaviour/GuestBadBehaviourCtrlBase.h"
 
 namespace game {
@@ -23,7 +24,7 @@ public:
     eng::Vector3 GetObjPos() const;
 
 private:
-    eng::Ref<BadBehaviourObj> badBehaviourObj;
+    BadBehaviourMarkerRef badBehaviourObj;
     eng::Ref<GuestBubbleForBadBehaviour> guestBubbleForBadBehaviour;
     void Complete() override;
 

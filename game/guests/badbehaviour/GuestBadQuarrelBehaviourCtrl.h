@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/guests/badbehaviour/BadBehaviourMarkerRef.h"
 #include "game/guests/badbehaviour/GuestBadBehaviourCtrlBase.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
     eng::Vector3 GetObjPos() const;
 
 private:
-    eng::Ref<BadBehaviourObj> badBehaviourObj;
+    BadBehaviourMarkerRef badBehaviourObj;
     void OnArrive();
     void Complete() override;
 

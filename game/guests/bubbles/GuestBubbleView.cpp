@@ -18,18 +18,7 @@ namespace {
 constexpr int kMaxOrder = 9999;
 }  // namespace
 
-const char* GuestBubbleView::ImageName(GuestBubbleEnum kind) {
-    switch (kind) {
-        case GuestBubbleEnum::Sos: return "Sos";
-        case GuestBubbleEnum::Happy: return "Happy";
-        case GuestBubbleEnum::Word: return "Word";
-        case GuestBubbleEnum::PraiseValue: return "PraiseValue";
-        case GuestBubbleEnum::Coin: return "Coin";
-        case GuestBubbleEnum::AirPlane: return "AirPlane";
-        case GuestBubbleEnum::Publicity: return "Publicity";
-        default: return "None";
-    }
-}
+const char* GuestBubbleView::ImageName(GuestBubbleEnum kind) { return NameOf(kind); }
 
 void GuestBubbleView::Awake() {
     _ownChildren = transform().childCount();
@@ -56,18 +45,27 @@ void GuestBubbleView::Init(GuestBubbleEnum kind, IBubbleGuest* carrier) {
     }
     transform().SetParent(&g->transform(), false);
     transform().SetLocalPosition({0, 0, 0});
-    if (spriteRenderer) {
-        eng::Ref<GuestBubbleView> self(this);
-        TexMgr::Instance().LoadGuestBubbleTexByName(ImageName(kind), [self](std::shared_ptr<eng::Sprite> loaded) {
-            GuestBubbleView* view = self.Get();
-            if (view && view->spriteRenderer && loaded) view->spriteRenderer->sprite = std::move(loaded);
-        });
-    }
+    if (spriteRenderer) ShowPicture(kind);
     AnalysisMgr::Instance().AriseGuestBubble();
     InitSortingOrder();
     Subscribe(true);
     // A bubble arriving while the guest's bar already runs waits for the bar's end.
     if (g->progressBarTween()) gameObject().SetActive(false);
+}
+
+// The kinds' pictures are read at start-up and kept; one not read yet comes a frame later, taken only while the bubble
+// still shows that kind (a pooled bubble may show another by then).
+void GuestBubbleView::ShowPicture(GuestBubbleEnum kind) {
+    if (auto kept = TexMgr::Instance().KeptGuestBubbleImg(kind)) {
+        spriteRenderer->sprite = std::move(kept);
+        return;
+    }
+    eng::Ref<GuestBubbleView> self(this);
+    TexMgr::Instance().LoadGuestBubbleImg(kind, [self, kind](std::shared_ptr<eng::Sprite> loaded) {
+        GuestBubbleView* view = self.Get();
+        if (view && view->spriteRenderer && loaded && view->guestBubbleType == kind)
+            view->spriteRenderer->sprite = std::move(loaded);
+    });
 }
 
 eng::SpriteRenderer* GuestBubbleView::Background() const {

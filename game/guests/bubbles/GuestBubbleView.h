@@ -61,6 +61,7 @@ private:
     static constexpr const char* kLayer = "GameSceneTop";
 
     void InitSortingOrder();
+    void ShowPicture(GuestBubbleEnum kind);
     eng::SpriteRenderer* Background() const;
     eng::Transform* Picture() const;
     void Subscribe(bool on);

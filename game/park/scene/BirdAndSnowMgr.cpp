@@ -22,6 +22,9 @@ size_t TagIndex(const char* tag) {
 
 eng::Vector3 Local(eng::Vector2 offset) { return {offset.x, offset.y, 0}; }
 
+// A bird and a falling snow at once.
+constexpr size_t kPlayedUnderSpot = 2;
+
 }  // namespace
 
 void BirdAndSnowMgr::Awake() { instance = this; }
@@ -40,7 +43,11 @@ void BirdAndSnowMgr::Start() {
 void BirdAndSnowMgr::FindTagObject() {
     for (size_t i = 0; i < kTags.size(); ++i) {
         tagObjs_[i].clear();
-        for (eng::GameObject* go : eng::GameObject::FindGameObjectsWithTag(kTags[i])) tagObjs_[i].emplace_back(go);
+        for (eng::GameObject* go : eng::GameObject::FindGameObjectsWithTag(kTags[i])) {
+            tagObjs_[i].emplace_back(go);
+            // A bird or a falling snow is put under the spot while it plays: room for them, made once.
+            go->transform().ReserveChildren(kPlayedUnderSpot);
+        }
         if (tagObjs_[i].empty())
             LogUtil::LogWarn(std::string("BirdAndSnowMgr: no scene object carries the tag ") + kTags[i]);
     }

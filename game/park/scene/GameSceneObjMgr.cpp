@@ -72,6 +72,10 @@ void GameSceneObjMgr::MakeGizmo(const char* name, ObjDone complete, bool nullOnM
 void GameSceneObjMgr::GenOneQuarrelOverHeadAnim(ObjDone c) { MakeGizmo(GizmosPrefabPathEnum::overHeadQuarrelAnim, std::move(c)); }
 void GameSceneObjMgr::GenOneGuestBubbleTipsForUnlock(ObjDone c) { MakeGizmo(GizmosPrefabPathEnum::guestBubbleTips, std::move(c)); }
 void GameSceneObjMgr::GenOneBadBehaviourObj(ObjDone c) { MakeGizmo(GizmosPrefabPathEnum::badBehaviourObj, std::move(c)); }
+eng::GameObject* GameSceneObjMgr::TakePooledBadBehaviourObj() {
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    return pools ? pools->GetObj(kBadBehaviourObjPoolKey, &transform()) : nullptr;
+}
 void GameSceneObjMgr::GenOneGuestBubbleForBadBehaviour(ObjDone c) {
     MakeGizmo(GizmosPrefabPathEnum::guestBubbleForBadBehaviour, std::move(c));
 }

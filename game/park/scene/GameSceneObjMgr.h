@@ -23,6 +23,8 @@ class GameSceneObjMgr : public SceneInstance<GameSceneObjMgr> {
 public:
     using ObjDone = std::function<void(eng::GameObject*)>;
     using TemplatePtr = std::shared_ptr<eng::Template>;
+    // The misbehaviour markers are pooled under their template's address (warmed before play).
+    static constexpr const char* kBadBehaviourObjPoolKey = "Gizmos/BadBehaviourObj.prefab";
 
     TemplatePtr rubbishTemplate;
     TemplatePtr clickAreaTemplate;
@@ -37,6 +39,8 @@ public:
     void GenOneQuarrelOverHeadAnim(ObjDone complete);
     void GenOneGuestBubbleTipsForUnlock(ObjDone complete);
     void GenOneBadBehaviourObj(ObjDone complete);
+    // A misbehaviour marker from the pool made before play, under this factory, at once; null when there is none.
+    eng::GameObject* TakePooledBadBehaviourObj();
     void GenOneGuestBubbleForBadBehaviour(ObjDone complete);
     void GenOneCommonGuestBubble(ObjDone complete);
     void GenOneGuestWordBubble(ObjDone complete);

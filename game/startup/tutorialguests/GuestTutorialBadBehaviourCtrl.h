@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/events/GameEvent.h"
+#include "game/guests/badbehaviour/BadBehaviourMarkerRef.h"
 #include "game/guests/badbehaviour/GuestBadBehaviourCtrlBase.h"
 
 namespace game {
@@ -37,7 +38,7 @@ public:
 private:
     void RemoveOverHeadAnimObj();
 
-    eng::Ref<BadBehaviourObj> _badBehaviourObj;
+    BadBehaviourMarkerRef _badBehaviourObj;
     eng::Ref<GuestBubbleForBadBehaviour> _guestBubbleForBadBehaviour;
     ObjCallback badBehaviourObjLoadCb;
     bool markerMade_ = false;

@@ -19,7 +19,19 @@ WebCallBack<HttpNoResponseData> EngineFormPoster::Translate(Callback callback) {
     return web;
 }
 
-EngineFormPoster::EngineFormPoster() = default;
+namespace {
+
+// Relays for the posts that can be under way together (login, both progress reports, with room), made with the
+// poster so that the first time they overlap makes none.
+constexpr size_t kKeptRelays = 4;
+
+}  // namespace
+
+EngineFormPoster::EngineFormPoster() {
+    relays_.reserve(kKeptRelays);
+    while (relays_.size() < kKeptRelays) relays_.push_back(std::make_shared<FormReplyRelay>());
+}
+
 EngineFormPoster::~EngineFormPoster() = default;
 
 void EngineFormPoster::Post(const std::string& url, const FormFields& fields, Callback callback) {

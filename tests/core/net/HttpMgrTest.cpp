@@ -275,6 +275,29 @@ TEST_F(HttpTest, APostFromACallbackSendsItsOwnFieldsAndIsHeardOnce) {
     EXPECT_EQ(backEnd.Bodies(), (std::vector<std::string>{"a=a%20long%20value%20of%20the%20first%20post&c=3", "b=2"}));
 }
 
+// Posts one after another reuse one kept record: as the fields shrink and grow again each post sends exactly its
+// own, with nothing left over from a longer or an earlier one.
+TEST_F(HttpTest, AReusedRecordSendsExactlyTheFieldsOfEachPost) {
+    BackEnd backEnd;
+    backEnd.Set("/report", {200, R"({"code":1})"});
+    game::HttpUtil::Init(*host);
+    const eng::FormFields posts[] = {
+        {{"exp", "12"}, {"device", "a value longer than a short text keeps in place"}, {"coin", "7"}},
+        {{"userId", "u1"}},
+        {{"exp", "13"}, {"device", "d"}, {"coin", "8"}, {"zone", "10001"}},
+    };
+    for (const eng::FormFields& fields : posts) {
+        Heard heard;
+        PostInFrame([&] { game::HttpMgr::Instance().Post(backEnd.Url("/report"), fields, Listen(heard)); });
+        ASSERT_TRUE(RunUntil([&] { return heard.calls > 0; }));
+        EXPECT_EQ(heard.calls, 1);
+    }
+    EXPECT_EQ(backEnd.Bodies(),
+              (std::vector<std::string>{
+                  "exp=12&device=a%20value%20longer%20than%20a%20short%20text%20keeps%20in%20place&coin=7", "userId=u1",
+                  "exp=13&device=d&coin=8&zone=10001"}));
+}
+
 // A transport destroyed while its request waits for the reply tells nobody; a request of the next transport,
 // made before that late reply comes, hears only its own.
 TEST_F(HttpTest, ARequestOfADestroyedTransportIsNeverHeardAndTroublesNoLaterOne) {
