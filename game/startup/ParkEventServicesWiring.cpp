@@ -10,6 +10,7 @@
 #include "game/effects/HotSellOverlayEffect.h"
 #include "game/effects/HotSellTopBeltEffect.h"
 #include "game/features/events/ParkEventServices.h"
+#include "game/features/events/hotsell/HotSellAirBall.h"
 #include "game/guests/GuestGenMgr.h"
 #include "game/park/camera/CameraFocusMgr.h"
 #include "game/park/scene/GameSceneObjMgr.h"
@@ -69,7 +70,7 @@ void ParkEventServicesWiring::Analytics(const std::string& event) {
 
 void ParkEventServicesWiring::CreateHotSellAirBall(ObjDone made) {
     if (GameSceneObjMgr* factory = GameSceneObjMgr::instance)
-        factory->CreateOneHotSellAirBall(std::move(made));
+        factory->CreateOneHotSellAirBall(HotSellAirBall::kPoolKey, std::move(made));
     else if (made)
         made(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "game/core/config/GizmosPrefabPathEnum.h"
 #include "game/effects/EffectContentChecker.h"
 #include "game/effects/EffectKeyEnum.h"
+#include "game/features/events/hotsell/HotSellAirBall.h"
 #include "game/guests/bubbles/GuestBubbleTipsForUnlock.h"
 #include "game/guests/bubbles/GuestBubbleView.h"
 #include "game/guests/bubbles/GuestBubbleWordView.h"
@@ -58,19 +59,19 @@ struct WarmTemplate {
 
 // Objects over and on guests that come and go all through play, pooled under their template's address: as many as
 // may show at once (the emoji limit; the word, reward and tips bubbles and the tap areas of waiting guests a full
-// park had out at once, with room).
+// park had out at once, with room; the one hot-sell balloon of a cooldown).
 constexpr WarmTemplate kPooledTemplates[] = {
     {GuestEmojiRenderer::kPoolKey, GameConfig::maxEmojiNum},
     {GuestBubbleWordView::kPoolKey, 8},
     {GuestBubbleView::kPoolKey, 4},
     {GuestBubbleTipsForUnlock::kPoolKey, 2},
     {SceneObjClickListener::kPoolKey, 4},
+    {HotSellAirBall::kPoolKey, 1},
     {GameSceneObjMgr::kBadBehaviourObjPoolKey, 4},
 };
 
 // The park's own templates outside the effects: event props and the gizmos over guests and buildings.
 constexpr const char* kParkTemplates[] = {
-    "HotSellAirBall.prefab",
     "ExclamationMarks.prefab",
     "SchoolBus.prefab",
 };

@@ -3,7 +3,8 @@
 namespace game {
 
 // Before play: every effect template and every template the park makes objects from while it runs are parsed,
-// and the pools of the pooled effects and of the objects over guests' heads hold what a full park has out at once,
+// and the pools of the pooled effects, of the objects over guests' heads and of the event props that come back (the
+// hot-sell balloon) hold what a full park has out at once, their pictures and skeletons read with them,
 // so that play takes instances from pools, templates from the asset cache and emoji pictures from the kept ones
 // instead of loading and building them on first use.
 class ParkTemplatePreload {

@@ -33,6 +33,10 @@ public:
     void ClickBall(eng::GameObject& ball) override {
         if (auto* b = ball.GetComponent<HotSellAirBall>()) b->OnClick();
     }
+    PlainEvent* BallGone(eng::GameObject& ball) override {
+        auto* b = ball.GetComponent<HotSellAirBall>();
+        return b ? &b->onGone : nullptr;
+    }
     bool IsHotSellPage(eng::GameObject& window) override { return window.GetComponent<HotSellPage>(); }
     PlainEvent* OfferInAnimComplete(eng::GameObject& window) override {
         HotSellPage1* offer = OfferOf(window);

@@ -31,6 +31,11 @@ void TutorialHotSell::Step0() {
         if (!me) return;
         if (!ball) return me->CompleteForMissing("no balloon came");
         me->_hotSellAirBall = eng::Ref<eng::GameObject>(ball);
+        // A balloon given back may show again for someone else: from then on it is not this tutorial's.
+        if (PlainEvent* gone = HotSell().BallGone(*ball))
+            me->OnceOn(*gone, [self] {
+                if (TutorialHotSell* t = self.Get()) t->_hotSellAirBall = eng::Ref<eng::GameObject>();
+            });
         Overlay().CommonShowWordAndClick(LocalizationMgr::GetText(kFirstWord), {0, 0}, [self] {
             if (TutorialHotSell* t = self.Get()) t->Step1();
         }, 0.7f, true);

@@ -1,6 +1,9 @@
 #include "game/features/events/HotSellMgr.h"
 
+#include <string>
+
 #include "game/core/assets/GameAssetsMgr.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/audio/AudioMgr.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/events/EventMgr.h"
@@ -21,6 +24,11 @@ namespace {
 
 constexpr int kBurstGuests = 30;
 constexpr int kTicketOffice = 20000;
+constexpr const char* kGuestCoinEffect = "HotSellGuestCoinEffect";
+// Lines of every cooldown, made once.
+const std::string kCountDownLine = "开始计时";
+const std::string kCooledDownLine = "热卖冷却完毕";
+const std::string kBalloonShownLine = "热卖热气球出现";
 
 }  // namespace
 
@@ -32,7 +40,7 @@ void HotSellMgr::Init() {
 
 void HotSellMgr::TryStartCountDown() {
     if (!HotSellDataHandler::Instance().IsHotSellUnlock()) return;
-    LogUtil::Log("开始计时");
+    LogUtil::Log(kCountDownLine);
     StartCountDown();
 }
 
@@ -52,7 +60,7 @@ void HotSellMgr::StartCountDown() {
         static_cast<float>(GameConfig::hotSellCdSec),
         [] {
             HotSellMgr& mgr = Instance();
-            LogUtil::Log("热卖冷却完毕");
+            LogUtil::Log(kCooledDownLine);
             mgr._isReadyToShowHotAirBalloon = true;
             mgr._timer = nullptr;
         },
@@ -67,14 +75,23 @@ void HotSellMgr::OnGuestNumChange() {
 }
 
 void HotSellMgr::DoShowHotAirBalloon(bool isTutorial, BallDone complete) {
-    if (GameAssetsMgr* assets = GameAssetsMgr::Instance())
-        assets->PreLoadGameObjByKey("HotSellGuestCoinEffect", true, [](GameAssetsMgr::TemplatePtr) {}, [] {});
+    // The guests' coins of the coming rush, unless their pool was made before play.
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    GameAssetsMgr* assets = GameAssetsMgr::Instance();
+    if (assets && !(pools && pools->CheckHasObjPoolCreate(kGuestCoinEffect)))
+        assets->PreLoadGameObjByKey(kGuestCoinEffect, true, [](GameAssetsMgr::TemplatePtr) {}, [] {});
     _isReadyToShowHotAirBalloon = false;
     IParkEventServices* services = ParkEventServices::Get();
     if (!services) return;
-    services->CreateHotSellAirBall([isTutorial, complete](eng::GameObject* ball) {
-        Instance().OnBalloonCreated(ball, isTutorial, complete);
-    });
+    // A cooldown's balloon hands over nothing: its completion holds only the flag, without a heap block.
+    IParkEventServices::ObjDone made;
+    if (complete)
+        made = [isTutorial, complete](eng::GameObject* ball) {
+            Instance().OnBalloonCreated(ball, isTutorial, complete);
+        };
+    else
+        made = [isTutorial](eng::GameObject* ball) { Instance().OnBalloonCreated(ball, isTutorial, nullptr); };
+    services->CreateHotSellAirBall(std::move(made));
 }
 
 void HotSellMgr::OnBalloonCreated(eng::GameObject* ball, bool isTutorial, const BallDone& complete) {
@@ -85,7 +102,7 @@ void HotSellMgr::OnBalloonCreated(eng::GameObject* ball, bool isTutorial, const 
     }
     _hotSellAirBall = eng::Ref<HotSellAirBall>(airBall);
     airBall->Init(isTutorial);
-    LogUtil::Log("热卖热气球出现");
+    LogUtil::Log(kBalloonShownLine);
     if (complete) complete(airBall);
 }
 
@@ -93,6 +110,10 @@ void HotSellMgr::OnHotSellAirBallClick() {
     if (!WindowMgr::instance) return;
     WindowMgr::instance->ShowAsync<HotSellPage>(WindowPrefabKeyEnum::hotSellPage,
                                                 [](HotSellPage* page) { Instance().OnPageOpened(page); });
+}
+
+void HotSellMgr::OnAirBallGone(const HotSellAirBall& ball) {
+    if (_hotSellAirBall.Get() == &ball) _hotSellAirBall = eng::Ref<HotSellAirBall>();
 }
 
 void HotSellMgr::OnPageOpened(HotSellPage* page) {

@@ -35,6 +35,8 @@ public:
     void DoShowHotAirBalloon(bool isTutorial, BallDone complete);
     void ShowAirBallForTutorial(BallDone callback) { DoShowHotAirBalloon(true, std::move(callback)); }
     void OnHotSellAirBallClick();
+    // The balloon flew off and is given back: the manager no longer holds it.
+    void OnAirBallGone(const HotSellAirBall& ball);
     void StartHotSell(bool isInit);
     void FinishHotSell();
     eng::Vector3 GetHotSellFlyCoinLocalPosInGameUI() const;

@@ -161,7 +161,12 @@ void GameSceneObjMgr::CreateOneSchoolBus(ObjDone complete) {
     }, SceneRoot(), std::move(complete), true);
 }
 
-void GameSceneObjMgr::CreateOneHotSellAirBall(ObjDone complete) {
+void GameSceneObjMgr::CreateOneHotSellAirBall(std::string_view poolKey, ObjDone complete) {
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    if (eng::GameObject* pooled = pools ? pools->GetObj(poolKey, SceneRoot()) : nullptr) {
+        if (complete) complete(pooled);
+        return;
+    }
     Make("HotSellAirBall.prefab", [](auto done) {
         if (GameAssetsMgr* a = GameAssetsMgr::Instance()) a->LoadHotSellAirBall(std::move(done));
     }, SceneRoot(), std::move(complete), false);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -53,7 +54,8 @@ public:
     void PreLoadPlot(std::function<void(TemplatePtr)> complete);
     void CreateOnePostman(eng::Vector3 pos, ObjDone complete);
     void CreateOneSchoolBus(ObjDone complete);
-    void CreateOneHotSellAirBall(ObjDone complete);
+    // From the pool under poolKey when there is one (made before play), at once; a copy of the template otherwise.
+    void CreateOneHotSellAirBall(std::string_view poolKey, ObjDone complete);
     void CreateFakeBadExclamationMarksFor(ObjDone complete);
     void CreateOneGuestEmojiRenderer(eng::Transform* targetTrans, ObjDone complete);
 

@@ -24,6 +24,9 @@ public:
     virtual void ResumeBallSortingLayer(eng::GameObject& ball) = 0;
     // The balloon's own tap (opens the offer).
     virtual void ClickBall(eng::GameObject& ball) = 0;
+    // Raised when the balloon has flown off and is no longer this showing's (it may come back as a later one);
+    // null for an object that is not the balloon.
+    virtual PlainEvent* BallGone(eng::GameObject& ball) = 0;
     virtual bool IsHotSellPage(eng::GameObject& window) = 0;
     // Raised when the offer view's opening animation has finished; null for another window.
     virtual PlainEvent* OfferInAnimComplete(eng::GameObject& window) = 0;

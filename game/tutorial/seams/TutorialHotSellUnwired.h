@@ -15,6 +15,7 @@ public:
     void SetBallSortingLayer(eng::GameObject&, const std::string&) override {}
     void ResumeBallSortingLayer(eng::GameObject&) override {}
     void ClickBall(eng::GameObject&) override {}
+    PlainEvent* BallGone(eng::GameObject&) override { return nullptr; }
     bool IsHotSellPage(eng::GameObject&) override { return false; }
     PlainEvent* OfferInAnimComplete(eng::GameObject&) override { return nullptr; }
     eng::Button* FreeAcceptButton(eng::GameObject&) override { return nullptr; }

@@ -99,6 +99,24 @@ TEST_F(ObjPoolTest, SecondFreeIsRefusedWithAWarningAndForeignObjectsAreIgnored) 
     EXPECT_EQ(stranger->transform().parent(), parent);
 }
 
+// A pool's objects made ahead are its own before they are first handed out: one released early stays in it.
+TEST_F(ObjPoolTest, AnObjectMadeAheadAndReleasedBeforeItWasHandedOutStaysInItsPool) {
+    pools->TryCreateObjPoll("Coin", Template("coin"), 1);
+    ASSERT_EQ(pools->transform().childCount(), 1u);
+    GameObject* ahead = &pools->transform().GetChild(0)->gameObject();
+    testutil::LogCapture log;
+    ObjPoolMgr::Release(ahead);
+    eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "obj not in list!");
+    EXPECT_EQ(pools->GetObj("Coin", parent), ahead) << "kept, not destroyed";
+    EXPECT_EQ(made, 1);
+    ObjPoolMgr::Release(ahead);
+    EXPECT_FALSE(ahead->activeSelf());
+    EXPECT_EQ(ahead->transform().parent(), &pools->transform());
+    EXPECT_EQ(log.lines.size(), 1u) << "a handed-out object goes back without a word";
+}
+
 // Objects destroyed by their users instead of being returned must never be handed out again.
 TEST_F(ObjPoolTest, ObjectsDestroyedElsewhereLeaveThePool) {
     pools->TryCreateObjPoll("Coin", Template("coin"), 2);

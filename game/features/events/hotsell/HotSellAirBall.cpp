@@ -1,18 +1,33 @@
 #include "game/features/events/hotsell/HotSellAirBall.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/assets/ObjPoolMgr.h"
 #include "game/core/util/LogUtil.h"
 #include "game/features/events/HotSellMgr.h"
 
 namespace game {
+namespace {
+
+// Logged at every showing, made once.
+const std::string kArrivedLine = "热卖热气球到达";
+
+}  // namespace
 
 void HotSellAirBall::OnDestroy() {
     if (_move) _move->Kill();
 }
 
+void HotSellAirBall::ResetShowing() {
+    canClick = false;
+    if (_move) _move->Kill();
+    _move = nullptr;
+    ResumeSortingLayer();
+    SetFx(lightFx, false);
+}
+
 void HotSellAirBall::Init(bool isTutorial) {
+    ResetShowing();
     transform().SetPosition(airBallStartPos);
     PlayFlyInAnim();
     if (isTutorial) {
@@ -27,7 +42,7 @@ void HotSellAirBall::Init(bool isTutorial) {
         if (!ball) return;
         ball->canClick = true;
         ball->PlayStopAnim();
-        LogUtil::Log("热卖热气球到达");
+        LogUtil::Log(kArrivedLine);
     });
 }
 
@@ -48,7 +63,14 @@ void HotSellAirBall::Leave() {
     PlayFlyOutAnim();
 }
 
-void HotSellAirBall::Complete() { eng::Object::Destroy(&gameObject()); }
+void HotSellAirBall::Complete() {
+    canClick = false;
+    HotSellMgr::Instance().OnAirBallGone(*this);
+    onGone.Invoke();
+    onGone.RemoveAllListeners();
+    onClick.RemoveAllListeners();
+    ObjPoolMgr::Release(&gameObject());
+}
 
 void HotSellAirBall::SetSortingLayer(const std::string& layer) {
     if (skeAnim) skeAnim->sortingLayerName = layer;
