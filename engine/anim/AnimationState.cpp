@@ -38,6 +38,13 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
     tracks_.reserve(kTracksKept);
 }
 
+void AnimationState::KeepEntryRoom() {
+    constexpr size_t kept = RecyclingAllocator<TrackEntry>::kKept;
+    std::vector<std::shared_ptr<TrackEntry>> made;
+    made.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) made.push_back(MakeEntry(&EmptyAnimation(), 0, false));
+}
+
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const std::string& name, bool loop) {
     if (track < 0) {
         Log::Error("Animation track index negative: " + std::to_string(track));

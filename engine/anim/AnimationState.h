@@ -20,6 +20,10 @@ public:
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
+    // Makes the memory for as many track entries at once as their recycler keeps, and leaves it kept for later
+    // entries, so a park's busiest moment does not reach the heap for them in play.
+    static void KeepEntryRoom();
+
     // Replaces the track's animation (and whatever was queued on it). An unknown name logs an error and leaves the
     // track as it is; the result is then null.
     std::shared_ptr<TrackEntry> SetAnimation(int track, const std::string& name, bool loop);

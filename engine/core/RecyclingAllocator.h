@@ -13,7 +13,7 @@ template <class T>
 class RecyclingAllocator {
 public:
     using value_type = T;
-    static constexpr std::size_t kKept = 64;
+    static constexpr std::size_t kKept = 256;
 
     RecyclingAllocator() = default;
     template <class U>

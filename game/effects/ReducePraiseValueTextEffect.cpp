@@ -52,7 +52,9 @@ eng::GameObject* ReducePraiseValueTextEffect::CreateOneText(eng::Vector3 localPo
         LogUtil::LogErr("Play once Text Effect Error, num Text is null");
         return copy;
     }
-    num->SetText(StrUtil::ReplacePlaceHolder(pattern->text, ConfigText::ShortestText(value)));
+    numberText_.clear();
+    StrUtil::AppendPlaceHolders(numberText_, pattern->text, {ConfigText::ShortestText(value)});
+    num->SetText(numberText_);
     copy->transform().SetLocalPosition(localPos);
     copy->SetActive(true);
     return copy;

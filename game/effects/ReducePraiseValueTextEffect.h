@@ -41,6 +41,8 @@ private:
     eng::GameObject* HiddenText() const;
 
     std::vector<eng::Ref<eng::GameObject>> texts_;
+    // The shown number's text, kept from one showing to the next.
+    std::string numberText_;
     // The template's size and sorting: a pool hands instances out at scale 1, and the tutorial raises the sorting.
     eng::Vector3 templateScale_ = eng::Vector3::one();
     std::string sortingLayer_;

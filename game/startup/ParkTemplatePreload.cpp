@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/anim/AnimationState.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Template.h"
@@ -114,6 +115,7 @@ void ParkTemplatePreload::Run() {
         TexMgr::Instance().LoadEmojiImg(static_cast<GuestEmojiEnum>(emoji), nullptr);
     for (int kind = 1; kind < kGuestBubbleKindCount; ++kind)
         TexMgr::Instance().LoadGuestBubbleImg(static_cast<GuestBubbleEnum>(kind), nullptr);
+    eng::AnimationState::KeepEntryRoom();
 }
 
 }  // namespace game

@@ -86,7 +86,7 @@ void DynamicBubbleVessel::SetBubbleOutView(DynamicBubbleType type, bool isAnimat
 void DynamicBubbleVessel::ShowBody(BubbleButtonBase& bubble, DynamicBubbleType type, bool isAnimation, bool isHide) {
     eng::Ref<DynamicBubbleVessel> self(this);
     eng::Ref<BubbleButtonBase> bubbleRef(&bubble);
-    const int generation = hideGeneration[type];
+    const int generation = hideGeneration[static_cast<size_t>(type)];
     auto afterOut = [self, bubbleRef, type, isAnimation, isHide, generation] {
         DynamicBubbleVessel* vessel = self.Get();
         BubbleButtonBase* b = bubbleRef.Get();
@@ -113,7 +113,7 @@ void DynamicBubbleVessel::ShowBody(BubbleButtonBase& bubble, DynamicBubbleType t
 
 void DynamicBubbleVessel::TimedHide(DynamicBubbleType type, bool isAnimation, int generation) {
     // A manual hide since this show already put the bubble away (and may have given its slot to another).
-    if (generation != hideGeneration[type]) return;
+    if (generation != hideGeneration[static_cast<size_t>(type)]) return;
     if (--eventCount[type] > 0) return;
     BubbleButtonBase* bubble = GetBubbleObjByType(type);
     if (!bubble || !bubble->body) return;
@@ -129,7 +129,7 @@ void DynamicBubbleVessel::ManuallyHideBubbleByType(DynamicBubbleType type, bool 
     BubbleButtonBase* bubble = GetBubbleObjByType(type);
     if (!bubble) return;
     eventCount[type] = 0;
-    ++hideGeneration[type];
+    ++hideGeneration[static_cast<size_t>(type)];
     if (!bubble->body) {
         TryClearPlaceOccupy(type);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -53,7 +54,7 @@ private:
     std::map<int, float> placePosY;
     std::map<DynamicBubbleType, int> eventCount;
     // Bumped by every manual hide, so an older timed hide knows it was overtaken.
-    std::map<DynamicBubbleType, int> hideGeneration;
+    std::array<int, static_cast<size_t>(DynamicBubbleType::None) + 1> hideGeneration{};
 };
 
 }  // namespace game

@@ -25,7 +25,11 @@ public:
     ISkiRingGuest* _guest = nullptr;
     SkiRingDevice* _device = nullptr;
 
-    void Awake() override { _dropped.assign(1, &gameObject()); }
+    // Its rider rides under it: room for one from the start.
+    void Awake() override {
+        _dropped.assign(1, &gameObject());
+        transform().ReserveChildren(1);
+    }
     void UseSkiRing() { _isUsing = true; }
     void ReleaseSkiRing() { _isUsing = false; }
     bool IsUsing() const { return _isUsing; }

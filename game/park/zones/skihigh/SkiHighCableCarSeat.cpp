@@ -30,6 +30,8 @@ eng::Vector3 RiderPosition(int level, int rider) {
 }  // namespace
 
 void SkiHighCableCarSeat::Awake() {
+    // Its riders sit under it: room for both from the start.
+    transform().ReserveChildren(sittingGuest.size());
     EventMgr::Instance().hotSellStateChange.AddListener(
         eng::Delegate<bool>::Method(this, &SkiHighCableCarSeat::OnHotSellStateChange));
 }
