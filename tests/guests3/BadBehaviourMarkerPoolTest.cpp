@@ -18,7 +18,7 @@
 #include "game/park/scene/GameSceneObjMgr.h"
 #include "game/startup/GameTypes.h"
 #include "game/state/rules/PraiseDataHandler.h"
-#include "tests/guests3/Guests3Fixture.h"
+#include "tests/guests3/MarkerTestFixture.h"
 
 namespace {
 
@@ -29,17 +29,10 @@ using Kind = game::GuestBehaviorEnum;
 
 // Markers the scene factory takes from a pool of one warm marker made from the shipped template, in quarter-second
 // frames.
-class BadBehaviourMarkerPoolTest : public guests3_test::Guests3Test {
+class BadBehaviourMarkerPoolTest : public guests3_test::MarkerTest {
 protected:
     void SetUp() override {
-        Guests3Test::SetUp();
-        eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-        eng::RegisterEngineTypes();
-        eng::RegisterUiTypes();
-        game::RegisterGameTypes();
-        game::EventMgr::Instance().completeGuestBadBehaviour.AddListener(eng::Delegate<Kind, game::Guest*>::Static(
-            "test", [this](Kind kind, game::Guest*) { finished.push_back(kind); }));
-        GuestBadBehaviourMgr::Instance().SetPublicityHandler([this](eng::Vector3) { ++publicity; });
+        MarkerTest::SetUp();
         auto origin = std::dynamic_pointer_cast<eng::Template>(eng::Assets::LoadNow(game::GameSceneObjMgr::kBadBehaviourObjPoolKey));
         eng::GameObject::Create("SceneObjMgr")->AddComponent<game::GameSceneObjMgr>();
         pools = eng::GameObject::Create("Pools")->AddComponent<game::ObjPoolMgr>();
@@ -53,11 +46,6 @@ protected:
             [&arrived](BadBehaviourObj* marker) { arrived = marker; });
         return arrived;
     }
-    void RunUntilNoMarker() {
-        for (float run = 0; GuestBadBehaviourMgr::Instance().HasRunningBadBehaviour() && run < 60; run += kFrame)
-            RunSeconds(kFrame);
-    }
-    static float Praise() { return game::PraiseDataHandler::Instance().GetPraiseValue(); }
     static std::string BarLayer(BadBehaviourObj& marker) {
         return marker.progressBarContainer->GetComponent<eng::Canvas>()->sortingLayerName;
     }
@@ -67,8 +55,6 @@ protected:
 
     static constexpr float kBarHeight = 0.7f;
     game::ObjPoolMgr* pools = nullptr;
-    std::vector<Kind> finished;
-    int publicity = 0;
 };
 
 // The first use is a tutorial marker, tapped late (publicity earned) with a listener on its taps; the second, over
@@ -90,7 +76,7 @@ TEST_F(BadBehaviourMarkerPoolTest, AMarkerTakenAgainAfterATappedTutorialUseStart
     RunSeconds(21);
     first->OnClick();
     EXPECT_TRUE(first->IsPublicityEarned());
-    RunUntilNoMarker();
+    SecondsUntilDone();
     EXPECT_EQ(firstDone, 1);
     EXPECT_EQ(firstTaps, 1);
     EXPECT_EQ(firstUse.Get(), nullptr) << "the use is over";
@@ -122,7 +108,7 @@ TEST_F(BadBehaviourMarkerPoolTest, AMarkerTakenAgainAfterATappedTutorialUseStart
     second->OnClick();
     EXPECT_EQ(firstTaps, 1) << "the first use's listeners went with it";
     EXPECT_NEAR(second->GetProgress(), 6.0f / 30 + 0.1f, 0.02f);
-    RunUntilNoMarker();
+    SecondsUntilDone();
     EXPECT_EQ(secondDone, 1);
     EXPECT_EQ(firstDone, 1) << "each use completes its own owner once";
     EXPECT_EQ(finished, (std::vector<Kind>{Kind::Quarrel, Kind::Fall}));
@@ -144,7 +130,7 @@ TEST_F(BadBehaviourMarkerPoolTest, AMarkerNoLongerWantedGoesBackUnstartedAndIsTa
     BadBehaviourObj* marker = Take(*guest, Kind::Quarrel, done);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(&marker->gameObject(), idle);
-    RunUntilNoMarker();
+    SecondsUntilDone();
     EXPECT_EQ(done, 1);
 }
 
@@ -158,7 +144,7 @@ TEST_F(BadBehaviourMarkerPoolTest, LitterGoesWhenItsMarkerCompletesAndTheMarkerG
     EXPECT_EQ(marker->transform().position(), eng::Vector3(2, 1, 0));
     const eng::Ref<eng::GameObject> litterLeft(litter);
     const eng::Ref<BadBehaviourObj> markerLeft(marker);
-    RunUntilNoMarker();
+    SecondsUntilDone();
     RunSeconds(kFrame);
     EXPECT_FALSE(litterLeft) << "the litter went";
     ASSERT_TRUE(markerLeft) << "the marker was not destroyed with it";

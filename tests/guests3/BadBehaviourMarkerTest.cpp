@@ -12,7 +12,7 @@
 #include "game/guests/badbehaviour/BadBehaviourObj.h"
 #include "game/startup/GameTypes.h"
 #include "game/state/rules/PraiseDataHandler.h"
-#include "tests/guests3/Guests3Fixture.h"
+#include "tests/guests3/MarkerTestFixture.h"
 
 namespace {
 
@@ -21,17 +21,10 @@ using game::GuestBadBehaviourMgr;
 using Kind = game::GuestBehaviorEnum;
 
 // A marker from the shipped template over a plain object, in quarter-second frames.
-class BadBehaviourMarkerTest : public guests3_test::Guests3Test {
+class BadBehaviourMarkerTest : public guests3_test::MarkerTest {
 protected:
     void SetUp() override {
-        Guests3Test::SetUp();
-        eng::AssetCatalog::SetRoot(SNOWFIELD_SOURCE_ASSETS);
-        eng::RegisterEngineTypes();
-        eng::RegisterUiTypes();
-        game::RegisterGameTypes();
-        game::EventMgr::Instance().completeGuestBadBehaviour.AddListener(
-            eng::Delegate<Kind, game::Guest*>::Static("test", [this](Kind kind, game::Guest*) { finished.push_back(kind); }));
-        GuestBadBehaviourMgr::Instance().SetPublicityHandler([this](eng::Vector3) { ++publicity; });
+        MarkerTest::SetUp();
         holder = eng::GameObject::Create("litter");
     }
     BadBehaviourObj* MakeMarker(Kind kind = Kind::Quarrel) {
@@ -44,23 +37,11 @@ protected:
                          nullptr);
         return marker;
     }
-    // Seconds until the marker list is empty.
-    float SecondsUntilDone(float limit = 60) {
-        float run = 0;
-        while (GuestBadBehaviourMgr::Instance().HasRunningBadBehaviour() && run < limit) {
-            RunSeconds(kFrame);
-            run += kFrame;
-        }
-        return run;
-    }
-    static float Praise() { return game::PraiseDataHandler::Instance().GetPraiseValue(); }
     static void SetPraise(float value) {
         game::PraiseDataHandler::Instance().ReducePraiseByBadBehaviour(Praise() - value);
     }
 
     eng::GameObject* holder = nullptr;
-    std::vector<Kind> finished;
-    int publicity = 0;
     int owner = 0;
 };
 
