@@ -13,7 +13,30 @@ namespace {
 
 constexpr int kParticleCorners = 6;
 
+// Every system's particles are built in these, reused from frame to frame (drawing is on the main thread only).
+// They have room for the most particles any system read so far can have alive.
+struct ParticleScratch {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
+ParticleScratch& Scratch() {
+    static ParticleScratch scratch;
+    return scratch;
+}
+
+void ReserveDrawRoom(int particles) {
+    const auto count = static_cast<size_t>(std::max(particles, 0));
+    Scratch().vertices.reserve(count * (kParticleCorners + 1));
+    Scratch().indices.reserve(count * kParticleCorners * 3);
+}
+
 }  // namespace
+
+void ParticleSystem::FieldsRead() {
+    simulation_.Reserve(settings);
+    ReserveDrawRoom(ParticleSimulation::MostAlive(settings));
+}
 
 void ParticleSystem::Play() {
     simulation_.Reserve(settings);
@@ -71,20 +94,6 @@ float ParticleSystem::WorldSize(const Particle& particle) const {
     return particle.size * ScaleOf(SpaceTransform());
 }
 
-namespace {
-
-// Every system's particles are built in these, reused from frame to frame (drawing is on the main thread only).
-struct ParticleScratch {
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-};
-
-ParticleScratch& Scratch() {
-    static ParticleScratch scratch;
-    return scratch;
-}
-
-}  // namespace
 
 void ParticleSystem::Draw(RenderContext& context) const {
     const auto& live = particles();

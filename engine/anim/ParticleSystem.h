@@ -29,8 +29,8 @@ public:
     }
 
     void Play();
-    // Called once a template has filled the fields: the particles' room.
-    void FieldsRead() { simulation_.Reserve(settings); }
+    // Called once a template has filled the fields: the particles' room, and room to draw them all.
+    void FieldsRead();
     void Stop(bool clear = false) { simulation_.Stop(clear); }
     void Clear() { simulation_.Clear(); }
     bool isPlaying() const { return simulation_.isPlaying(); }

@@ -97,6 +97,7 @@ const ComponentType& ComponentType::Of() {
         ComponentType t;
         t.hasUpdate = detail::DeclaresUpdate<T>();
         t.hasLateUpdate = detail::DeclaresLateUpdate<T>();
+        t.MakeAnswerRoom();
         return t;
     }();
     return type;

@@ -2,9 +2,15 @@
 
 namespace eng {
 
-size_t ComponentType::NextQueryId() {
+namespace {
+size_t& QueryCounter() {
     static size_t next = 0;
-    return next++;
+    return next;
 }
+}  // namespace
+
+size_t ComponentType::NextQueryId() { return QueryCounter()++; }
+
+size_t ComponentType::QueryCount() { return QueryCounter(); }
 
 }  // namespace eng

@@ -21,12 +21,16 @@ public:
     // The record of class T; defined in Component.h.
     template <class T>
     static const ComponentType& Of();
-    // A number per looked-up class, handed out once on its first lookup.
+    // A number per looked-up class. Every class the program looks up gets its number while the program starts
+    // (QueryCount() is then final), or on its first lookup if that comes earlier.
     template <class T>
     static size_t QueryId() {
         static const size_t id = NextQueryId();
+        (void)kNumbered<T>;
         return id;
     }
+    // How many classes have a number.
+    static size_t QueryCount();
 
     struct Answer {
         bool known = false;
@@ -39,7 +43,12 @@ public:
     }
 
 private:
+    template <class T>
+    static inline const bool kNumbered = (QueryId<T>(), true);
+
     static size_t NextQueryId();
+    // Room for an answer per numbered class; made with the record.
+    void MakeAnswerRoom() { answers_.resize(QueryCount()); }
     mutable std::vector<Answer> answers_;
 };
 

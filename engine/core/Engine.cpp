@@ -65,6 +65,7 @@ void Engine::Init(const EngineOptions& options) {
     Clock::Reset();
     if (options.clockFollowsSimulation) Clock::SetManual(options.clockStartUtc.value_or(Clock::UtcSeconds()));
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(Random::UniqueId()));
+    SmallBlockPool::Warm();
     if (!options.firstScene.empty()) SceneManager::LoadScene(options.firstScene);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Object.h"
+#include "engine/core/RoomAhead.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -107,7 +108,7 @@ public:
         return ObjectsOfType<T>();
     }
     // The same list without a copy, kept from one hierarchy change to the next: valid until objects or
-    // components are added, moved, (de)activated or destroyed.
+    // components are added, moved, (de)activated or destroyed. The list keeps room ahead (KeepRoomAhead).
     template <class T>
     static const std::vector<T*>& ObjectsOfType() {
         struct Kept {
@@ -122,6 +123,7 @@ public:
                 go.CollectComponents(kept.list);
                 return true;
             });
+            KeepRoomAhead(kept.list);
             kept.version = version;
         }
         return kept.list;

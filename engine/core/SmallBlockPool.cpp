@@ -1,5 +1,7 @@
 #include "engine/core/SmallBlockPool.h"
 
+#include <array>
+
 namespace eng {
 
 // Never destroyed: blocks may come back while static objects are torn down at exit.
@@ -10,6 +12,18 @@ std::pmr::memory_resource* SmallBlockPool::Resource() {
 
 void* SmallBlockPool::Allocate(std::size_t size, std::size_t alignment) {
     return Resource()->allocate(size, alignment);
+}
+
+void SmallBlockPool::Warm() {
+    static thread_local bool warm = false;
+    if (warm) return;
+    warm = true;
+    std::array<void*, kWarmBlocks> blocks{};
+    // Every 8 bytes: the pool rounds a size up to its own classes, so this reaches each of them.
+    for (std::size_t size = 8; size <= kWarmLargest; size += 8) {
+        for (void*& block : blocks) block = Allocate(size, alignof(std::max_align_t));
+        for (void* block : blocks) Free(block, size, alignof(std::max_align_t));
+    }
 }
 
 void SmallBlockPool::Free(void* block, std::size_t size, std::size_t alignment) noexcept {

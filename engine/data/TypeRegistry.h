@@ -26,8 +26,10 @@ public:
         std::function<void(Component&, JsonWriter&)> write;
     };
 
+    // The class's record is made here, while the program starts, rather than on its first use in play.
     template <class T>
     static void Register(const std::string& name) {
+        (void)ComponentType::Of<T>();
         Type type{name, &typeid(T), [](GameObject& go) -> Component* { return go.AddComponent<T>(); },
                   [](Component& c, JsonReader& r, const nlohmann::json& j) { return ReadFields(static_cast<T&>(c), r, j); },
                   [](Component& c, JsonWriter& w) { WriteFields(static_cast<T&>(c), w); }};

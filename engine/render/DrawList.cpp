@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/RoomAhead.h"
+
 namespace eng {
 
 void DrawList::Clear() { entries_.clear(); }
 
 void DrawList::Reserve(size_t count) { entries_.reserve(count); }
+
+void DrawList::KeepRoom() { KeepRoomAhead(entries_); }
 
 void DrawList::Add(const DrawKey& key, const Drawable* drawable) {
     entries_.push_back({key, static_cast<uint32_t>(entries_.size()), drawable});

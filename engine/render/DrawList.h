@@ -25,6 +25,8 @@ public:
 
     void Clear();
     void Reserve(size_t count);
+    // Room ahead of the entries' count (KeepRoomAhead), for a list refilled every frame.
+    void KeepRoom();
     void Add(const DrawKey& key, const Drawable* drawable);
     // Bottom first; entries that tie keep the order they were added in.
     void Sort();

@@ -78,6 +78,7 @@ void Graphics::Collect(DrawList& list) {
     list.Clear();
     for (Renderer* renderer : GameObject::ObjectsOfType<Renderer>())
         if (renderer->enabled()) list.Add(renderer->Key(), renderer);
+    list.KeepRoom();
     list.Sort();
 }
 

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-Vector2 RenderBackend::ApproximateTextSize(const std::string& utf8, int pixelSize) {
+Vector2 RenderBackend::ApproximateTextSize(std::string_view utf8, int pixelSize) {
     float widest = 0, line = 0;
     int lines = 1;
     for (size_t i = 0; i < utf8.size();) {

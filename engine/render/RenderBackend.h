@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Vector.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +36,7 @@ public:
     virtual bool Draws() const { return true; }
 
     // Text size without a font: Latin half a square, wide (CJK) characters a full one.
-    static Vector2 ApproximateTextSize(const std::string& utf8, int pixelSize);
+    static Vector2 ApproximateTextSize(std::string_view utf8, int pixelSize);
 };
 
 }  // namespace eng

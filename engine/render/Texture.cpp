@@ -38,6 +38,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     texture->width_ = rgba->w;
     texture->height_ = rgba->h;
     texture->surface_ = rgba;
+    texture->opaqueRows_ = OpaqueRows(*rgba);
     return texture;
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/sdl/OpaqueRows.h"
+
 struct SDL_Surface;
 
 namespace eng {
@@ -24,6 +26,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Surface* Surface() const { return surface_; }
+    // Found when the texture is made, from its pixels.
+    const OpaqueRows& Opaque() const { return opaqueRows_; }
 
 private:
     Texture() = default;
@@ -31,6 +35,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     SDL_Surface* surface_ = nullptr;
+    OpaqueRows opaqueRows_;
 };
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "engine/ui/RichText.h"
 
-#include <cstdlib>
 
 namespace eng {
 namespace {
@@ -20,55 +19,65 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool ParseSize(const std::string& text, int& out) {
+bool ParseSize(std::string_view text, int& out) {
     if (text.empty() || text.size() > 4) return false;
-    for (char c : text)
+    out = 0;
+    for (char c : text) {
         if (c < '0' || c > '9') return false;
-    out = std::atoi(text.c_str());
+        out = out * 10 + (c - '0');
+    }
     return out > 0;
 }
 
+// Writes runs over the entries of a kept list, counting them; its open tags go on a kept stack.
 class Parser {
 public:
-    Parser(Color color, int size) : baseColor_(color), baseSize_(size) {}
+    Parser(Color color, int size, std::vector<TextRun>& runs) : baseColor_(color), baseSize_(size), runs_(runs) {
+        stack_.clear();
+    }
 
-    std::vector<TextRun> Run(const std::string& text) {
+    size_t Run(std::string_view text) {
         size_t i = 0;
         while (i < text.size()) {
-            size_t close = text[i] == '<' ? text.find('>', i) : std::string::npos;
-            if (close != std::string::npos && Tag(text.substr(i + 1, close - i - 1))) {
+            size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+            if (close != std::string_view::npos && Tag(text.substr(i + 1, close - i - 1))) {
                 i = close + 1;
                 continue;
             }
-            Append(text.substr(i, 1));
+            Append(text[i]);
             ++i;
         }
-        return std::move(runs_);
+        return count_;
     }
 
 private:
     Color CurrentColor() const { return stack_.empty() ? baseColor_ : stack_.back().color; }
     int CurrentSize() const { return stack_.empty() ? baseSize_ : stack_.back().size; }
 
-    void Append(const std::string& piece) {
+    void Append(char piece) {
         Color color = CurrentColor();
         int size = CurrentSize();
-        if (!runs_.empty() && runs_.back().color == color && runs_.back().size == size)
-            runs_.back().text += piece;
-        else
-            runs_.push_back({piece, color, size});
+        if (count_ > 0 && runs_[count_ - 1].color == color && runs_[count_ - 1].size == size) {
+            runs_[count_ - 1].text.push_back(piece);
+            return;
+        }
+        if (count_ == runs_.size()) runs_.emplace_back();
+        TextRun& run = runs_[count_++];
+        run.text.assign(1, piece);
+        run.color = color;
+        run.size = size;
     }
 
-    bool Tag(const std::string& body) {
+    bool Tag(std::string_view body) {
         if (body == "/color") return Close(TagKind::Color);
         if (body == "/size") return Close(TagKind::Size);
-        if (body.rfind("color=", 0) == 0) {
+        if (body.starts_with("color=")) {
             Color color;
             if (!RichText::ParseHexColor(body.substr(6), color)) return false;
             stack_.push_back({TagKind::Color, color, CurrentSize()});
             return true;
         }
-        if (body.rfind("size=", 0) == 0) {
+        if (body.starts_with("size=")) {
             int size = 0;
             if (!ParseSize(body.substr(5), size)) return false;
             stack_.push_back({TagKind::Size, CurrentColor(), size});
@@ -100,13 +109,16 @@ private:
 
     Color baseColor_;
     int baseSize_;
-    std::vector<Style> stack_;
-    std::vector<TextRun> runs_;
+    std::vector<TextRun>& runs_;
+    size_t count_ = 0;
+    static thread_local std::vector<Style> stack_;
 };
+
+thread_local std::vector<Style> Parser::stack_;
 
 }  // namespace
 
-bool RichText::ParseHexColor(const std::string& text, Color& out) {
+bool RichText::ParseHexColor(std::string_view text, Color& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     float channels[4] = {1, 1, 1, 1};
     for (size_t c = 0; c * 2 + 1 < text.size(); ++c) {
@@ -118,13 +130,29 @@ bool RichText::ParseHexColor(const std::string& text, Color& out) {
     return true;
 }
 
+size_t RichText::ParseInto(std::string_view text, Color color, int size, std::vector<TextRun>& out) {
+    return Parser(color, size, out).Run(text);
+}
+
+size_t RichText::PlainInto(std::string_view text, Color color, int size, std::vector<TextRun>& out) {
+    if (text.empty()) return 0;
+    if (out.empty()) out.emplace_back();
+    out[0].text.assign(text);
+    out[0].color = color;
+    out[0].size = size;
+    return 1;
+}
+
 std::vector<TextRun> RichText::Parse(const std::string& text, Color color, int size) {
-    return Parser(color, size).Run(text);
+    std::vector<TextRun> runs;
+    runs.resize(ParseInto(text, color, size, runs));
+    return runs;
 }
 
 std::vector<TextRun> RichText::Plain(const std::string& text, Color color, int size) {
-    if (text.empty()) return {};
-    return {{text, color, size}};
+    std::vector<TextRun> runs;
+    runs.resize(PlainInto(text, color, size, runs));
+    return runs;
 }
 
 }  // namespace eng

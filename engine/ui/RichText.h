@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -22,8 +24,12 @@ public:
     static std::vector<TextRun> Parse(const std::string& text, Color color, int size);
     // Runs without any markup handling.
     static std::vector<TextRun> Plain(const std::string& text, Color color, int size);
+    // The same runs written over the first entries of `out`, whose text buffers are reused; returns how many.
+    // Entries past those are left for later use.
+    static size_t ParseInto(std::string_view text, Color color, int size, std::vector<TextRun>& out);
+    static size_t PlainInto(std::string_view text, Color color, int size, std::vector<TextRun>& out);
     // "#rrggbb" or "#rrggbbaa"; false for anything else.
-    static bool ParseHexColor(const std::string& text, Color& out);
+    static bool ParseHexColor(std::string_view text, Color& out);
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiPainter.h"
@@ -15,9 +17,13 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 }  // namespace
 
 TextLayout::Measure Text::Measurer() {
-    return [](const std::string& utf8, int size) {
+    return [](std::string_view utf8, int size) {
         RenderBackend* backend = Graphics::Backend();
-        return backend ? backend->MeasureText(utf8, size) : RenderBackend::ApproximateTextSize(utf8, size);
+        if (!backend) return RenderBackend::ApproximateTextSize(utf8, size);
+        // The backend measures whole strings; pieces of words are copied into a kept one.
+        static thread_local std::string words;
+        words.assign(utf8);
+        return backend->MeasureText(words, size);
     };
 }
 
@@ -28,14 +34,25 @@ const TextLayout& Text::LayoutAt(int size, float maxWidth) const {
             k.key.lineSpacing == lineSpacing && k.key.richText == supportRichText && k.key.measurer == measurer &&
             k.key.color == color && k.key.text == text)
             return k.layout;
-    auto runs = supportRichText ? RichText::Parse(text, color, size) : RichText::Plain(text, color, size);
+    // Runs are written over a kept list: laying out a changed text builds nothing once its buffers have room.
+    static thread_local std::vector<TextRun> runsKept;
+    const size_t count = supportRichText ? RichText::ParseInto(text, color, size, runsKept)
+                                         : RichText::PlainInto(text, color, size, runsKept);
+    const std::span<TextRun> runs(runsKept.data(), count);
     if (size != fontSize)  // best fit scales the sizes the markup asks for alike
         for (auto& run : runs)
             if (run.size != size) run.size = std::max(1, run.size * size / std::max(fontSize, 1));
     KeptLayout& slot = kept_[nextKept_];
     nextKept_ = (nextKept_ + 1) % kept_.size();
-    slot.key = {text, color, fontSize, size, maxWidth, lineSpacing, supportRichText, measurer};
-    slot.layout = TextLayout::Build(runs, maxWidth, lineSpacing, size, Measurer());
+    slot.key.text.assign(text);
+    slot.key.color = color;
+    slot.key.fontSize = fontSize;
+    slot.key.size = size;
+    slot.key.maxWidth = maxWidth;
+    slot.key.lineSpacing = lineSpacing;
+    slot.key.richText = supportRichText;
+    slot.key.measurer = measurer;
+    slot.layout.Rebuild(runs, maxWidth, lineSpacing, size, Measurer());
     slot.filled = true;
     return slot.layout;
 }

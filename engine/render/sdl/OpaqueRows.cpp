@@ -1,5 +1,7 @@
 #include "engine/render/sdl/OpaqueRows.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdint>
 

@@ -1,12 +1,13 @@
 #pragma once
-#include <SDL.h>
-
 #include <vector>
+
+struct SDL_Surface;
 
 namespace eng {
 
 // For each row of an RGBA32 picture, its longest run of wholly opaque texels: a drawing that shows only texels of
-// such runs, untinted in alpha, replaces every pixel it touches, whatever was there.
+// such runs, untinted in alpha, replaces every pixel it touches, whatever was there. A texture finds its own when
+// it is made.
 class OpaqueRows {
 public:
     OpaqueRows() = default;

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SmallBlockPool.h"
 
 namespace eng {
 namespace {
 
-constexpr size_t kMaxCachedTexts = 512;
+// The size the font opens at; texts set their own.
+constexpr int kOpeningFontSize = 28;
+// Pictures the renderer holds before its list of them needs more buckets.
+constexpr size_t kUploadRoom = 4096;
 // Pictures replacing fewer pixels than this are not worth looking for under.
 constexpr int kSmallestOccluder = 4096;
 
@@ -23,7 +27,10 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 }  // namespace
 
-SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height), drawArea_{0, 0, width, height} {}
+SdlBackend::SdlBackend(int width, int height)
+    : width_(width), height_(height), drawArea_{0, 0, width, height}, textures_(SmallBlockPool::Resource()) {
+    textures_.reserve(kUploadRoom);
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateWindowed(const std::string& title, int width, int height, float scale) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend(width, height));
@@ -70,15 +77,17 @@ bool SdlBackend::OpenFonts() {
         return false;
     }
     ttfStarted_ = true;
+    font_ = TTF_OpenFont(kFontPath, kOpeningFontSize);
+    if (font_) fontSize_ = kOpeningFontSize;
+    else Log::Error(std::string("Cannot open font ") + kFontPath + ": " + TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
 
 SdlBackend::~SdlBackend() {
-    ClearTextCache();
+    texts_.Clear();
     for (auto& [id, image] : textures_) SDL_DestroyTexture(image.texture);
-    for (auto& [size, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
@@ -121,15 +130,6 @@ void SdlBackend::ReleaseGoneTextures() {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });
-}
-
-const OpaqueRows& SdlBackend::OpaqueRowsOf(const Texture& texture) {
-    auto it = opaqueRows_.find(texture.Id());
-    if (it != opaqueRows_.end()) return it->second.rows;
-    std::erase_if(opaqueRows_, [](const auto& entry) { return entry.second.source.expired(); });
-    OpaqueEntry& entry = opaqueRows_[texture.Id()];
-    entry = {texture.weak_from_this(), OpaqueRows(*texture.Surface())};
-    return entry.rows;
 }
 
 std::optional<SDL_Rect> SdlBackend::VisibleBounds(int count) const {
@@ -177,7 +177,7 @@ void SdlBackend::Record(const Texture* texture, const SDL_Surface* image, SDL_Te
         command.kind = Command::Kind::Rectangles;
         command.image = image;
         if (texture) {
-            command.opaqueRows = &OpaqueRowsOf(*texture);
+            command.opaqueRows = &texture->Opaque();
             found_.clear();
             raster_->ReplacedAreas(*image, *command.opaqueRows, v, vertexCount, kSmallestOccluder, found_);
             for (const SDL_Rect& rect : found_) occluders_.Add(static_cast<int>(commands_.size()), rect);
@@ -210,6 +210,7 @@ void SdlBackend::Flush() {
     vertices_.clear();
     indices_.clear();
     occluders_.Clear();
+    texts_.Drawn();
 }
 
 void SdlBackend::Replay(int order, const Command& command) {
@@ -255,26 +256,18 @@ void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, in
 }
 
 TTF_Font* SdlBackend::FontOfSize(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(kFontPath, pixelSize);
-    if (!font) Log::Error(std::string("Cannot open font ") + kFontPath + ": " + TTF_GetError());
-    fonts_[pixelSize] = font;
-    return font;
-}
-
-void SdlBackend::ClearTextCache() {
-    for (auto& [key, image] : texts_) {
-        SDL_DestroyTexture(image.texture);
-        if (image.surface) SDL_FreeSurface(image.surface);
+    if (!font_ || pixelSize == fontSize_) return font_;
+    if (TTF_SetFontSize(font_, pixelSize) != 0) {
+        Log::Error("Cannot set the font to size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+        return nullptr;
     }
-    texts_.clear();
+    fontSize_ = pixelSize;
+    return font_;
 }
 
 const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    if (auto it = texts_.find(std::pair<std::string_view, int>(utf8, pixelSize)); it != texts_.end())
-        return &it->second;
+    if (const TextImage* kept = texts_.Find(utf8, pixelSize)) return kept;
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font || utf8.empty()) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
@@ -283,12 +276,9 @@ const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, in
     if (raster_ && image.texture) image.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!image.texture) return nullptr;
-    if (texts_.size() >= kMaxCachedTexts) {
-        // Drawings kept for the frame may show the texts about to go.
-        Flush();
-        ClearTextCache();
-    }
-    return &(texts_[std::make_pair(utf8, pixelSize)] = image);
+    // Drawings kept for the frame may show the text about to go.
+    if (texts_.Pending()) Flush();
+    return &texts_.Add(utf8, pixelSize, image);
 }
 
 void SdlBackend::DrawText(const std::string& utf8, int pixelSize, const Vertex (&quad)[4]) {

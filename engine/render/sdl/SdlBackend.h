@@ -1,6 +1,6 @@
 #pragma once
-#include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "engine/render/sdl/Occluders.h"
 #include "engine/render/sdl/OpaqueRows.h"
 #include "engine/render/sdl/SoftwareRaster.h"
+#include "engine/render/sdl/TextImageCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -49,13 +50,7 @@ private:
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;
     };
-    struct TextImage {
-        SDL_Texture* texture = nullptr;
-        // Offscreen: the same picture in RGBA32 for the raster.
-        SDL_Surface* surface = nullptr;
-        int width = 0;
-        int height = 0;
-    };
+    using TextImage = TextImageCache::Image;
     // A drawing kept until the frame ends: vertices and indices are ranges of the frame's lists.
     struct Command {
         enum class Kind { Rectangles, Triangles, Renderer } kind = Kind::Renderer;
@@ -72,13 +67,12 @@ private:
 
     SdlBackend(int width, int height);
     bool OpenFonts();
+    // The one font, set to the size; null when it could not be opened.
     TTF_Font* FontOfSize(int pixelSize);
     SDL_Texture* Upload(const Texture& texture);
     // Frees the uploads of textures that no longer exist.
     void ReleaseGoneTextures();
-    const OpaqueRows& OpaqueRowsOf(const Texture& texture);
     const TextImage* TextImageOf(const std::string& utf8, int pixelSize);
-    void ClearTextCache();
     // The box of the frame's last `count` vertices in whole pixels; nullopt when it misses the drawing area (the
     // clip rectangle or the whole target).
     std::optional<SDL_Rect> VisibleBounds(int count) const;
@@ -107,23 +101,12 @@ private:
     std::vector<Command> commands_;
     Occluders occluders_;
     std::vector<SDL_Rect> found_;
-    struct OpaqueEntry {
-        std::weak_ptr<const Texture> source;
-        OpaqueRows rows;
-    };
-    std::unordered_map<uint64_t, OpaqueEntry> opaqueRows_;
-    std::unordered_map<uint64_t, UploadedImage> textures_;
-    std::map<int, TTF_Font*> fonts_;
-    // Texts by words and size, found without copying the words.
-    struct TextKeyLess {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return std::string_view(a.first) < std::string_view(b.first) ||
-                   (std::string_view(a.first) == std::string_view(b.first) && a.second < b.second);
-        }
-    };
-    std::map<std::pair<std::string, int>, TextImage, TextKeyLess> texts_;
+    // Nodes from the small-block pool, buckets made with the backend: a first upload in play takes no new memory.
+    std::pmr::unordered_map<uint64_t, UploadedImage> textures_;
+    // Opened once with the backend; each size is set on it when a text of that size is drawn.
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
+    TextImageCache texts_;
 };
 
 }  // namespace eng

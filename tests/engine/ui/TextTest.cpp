@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -77,6 +81,58 @@ TEST_F(TextTest, PreferredSizeFollowsMarkupWrappingAndLineSpacing) {
     int fitted = text->FittedFontSize();
     EXPECT_LT(fitted, 20);
     EXPECT_LE(text->Layout().height(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Every line and piece of two layouts, as text, for comparing.
+std::string Describe(const eng::TextLayout& layout) {
+    std::string out = std::to_string(layout.width()) + "x" + std::to_string(layout.height()) + "\n";
+    for (const auto& line : layout.lines()) {
+        out += "line " + std::to_string(line.width) + " " + std::to_string(line.height) + " " +
+               std::to_string(line.top) + ":";
+        for (const auto& piece : line.pieces)
+            out += " [" + piece.text + "|" + std::to_string(piece.size) + "|" + std::to_string(piece.color.r) + "|" +
+                   std::to_string(piece.x) + "|" + std::to_string(piece.width) + "]";
+        out += "\n";
+    }
+    return out;
+}
+
+// A layout laid out again over an earlier one, and runs parsed over earlier runs, reuse what the earlier text left:
+// nothing of it may show. Each text is laid out after each other one (longer, shorter, more lines, fewer, other
+// markup) and must come out as it does fresh.
+TEST(TextLayout, ALayoutLaidOutAgainOverAnotherIsTheSameAsAFreshOne) {
+    auto measure = eng::RenderBackend::ApproximateTextSize;
+    const char* texts[] = {
+        "aaaa bbbb cc\n中文中文中文",
+        "x",
+        "",
+        "one two three four five six seven eight nine ten eleven",
+        "a<color=#ff0000>b<size=40>c</size>d</color>e   ",
+        "wide:中文中文中文中文中文中文中文中文 then words   at the end   ",
+        "\n\n<size=20>tall</size>\n",
+        "averyveryverylongwordthatiswiderthanthelimit and more",
+    };
+    const float widths[] = {50, 0, 120};
+    for (float width : widths)
+        for (const char* before : texts)
+            for (const char* text : texts) {
+                std::vector<TextRun> runs;
+                eng::TextLayout reused;
+                const size_t first = RichText::ParseInto(before, kWhite, 10, runs);
+                reused.Rebuild(std::span(runs.data(), first), width, 1.5f, 10, measure);
+                const size_t count = RichText::ParseInto(text, kWhite, 10, runs);
+                ASSERT_EQ(std::vector<TextRun>(runs.begin(), runs.begin() + static_cast<long>(count)),
+                          RichText::Parse(text, kWhite, 10))
+                    << "'" << text << "' after '" << before << "'";
+                reused.Rebuild(std::span(runs.data(), count), width, 1.5f, 10, measure);
+                const auto fresh = eng::TextLayout::Build(RichText::Parse(text, kWhite, 10), width, 1.5f, 10, measure);
+                EXPECT_EQ(Describe(reused), Describe(fresh))
+                    << "'" << text << "' after '" << before << "' at width " << width;
+            }
 }
 
 }  // namespace
