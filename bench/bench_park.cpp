@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BenchPark.h"
+#include "bench/RaisePark.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Graphics.h"
@@ -87,29 +88,7 @@ constexpr int kMeasuredFrames = 45 * 300;
 // middle of its levels, the rating raised as far as the park allows, every tutorial passed; saved in `dataDir`.
 bool BuildFullPark(const fs::path& dataDir) {
     if (!bench::BootPark(dataDir, 7)) return false;
-    auto& items = game::ItemDataHandler::Instance();
-    items.GainItem(game::BigNumItemData::COIN, game::BigNumber(1e15));
-    items.GainItem(game::BigNumItemData::EXP, game::BigNumber(1e6));
-    auto& tutorials = game::TutorialDataHandler::Instance();
-    tutorials.storage.passedTutorialKeyList.assign(game::TutorialKeyEnum::all.begin(), game::TutorialKeyEnum::all.end());
-    tutorials.SaveLocalData();
-    for (const auto& zone : game::ZoneConfigMgr::Instance().GetAllConfigs())
-        game::ZoneDataHandler::Instance().TryUnlockZone(zone.id);
-    std::vector<std::pair<game::parkObjIdEnum, int>> devices;  // id, highest level
-    for (const auto& row : game::DeviceConfigMgr::Instance().GetAllConfigs()) {
-        auto at = std::find_if(devices.begin(), devices.end(), [&](auto& d) { return d.first == row.deviceId; });
-        if (at == devices.end()) devices.emplace_back(row.deviceId, row.level);
-        else at->second = std::max(at->second, row.level);
-    }
-    auto& deviceData = game::DeviceDataHandler::Instance();
-    for (auto [id, levels] : devices)
-        for (int i = 0; i < std::max(1, levels / 2); ++i)
-            if (!deviceData.TryUpgrade(id, true).result) break;
-    for (const auto& building : game::BuildingConfigMgr::Instance().GetBuildingConfigs())
-        for (game::PropertyIdEnum property : building.canUpgradeProperty)
-            for (int i = 0; i < 5; ++i)
-                if (!game::BuildingUpgradeRules::TryUpgrade(building.buildingId, property).result)
-                    break;
+    bench::RaisePark(0.5, 5);
     auto& rating = game::EvaluationSystemDataHandler::Intstance();
     rating.TryUnlockEvaluationSystem();
     while (rating.TryUpgradeLevelOfEvaluationSystem().result) {

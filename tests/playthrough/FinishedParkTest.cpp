@@ -4,17 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/RaisePark.h"
 #include "engine/core/Time.h"
-#include "game/core/config/BuildingConfigMgr.h"
-#include "game/core/config/DeviceConfigMgr.h"
-#include "game/core/config/ZoneConfigMgr.h"
-#include "game/core/records/BigNumItemData.h"
-#include "game/state/handlers/DeviceDataHandler.h"
-#include "game/state/handlers/ItemDataHandler.h"
-#include "game/state/handlers/TutorialDataHandler.h"
-#include "game/state/handlers/ZoneDataHandler.h"
-#include "game/state/rules/BuildingUpgradeRules.h"
-#include "game/tutorial/TutorialKeyEnum.h"
 #include "tools/playthrough/PlaythroughRun.h"
 
 namespace {
@@ -35,21 +26,7 @@ playthrough::PlaythroughRun::Options Options(const fs::path& dataDir) {
 void FinishThePark(playthrough::PlaythroughRun& run) {
     run.Boot();
     run.PlayUntil(eng::Time::unscaledTime + 2);  // the saved state is read at the boot
-    auto& items = game::ItemDataHandler::Instance();
-    items.GainItem(game::BigNumItemData::COIN, game::BigNumber(1e15));
-    items.GainItem(game::BigNumItemData::EXP, game::BigNumber(1e6));
-    auto& tutorials = game::TutorialDataHandler::Instance();
-    tutorials.storage.passedTutorialKeyList.assign(game::TutorialKeyEnum::all.begin(), game::TutorialKeyEnum::all.end());
-    tutorials.SaveLocalData();
-    for (const auto& zone : game::ZoneConfigMgr::Instance().GetAllConfigs())
-        game::ZoneDataHandler::Instance().TryUnlockZone(zone.id);
-    for (const auto& row : game::DeviceConfigMgr::Instance().GetAllConfigs())
-        for (int i = 0; i < 100 && game::DeviceDataHandler::Instance().TryUpgrade(row.deviceId, true).result; ++i) {
-        }
-    for (const auto& building : game::BuildingConfigMgr::Instance().GetBuildingConfigs())
-        for (game::PropertyIdEnum property : building.canUpgradeProperty)
-            for (int i = 0; i < 100 && game::BuildingUpgradeRules::TryUpgrade(building.buildingId, property).result; ++i) {
-            }
+    bench::RaisePark(1, 100);
 }
 
 // A park with nothing left to buy is complete, not stalled: the player looks into the upgrade window, finds no
