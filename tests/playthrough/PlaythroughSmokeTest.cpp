@@ -45,6 +45,7 @@ TEST(Playthrough, AFreshParkOpensItsSecondZoneWithinFiveMinutesWithoutAds) {
         EXPECT_LE(slope, 300);
         EXPECT_GE(run.player().purchases(), 1);
         EXPECT_GT(run.timeline().Earned(), 30);
+        EXPECT_LT(run.timeline().CompleteAt(), 0) << "a new park has things left to buy";
         // The seed decides the run: its clock is on the run's fixed date, not the day it is played.
         EXPECT_NEAR(eng::Clock::UtcSeconds(), playthrough::PlaythroughRun::kStartUtc + eng::Time::unscaledTime, 1);
         EXPECT_EQ(eng::Clock::TimeZoneOffset(), 0);

@@ -36,8 +36,10 @@ public:
         int purchases;
     };
 
-    // Once a frame: coins earned since the last frame (a rise of the balance) and, once a second, the rest.
-    void Frame(int purchases, double lastPurchase) {
+    // Once a frame: coins earned since the last frame (a rise of the balance) and, once a second, the rest. A wait
+    // counts while something is left to buy; once every zone is open and the player finds nothing left, the park
+    // is complete and the time after it is no stall.
+    void Frame(int purchases, double lastPurchase, bool nothingLeft) {
         const double now = eng::Time::unscaledTime;
         const double coins = game::ItemDataHandler::Instance().GetOwnCoin().GetDoubleValue();
         if (started_ && coins > coins_) earned_ += coins - coins_;
@@ -46,8 +48,9 @@ public:
         if (now < nextCheck_) return;
         nextCheck_ = now + 1;
         purchases_ = purchases;
-        longestWait_ = std::max(longestWait_, now - lastPurchase);
         CheckZones(now);
+        CheckComplete(now, nothingLeft);
+        if (completeAt_ < 0) longestWait_ = std::max(longestWait_, now - lastPurchase);
         CheckRating(now);
         if (now >= nextSample_) TakeSample(now);
     }
@@ -61,6 +64,7 @@ public:
     double LastZoneTime() const { return zoneTimes_.empty() ? -1 : zoneTimes_.back().second; }
     int Rating() const { return rating_; }
     double LongestWait() const { return longestWait_; }
+    double CompleteAt() const { return completeAt_; }
     double Earned() const { return earned_; }
     const std::vector<Event>& Events() const { return events_; }
     const std::vector<Sample>& Samples() const { return samples_; }
@@ -108,6 +112,17 @@ private:
         }
     }
 
+    void CheckComplete(double now, bool nothingLeft) {
+        if (!nothingLeft || ZonesOpen() != static_cast<int>(kZones.size())) {
+            completeAt_ = -1;  // bought something after all: the wait since the last purchase counts again
+            return;
+        }
+        if (completeAt_ >= 0) return;
+        completeAt_ = now;
+        if (!reportedComplete_) events_.push_back({now, "everything bought"});
+        reportedComplete_ = true;
+    }
+
     void CheckRating(double now) {
         auto& rating = game::EvaluationSystemDataHandler::Intstance();
         if (!rating.gamePlayStorageModel) return;
@@ -136,6 +151,8 @@ private:
     double nextCheck_ = 0;
     double nextSample_ = kSamplePeriod;
     double longestWait_ = 0;
+    double completeAt_ = -1;
+    bool reportedComplete_ = false;
     int purchases_ = 0;
     int rating_ = -1;
     std::vector<std::pair<int, double>> zoneTimes_;

@@ -92,14 +92,19 @@ public:
         std::fprintf(out,
                      "playthrough: seed %u, %.1f h%s, zones %d/%zu (last at %s), rating %d, purchases %d, coin "
                      "collections %d, longest wait without a purchase %s, coins earned %.0f, taps %d, drags %d, pinches "
-                     "%d, orders filled %d, gatherings %d, airplanes %d (guest bubbles %d)\n",
+                     "%d, orders filled %d, gatherings %d, airplanes %d (guest bubbles %d)%s\n",
                      options_.seed, eng::Time::unscaledTime / 3600, options_.noAds ? " without ads" : "",
                      timeline_.ZonesOpen(), PlayTimeline::kZones.size(),
                      PlayTimeline::Clock(std::max(0.0, timeline_.LastZoneTime())).c_str(), timeline_.Rating(),
                      player_.purchases(), player_.collections(), PlayTimeline::Clock(timeline_.LongestWait()).c_str(),
                      timeline_.Earned(), hands_.taps(), hands_.drags(), hands_.pinches(), player_.orders().filled(),
                      player_.gatherer().gatherings(), player_.airplanes().flyersTapped(),
-                     player_.airplanes().bubblesTapped());
+                     player_.airplanes().bubblesTapped(), Complete().c_str());
+    }
+
+    std::string Complete() const {
+        if (timeline_.CompleteAt() < 0) return "";
+        return ", everything bought at " + PlayTimeline::Clock(timeline_.CompleteAt());
     }
 
     const PlayTimeline& timeline() const { return timeline_; }
@@ -111,7 +116,7 @@ private:
 
     void Frame() {
         eng::Engine::RunFrame(eng::Engine::kHeadlessStep);
-        timeline_.Frame(player_.purchases(), player_.lastPurchaseTime());
+        timeline_.Frame(player_.purchases(), player_.lastPurchaseTime(), player_.nothingLeft());
     }
 
     void Note(const std::string& line) {

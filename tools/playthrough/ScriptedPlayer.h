@@ -88,6 +88,8 @@ public:
     int purchases() const { return purchases_; }
     int collections() const { return collections_; }
     double lastPurchaseTime() const { return lastPurchase_; }
+    // The last look into the upgrade window found nothing left to buy (every zone, building and device at its top).
+    bool nothingLeft() const { return nothingLeft_; }
     const AirplaneChaser& airplanes() const { return airplanes_; }
     const MaterialGatherer& gatherer() const { return gatherer_; }
     const OrderFiller& orders() const { return orders_; }
@@ -368,6 +370,11 @@ private:
             }
         Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest " + cheapestKey +
               " " + Text(cheapest));
+        // Nothing with a price on any tab and no building left to look into: the park is as built as it gets.
+        nothingLeft_ = nextZone >= kNever &&
+                       std::none_of(offers.begin(), offers.end(), [](const Offer& o) { return o.price < kNever; }) &&
+                       std::none_of(outOfReach_.begin(), outOfReach_.end(),
+                                    [](const auto& left) { return eng::Time::unscaledTime < left.second; });
         // What the coins pay for, cheapest first, unless saving up for the next zone beats an upgrade that costs
         // more than a share of it; then a look at a building not seen lately.
         if (nextZone / kZoneWorth >= cheapest)
@@ -531,6 +538,7 @@ private:
         }
         ++purchases_;
         lastPurchase_ = eng::Time::unscaledTime;
+        nothingLeft_ = false;
         nextShopping_ = 0;  // something else may be affordable too
         Noted("bought " + what);
         return true;
@@ -656,6 +664,7 @@ private:
     int purchases_ = 0;
     int collections_ = 0;
     double lastPurchase_ = 0;
+    bool nothingLeft_ = false;
     double nextShopping_ = 0;
     double nextRatingLook_ = 0;
     double nextParkLook_ = 0;
