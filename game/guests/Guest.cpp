@@ -59,8 +59,9 @@ void Guest::Init(const GuestData& data) {
         _animCtrl->ResetForLife();
     else
         _animCtrl = std::make_shared<GuestAnimCtrl>(this);
+    // The copy goes into the room made first.
+    guestData.guestEventList.reserve(data.guestEventList.size() + kItineraryRepairRoom);
     guestData = data;
-    guestData.guestEventList.reserve(guestData.guestEventList.size() + kItineraryRepairRoom);
     if (!skiAni.Get()) skiAni = gameObject().GetComponent<SkiAniMgr>();
     guestMoveCtrl = std::make_shared<GuestMoveCtrl>(this);
     frontMeshRenderer = frontSke.Get();
