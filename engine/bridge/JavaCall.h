@@ -13,6 +13,8 @@ struct JavaCall {
 
     // "Method(arg, arg)".
     std::string ToText() const;
+    // The same text, added to the end of `out`.
+    void AppendText(std::string& out) const;
     bool operator==(const JavaCall&) const = default;
 };
 

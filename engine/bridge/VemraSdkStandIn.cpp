@@ -27,14 +27,23 @@ bool IsKnownMethod(const std::string& method) {
 }
 }  // namespace
 
-VemraSdkStandIn::VemraSdkStandIn() : clock_(WallClock::Seconds) {}
+namespace {
+constexpr size_t kLineRoom = 256;
+}  // namespace
+
+VemraSdkStandIn::VemraSdkStandIn() : clock_(WallClock::Seconds), calls_(kKeptCalls) {
+    line_.reserve(kLineRoom);
+}
 
 JavaValue VemraSdkStandIn::CallStatic(const JavaCall& call) {
-    calls_.push_back(call);
-    if (IsKnownMethod(call.method))
-        Log::Info("publisher sdk: " + call.ToText());
+    calls_.Add(call);
+    const bool known = IsKnownMethod(call.method);
+    line_.assign(known ? "publisher sdk: " : "publisher sdk: no method ");
+    call.AppendText(line_);
+    if (known)
+        Log::Info(line_);
     else
-        Log::Warning("publisher sdk: no method " + call.ToText());
+        Log::Warning(line_);
     if (call.method == "InitSdkWhenGameIsReady" && !initRequested_) {
         initRequested_ = true;
         initRequestedAt_ = clock_();

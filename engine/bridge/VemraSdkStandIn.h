@@ -3,17 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/bridge/JavaCallRecord.h"
 #include "engine/bridge/JavaStandIn.h"
 
 namespace eng {
 
-// Desktop stand-in for the publisher's SDK class. Logs and records every call. "IsInitComplete" answers true once
-// the ready delay has passed since "InitSdkWhenGameIsReady" (false before that call); "HasUserCenter" answers the
-// user-centre setting. Every other method is void; a name the SDK does not have is logged as a warning.
+// Desktop stand-in for the publisher's SDK class. Logs every call and records the latest kKeptCalls of them, oldest
+// first. "IsInitComplete" answers true once the ready delay has passed since "InitSdkWhenGameIsReady" (false before
+// that call); "HasUserCenter" answers the user-centre setting. Every other method is void; a name the SDK does not
+// have is logged as a warning. The record and the log line are kept, so a call makes nothing once they have room.
 class VemraSdkStandIn : public JavaStandIn {
 public:
     static constexpr const char* kClassName = "com.pelrun.tobraskel.vemrasdk.VemraSdkMgr";
     using ClockFn = std::function<double()>;
+    // A long session makes an analytics call every few seconds: the record keeps the latest, not all.
+    static constexpr size_t kKeptCalls = 256;
 
     VemraSdkStandIn();
 
@@ -25,7 +29,7 @@ public:
     void SetClock(ClockFn clock) { clock_ = std::move(clock); }
     void SetHasUserCenter(bool has) { hasUserCenter_ = has; }
 
-    const std::vector<JavaCall>& Calls() const { return calls_; }
+    const std::vector<JavaCall>& Calls() const { return calls_.Calls(); }
 
 private:
     bool IsInitComplete() const;
@@ -35,7 +39,8 @@ private:
     bool hasUserCenter_ = false;
     bool initRequested_ = false;
     double initRequestedAt_ = 0;
-    std::vector<JavaCall> calls_;
+    JavaCallRecord calls_;
+    std::string line_;
 };
 
 }  // namespace eng

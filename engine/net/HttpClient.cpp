@@ -41,6 +41,7 @@ namespace {
 constexpr size_t kKeptRequests = 8;
 constexpr size_t kUrlRoom = 256;
 constexpr size_t kBodyRoom = 4096;  // room for a progress report of a full park
+constexpr size_t kReplyRoom = 1024;
 
 CURLM* Multi(void* multi) {
     return static_cast<CURLM*>(multi);
@@ -101,11 +102,7 @@ HttpClient::HttpClient() {
     postHeaders_ = curl_slist_append(headers, "Expect:");
     // Room for the requests a game has under way together, so the first time they overlap makes nothing.
     spareRequests_.reserve(kKeptRequests);
-    while (spareRequests_.size() < kKeptRequests) {
-        auto& request = spareRequests_.emplace_back(std::make_unique<Request>());
-        request->url.reserve(kUrlRoom);
-        request->body.reserve(kBodyRoom);
-    }
+    while (spareRequests_.size() < kKeptRequests) spareRequests_.push_back(MakeRequest());
     spareTransfers_.reserve(kKeptRequests);
     running_.reserve(kKeptRequests);
     finished_.reserve(kKeptRequests);
@@ -130,6 +127,17 @@ std::string HttpClient::BaseUrl() const {
     return baseUrl_;
 }
 
+// A record with room for an address, a body, a reply and an error text (a transfer's error is at most
+// CURL_ERROR_SIZE), so that neither a request nor its outcome grows it.
+std::unique_ptr<HttpClient::Request> HttpClient::MakeRequest() {
+    auto request = std::make_unique<Request>();
+    request->url.reserve(kUrlRoom);
+    request->body.reserve(kBodyRoom);
+    request->result.body.reserve(kReplyRoom);
+    request->result.error.reserve(CURL_ERROR_SIZE);
+    return request;
+}
+
 std::unique_ptr<HttpClient::Request> HttpClient::TakeRequest(bool post, const std::string& url, Callback callback,
                                                              double timeoutSeconds) {
     std::unique_ptr<Request> request;
@@ -140,7 +148,7 @@ std::unique_ptr<HttpClient::Request> HttpClient::TakeRequest(bool post, const st
             spareRequests_.pop_back();
         }
     }
-    if (!request) request = std::make_unique<Request>();
+    if (!request) request = MakeRequest();
     request->post = post;
     request->url.assign(url);
     request->body.clear();

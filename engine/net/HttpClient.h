@@ -51,6 +51,7 @@ private:
     struct Request;
     struct Transfer;
 
+    static std::unique_ptr<Request> MakeRequest();
     std::unique_ptr<Request> TakeRequest(bool post, const std::string& url, Callback callback,
                                          double timeoutSeconds);
     void GiveBack(std::unique_ptr<Request> request);

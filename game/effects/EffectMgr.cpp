@@ -104,6 +104,16 @@ void EffectMgr::FetchObj(const char* key, bool pooled, eng::Transform* parent, A
     assets->GetEffectGameObjByKey(key, parent, std::move(succ), std::move(failed), pooled);
 }
 
+bool EffectMgr::PoolIsReady(const char* key, const eng::Transform* parent) {
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    return GameAssetsMgr::Instance() && parent && pools && pools->CheckHasObjPoolCreate(key);
+}
+
+eng::GameObject* EffectMgr::TakeFromPool(const char* key, eng::Transform* parent) {
+    ObjPoolMgr* pools = ObjPoolMgr::Instance();
+    return pools ? pools->GetObj(key, parent) : nullptr;
+}
+
 void EffectMgr::Discard(eng::GameObject& obj, bool pooled) {
     ObjPoolMgr* pools = ObjPoolMgr::Instance();
     if (pooled && pools && pools->Free(&obj)) return;

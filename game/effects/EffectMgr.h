@@ -137,24 +137,40 @@ private:
     // gone by then (the instance then goes back). `failed` runs when the template does not load or the parent is
     // missing.
     void FetchObj(const char* key, bool pooled, eng::Transform* parent, Arrival arrived, Failed failed = nullptr);
-    // The same, handing on the template's effect component (error line and no start when it has none).
-    template <class T>
-    void Fetch(const char* key, bool pooled, eng::Transform* parent, eng::SmallFunction<void(T&)> arrived,
-               Failed failed = nullptr) {
+    // The same, handing on the template's effect component (error line and no start when it has none). A pooled
+    // key whose pool is made hands its instance over at once, calling `arrived` as it is: the callbacks are wrapped
+    // (and may need blocks of memory) only to wait for a template's load.
+    template <class T, class F>
+    void Fetch(const char* key, bool pooled, eng::Transform* parent, F arrived, Failed failed = nullptr) {
+        if (pooled && PoolIsReady(key, parent)) {
+            if (eng::GameObject* obj = TakeFromPool(key, parent))
+                HandOn<T>(*obj, key, pooled, arrived, failed);
+            else if (failed)
+                failed();
+            return;
+        }
         FetchObj(
             key, pooled, parent,
-            [key, pooled, arrived = std::move(arrived), failed](eng::GameObject& obj) {
-                T* effect = obj.GetComponent<T>();
-                if (!effect) {
-                    LogUtil::LogErr("Effect template " + std::string(key) + " lacks its effect component");
-                    Discard(obj, pooled);
-                    if (failed) failed();
-                    return;
-                }
-                arrived(*effect);
+            [key, pooled, arrived = std::move(arrived), failed](eng::GameObject& obj) mutable {
+                HandOn<T>(obj, key, pooled, arrived, failed);
             },
             failed);
     }
+    template <class T, class F>
+    static void HandOn(eng::GameObject& obj, const char* key, bool pooled, F& arrived, const Failed& failed) {
+        T* effect = obj.GetComponent<T>();
+        if (!effect) {
+            LogUtil::LogErr("Effect template " + std::string(key) + " lacks its effect component");
+            Discard(obj, pooled);
+            if (failed) failed();
+            return;
+        }
+        arrived(*effect);
+    }
+    // Whether the key's instances come from a pool at once: the asset service is there to fetch, the parent is
+    // given and the key's pool is made.
+    static bool PoolIsReady(const char* key, const eng::Transform* parent);
+    static eng::GameObject* TakeFromPool(const char* key, eng::Transform* parent);
     static void Discard(eng::GameObject& obj, bool pooled);
     // Runs fn after scaled seconds while this service lives.
     void DelayHere(float seconds, std::function<void()> fn);

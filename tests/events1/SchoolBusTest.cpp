@@ -89,6 +89,27 @@ TEST_F(SchoolBusTest, AtTheCooldownsEndAFullParkWaitsAndTheBusComesOnceThereIsRo
     EXPECT_EQ(services->Count("school.show"), 1);
 }
 
+TEST_F(SchoolBusTest, AGuestCountChangeBringsABusOnlyToACooldownThatEndedInAFullPark) {
+    auto& guestCount = game::EventMgr::Instance().guestInParkNumChange;
+    SchoolGuestMgr::Instance().StartTiming();
+    services->fullness = 0.2f;
+    guestCount.Invoke();
+    RunFrames(10);
+    EXPECT_EQ(SchoolGuestMgr::Instance().GetBus(), nullptr) << "a change during the cooldown brings no bus";
+    services->fullness = 0.75f;
+    RunUntil([] { return !SchoolGuestMgr::Instance().IsCountingDown(); }, 301);
+    services->fullness = 0.2f;
+    guestCount.Invoke();
+    guestCount.Invoke();
+    ASSERT_TRUE(RunUntil([] { return SchoolGuestMgr::Instance().GetBus() != nullptr; }, 1));
+    SchoolBus* bus = SchoolGuestMgr::Instance().GetBus();
+    guestCount.Invoke();
+    RunUntil([bus] { return bus->canClick; }, 4);
+    Seconds(3);
+    EXPECT_EQ(SchoolGuestMgr::Instance().GetBus(), bus);
+    EXPECT_EQ(services->Count("school.show"), 1) << "the wait brings one bus";
+}
+
 TEST_F(SchoolBusTest, TheFreeBusReleasesFortyChildrenThenLeavesAndTheNextCooldownStarts) {
     SchoolBus* bus = nullptr;
     SchoolGuestAdWindow* window = OfferOnTappedBus(bus);

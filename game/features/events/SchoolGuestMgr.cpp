@@ -44,6 +44,7 @@ float SchoolGuestMgr::Fullness() {
 }
 
 void SchoolGuestMgr::Init() {
+    ListenForRoom();
     if (IParkEventServices* services = ParkEventServices::Get()) services->InitSchoolBubble();
     if (DailyLimitsReached()) return;
     if (ItemDataHandler::Instance().IsExpEnough(GameConfig::schoolGuestNeedExp))
@@ -72,12 +73,19 @@ void SchoolGuestMgr::OnTimeOver() {
         StartSchoolGuestEvent([](SchoolBus*) {}, false);
         return;
     }
-    EventMgr::Instance().guestInParkNumChange.AddListener(RoomListener());
+    _waitingForRoom = true;
+    ListenForRoom();
+}
+
+// Subscribed once and kept: the end of a cooldown in a full park only starts the wait, adding no listener then.
+void SchoolGuestMgr::ListenForRoom() {
+    auto& change = EventMgr::Instance().guestInParkNumChange;
+    if (!change.Contains(RoomListener())) change.AddListener(RoomListener());
 }
 
 void SchoolGuestMgr::OnGuestInParkNumChange() {
-    if (Fullness() >= GameConfig::schoolGuestAdGuestFullRate) return;
-    EventMgr::Instance().guestInParkNumChange.RemoveListener(RoomListener());
+    if (!_waitingForRoom || Fullness() >= GameConfig::schoolGuestAdGuestFullRate) return;
+    _waitingForRoom = false;
     StartSchoolGuestEvent([](SchoolBus*) {}, false);
 }
 

@@ -47,6 +47,7 @@ private:
     static eng::Delegate<> ExpListener();
     static eng::Delegate<> RoomListener();
     static eng::Delegate<> LeaveListener();
+    static void ListenForRoom();
     static bool DailyLimitsReached();
     static float Fullness();
     void OnBusCreated(eng::GameObject* object, BusDone busStopped, bool isTutorial);
@@ -54,6 +55,9 @@ private:
     std::shared_ptr<CountDownTimer> _timer;
     eng::Vector3 _busPosition{-12.6f, -25.6f, 0};
     eng::Ref<SchoolBus> _bus;
+    // A cooldown ended while the park was too full for a bus: the next change of the guest count with room brings
+    // it.
+    bool _waitingForRoom = false;
 };
 
 }  // namespace game

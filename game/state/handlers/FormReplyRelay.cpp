@@ -3,8 +3,15 @@
 #include "game/core/net/HttpMgr.h"
 
 namespace game {
+namespace {
+
+// More than a transfer's error text or a reply's message takes, so that no outcome grows the kept one.
+constexpr size_t kMessageRoom = 256;
+
+}  // namespace
 
 FormReplyRelay::FormReplyRelay() {
+    outcome_.msg.reserve(kMessageRoom);
     web_.sucess = [this](const BaseResult<HttpNoResponseData>& reply) { Tell(true, reply.code, reply.msg); };
     web_.fail = [this](int code, const std::string& msg) { Tell(false, code, msg); };
 }

@@ -16,6 +16,8 @@
 namespace game {
 
 void SkiLowZoneBeltItem::Awake() {
+    // Its rider goes under it for the ride: room for one from the start.
+    transform().ReserveChildren(1);
     EventMgr::Instance().hotSellStateChange.AddListener(
         eng::Delegate<bool>::Method(this, &SkiLowZoneBeltItem::OnHotSellStateChange));
 }
