@@ -114,14 +114,19 @@ private:
 
     void CheckComplete(double now, bool nothingLeft) {
         if (!nothingLeft || ZonesOpen() != static_cast<int>(kZones.size())) {
-            completeAt_ = -1;  // bought something after all: the wait since the last purchase counts again
+            // Bought something after all: the wait since the last purchase counts again, and the park's
+            // completion is told when it comes.
+            if (completeAt_ >= 0)
+                events_.erase(std::find_if(events_.begin(), events_.end(),
+                                           [&](const Event& e) { return e.time == completeAt_ && e.what == kComplete; }));
+            completeAt_ = -1;
             return;
         }
         if (completeAt_ >= 0) return;
         completeAt_ = now;
-        if (!reportedComplete_) events_.push_back({now, "everything bought"});
-        reportedComplete_ = true;
+        events_.push_back({now, kComplete});
     }
+    static constexpr const char* kComplete = "everything bought";
 
     void CheckRating(double now) {
         auto& rating = game::EvaluationSystemDataHandler::Intstance();
@@ -152,7 +157,6 @@ private:
     double nextSample_ = kSamplePeriod;
     double longestWait_ = 0;
     double completeAt_ = -1;
-    bool reportedComplete_ = false;
     int purchases_ = 0;
     int rating_ = -1;
     std::vector<std::pair<int, double>> zoneTimes_;

@@ -356,7 +356,8 @@ private:
                 nextZone = std::min(nextZone, screen::Amount(row->canNotUnlockByCoinButtonText));
         }
         ShowTab(w, 1);
-        std::vector<Offer> offers = BuildingOffers(w, coins);
+        bool buildingsLeft = false;
+        std::vector<Offer> offers = BuildingOffers(w, coins, buildingsLeft);
         ShowTab(w, 0);
         const std::vector<Offer> devices = DeviceOffers(w);
         offers.insert(offers.begin(), devices.begin(), devices.end());  // a device before a building at one price
@@ -371,7 +372,7 @@ private:
         Noted("upgrade window: coins " + Text(coins) + ", next zone " + Text(nextZone) + ", cheapest " + cheapestKey +
               " " + Text(cheapest));
         // Nothing with a price on any tab and no building left to look into: the park is as built as it gets.
-        nothingLeft_ = nextZone >= kNever &&
+        nothingLeft_ = nextZone >= kNever && !buildingsLeft &&
                        std::none_of(offers.begin(), offers.end(), [](const Offer& o) { return o.price < kNever; }) &&
                        std::none_of(outOfReach_.begin(), outOfReach_.end(),
                                     [](const auto& left) { return eng::Time::unscaledTime < left.second; });
@@ -457,14 +458,16 @@ private:
     }
 
     // Every open building at the price this player remembers; one not looked at yet, or one the coins did not
-    // reach and not seen lately (experience may have opened another upgrade), is worth a look.
-    std::vector<Offer> BuildingOffers(game::UpgradeWindow& w, double coins) const {
+    // reach and not seen lately (experience may have opened another upgrade), is worth a look. `left` tells whether
+    // any open building still has an upgrade to buy (or has not been looked into), listed now or not.
+    std::vector<Offer> BuildingOffers(game::UpgradeWindow& w, double coins, bool& left) const {
         std::vector<Offer> offers;
         for (auto* row : Rows<game::UpgradeWindowBuildingPageScrollerItem>(w, 1)) {
             if (!row->unlockPart || !row->unlockPart->activeSelf() || !row->buildingItemNameText) continue;
             const std::string& name = row->buildingItemNameText->text;
             if (OutOfReach(BuildingKey(name))) continue;
             const auto known = buildingPrices_.find(name);
+            left = left || known == buildingPrices_.end() || known->second.price < kNever;
             if (known == buildingPrices_.end()) {
                 offers.push_back({1, BuildingKey(name), 0, true});
                 continue;
