@@ -33,6 +33,8 @@ namespace {
 constexpr size_t kRemovalListenerRoom = 24;
 // The bubbles over a guest that follow its progress bar (reward, word and tips bubbles, with room).
 constexpr size_t kOverHeadListenerRoom = 4;
+// Entries a life's repairs may add to its itinerary (a full high run adds a low one after it), with room.
+constexpr size_t kItineraryRepairRoom = 4;
 
 float HotSellScale() { return HotSellMgr::Instance().isInHotSell ? GameConfig::hotSellSpeedMultiple : 1.0f; }
 
@@ -57,6 +59,8 @@ void Guest::Init(const GuestData& data) {
         _animCtrl->ResetForLife();
     else
         _animCtrl = std::make_shared<GuestAnimCtrl>(this);
+    // The copy goes into the room made first.
+    guestData.guestEventList.reserve(data.guestEventList.size() + kItineraryRepairRoom);
     guestData = data;
     if (!skiAni.Get()) skiAni = gameObject().GetComponent<SkiAniMgr>();
     guestMoveCtrl = std::make_shared<GuestMoveCtrl>(this);
@@ -301,6 +305,18 @@ void Guest::ShowProgressBar(float duration, Action complete) {
         if (complete) complete();
     });
     _progressBarAnim = std::move(tween);
+}
+
+// A bar is a float tween, and the memory of finished tweens is kept for new ones: as many as is kept are made and
+// killed at once here, so the bars of a full park, and the other float tweens, reuse that memory.
+void Guest::KeepProgressBarRoom() {
+    constexpr size_t kept = eng::RecyclingAllocator<eng::Tweener<float>>::kKept;
+    std::vector<std::shared_ptr<eng::Tweener<float>>> made;
+    made.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) {
+        made.push_back(eng::Tweens::To<float>(nullptr, nullptr, 0.0f, 0.0f));
+        made.back()->Kill();
+    }
 }
 
 void Guest::StopProgressBar() {

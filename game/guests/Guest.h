@@ -137,6 +137,8 @@ public:
     void SkiChange(const SkiAniData& run, Action complete);
     void ShowProgressBar(float duration, Action complete);
     void StopProgressBar();
+    // The memory of the progress bars of a full park, made before play (see ShowProgressBar).
+    static void KeepProgressBarRoom();
     GuestStateEnum GetCurState() const;
     bool isIdling() const { return GetCurState() == GuestStateEnum::Idle; }
     bool GetIsOnSnow() const { return isOnSnow; }

@@ -21,6 +21,16 @@
 
 namespace game {
 
+namespace {
+
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kTutorialOnlyOneLine = "新手引导只需一个负面事件游客。";
+const std::string kHotSellLine = "在热卖中 不发生负面事件";
+const std::string kTreasureHuntLine = "在寻宝中 不发生负面事件";
+const std::string kFocusDoneLine = "移动镜头结束";
+
+}  // namespace
+
 void GuestBadBehaviourMgr::Init() {
     // Room for every marker that may run at once (the guests' and their litter's), so starting one grows nothing.
     itemList.reserve(kMarkerRoom);
@@ -62,7 +72,7 @@ void GuestBadBehaviourMgr::TryGenOneBadBehaviour() {
         return;
     }
     if (!guestWithBadBehaviourList.empty() || !waitingBadBehaviourQueue.empty()) {
-        LogUtil::Log("新手引导只需一个负面事件游客。");
+        LogUtil::Log(kTutorialOnlyOneLine);
         return;
     }
     waitingBadBehaviourQueue.push_back(GuestBehaviorEnum::Fall);
@@ -77,11 +87,11 @@ GuestBehaviorEnum GuestBadBehaviourMgr::GetWaitingBadBehaviour() {
 
 bool GuestBadBehaviourMgr::CanGuestDoBadBehaviour() const {
     if (HotSellMgr::Instance().isInHotSell) {
-        LogUtil::Log("在热卖中 不发生负面事件");
+        LogUtil::Log(kHotSellLine);
         return false;
     }
     if (isTreasureHuntRunning) {
-        LogUtil::Log("在寻宝中 不发生负面事件");
+        LogUtil::Log(kTreasureHuntLine);
         return false;
     }
     return true;
@@ -148,7 +158,7 @@ void GuestBadBehaviourMgr::OnExclamationMarkClick() {
     BadBehaviourObj* first = GetFirstBehaviourObj();
     if (!first || !CameraFocusMgr::instance) return;
     CameraFocusMgr::instance->FocusByPos(first->GetTargetPos(), FocusLevelEnum::DoNotChange,
-                                         [] { LogUtil::Log("移动镜头结束"); }, FocusSpeedEnum::Normal);
+                                         [] { LogUtil::Log(kFocusDoneLine); }, FocusSpeedEnum::Normal);
 }
 
 void GuestBadBehaviourMgr::EarnPublicityBubble(BadBehaviourObj* obj) {

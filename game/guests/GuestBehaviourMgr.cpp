@@ -23,6 +23,8 @@ namespace {
 using Kind = GuestBehaviorEnum;
 
 constexpr int kDrawGuard = 50;
+// Made once: written whenever a full belt cuts a guest's ski runs.
+const std::string kSkiDroppedLine = "移除滑雪事件。";
 
 bool OnSnow(Kind kind) { return CommonClassExtension::IsOnSnow(static_cast<int>(kind)); }
 bool IsSki(Kind kind) { return CommonClassExtension::IsSkiEvent(static_cast<int>(kind)); }
@@ -183,7 +185,7 @@ void GuestBehaviourMgr::FixSkiLowWhenSkiLowBeltQueueFull(GuestData& guestData, i
     for (int i = static_cast<int>(list.size()) - 1; i > keepThrough; --i) {
         const Kind kind = list[static_cast<size_t>(i)];
         if (kind != Kind::SkiLow && kind != Kind::SkiHigh && kind != Kind::DoSkiingLow) continue;
-        LogUtil::Log("移除滑雪事件。");
+        LogUtil::Log(kSkiDroppedLine);
         list.erase(list.begin() + i);
     }
 }

@@ -68,6 +68,7 @@ void GuestGenMgr::Init() {
 
 void GuestGenMgr::InitWith(std::vector<std::shared_ptr<eng::Template>> prefabs) {
     _prefabList = std::move(prefabs);
+    Guest::KeepProgressBarRoom();
     if (!TimeMgr::instance) {
         LogUtil::LogErr("GuestGenMgr: no TimeMgr; guests are not spawned");
         return;

@@ -13,6 +13,13 @@
 
 namespace game {
 
+namespace {
+
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kNothingToWishLine = "顾客提示事件管理器-> 没有可以提示的东西";
+
+}  // namespace
+
 void GuestGiveTipsUnlockMgr::Init() {
     _candidates.reserve(kKeptCandidates);
     BindEvent();
@@ -71,7 +78,7 @@ void GuestGiveTipsUnlockMgr::OnTimerComplete() {
     timer = nullptr;
     std::optional<GameGuestGiveTipsUnlockData> cheapest = GetCheapestDataInList(GatherCandidates());
     if (!cheapest) {
-        LogUtil::Log("顾客提示事件管理器-> 没有可以提示的东西");
+        LogUtil::Log(kNothingToWishLine);
         StartCountDown();
         return;
     }

@@ -23,6 +23,7 @@ void DynamicBubbleVessel::OnDestroy() {
 }
 
 void DynamicBubbleVessel::Init() {
+    _logLine.reserve(kLogLineRoom);
     bubblePlaces.clear();
     for (size_t i = 0; i < bubbles.size(); ++i) bubblePlaces[static_cast<int>(i)] = DynamicBubbleType::None;
     SetInitPosAndSize();
@@ -69,7 +70,12 @@ int DynamicBubbleVessel::SetBubbleLocation(DynamicBubbleType type) {
 
 float DynamicBubbleVessel::GetPosYByType(DynamicBubbleType type) {
     const int slot = SetBubbleLocation(type);
-    eng::Log::Info(TypeText(type) + "得到了位置:" + std::to_string(slot) + " ");
+    _logLine.clear();
+    _logLine += TypeText(type);
+    _logLine += "得到了位置:";
+    _logLine += std::to_string(slot);
+    _logLine += ' ';
+    eng::Log::Info(_logLine);
     return slot < 0 ? -1.0f : placePosY[slot];
 }
 
@@ -179,7 +185,11 @@ void DynamicBubbleVessel::TryClearPlaceOccupy(DynamicBubbleType type) {
     for (auto& [slot, holder] : bubblePlaces)
         if (holder == type) {
             holder = DynamicBubbleType::None;
-            eng::Log::Warning("尝试清除位置:" + std::to_string(slot) + "   被清除对象:" + TypeText(type));
+            _logLine.assign("尝试清除位置:");
+            _logLine += std::to_string(slot);
+            _logLine += "   被清除对象:";
+            _logLine += TypeText(type);
+            eng::Log::Warning(_logLine);
             return;
         }
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,6 +54,9 @@ private:
     std::map<int, DynamicBubbleType> bubblePlaces;
     std::map<int, float> placePosY;
     std::map<DynamicBubbleType, int> eventCount;
+    // The slot log lines are written here, with room made at set-up, so a show or hide builds no new text.
+    static constexpr size_t kLogLineRoom = 64;
+    std::string _logLine;
     // Bumped by every manual hide, so an older timed hide knows it was overtaken.
     std::array<int, static_cast<size_t>(DynamicBubbleType::None) + 1> hideGeneration{};
 };

@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "game/core/events/EventMgr.h"
@@ -59,6 +61,20 @@ TEST_F(SideColumnTest, BubblesTakeTheHighestFreeSlot) {
     game::BadBehaviourExclamationMark::instance->Show();
     EXPECT_FLOAT_EQ(Y(Bubble::ExclamationMarks), 210) << "the freed top slot, above the publicity bubble";
     EXPECT_FLOAT_EQ(column->PlaceY(3), -210);
+}
+
+// The slot lines are written into one kept text: each says only its own show or hide, whatever came before it.
+TEST_F(SideColumnTest, EachShowAndHideLogsItsOwnSlotLine) {
+    logs.lines.clear();
+    column->SetBubbleOutView(Bubble::AirplaneButton, false, false);
+    column->SetBubbleOutView(Bubble::PublicityBubble, false, false);
+    column->ManuallyHideBubbleByType(Bubble::AirplaneButton, false);
+    column->SetBubbleOutView(Bubble::AirplaneButton, false, false);
+    std::vector<std::string> slotLines;
+    for (const auto& line : logs.lines)
+        if (line.text.find("位置") != std::string::npos) slotLines.push_back(line.text);
+    EXPECT_EQ(slotLines, (std::vector<std::string>{"2得到了位置:0 ", "0得到了位置:1 ", "尝试清除位置:0   被清除对象:2",
+                                                   "2得到了位置:0 "}));
 }
 
 TEST_F(SideColumnTest, AGatherBubbleFillsTowardsTheDaysTarget) {

@@ -12,7 +12,8 @@ public:
 
     GuestBadBehaviourConfigMgr();
 
-    // The rows exist from the manager's creation; nothing to load.
+    // The rows exist from the manager's creation, so there is nothing to load; called with the other tables at
+    // start-up, so the manager is made before play.
     void Init() {}
 
     const GuestBadBehaviourConfig* GetGuestBadBehaviourConfig(GuestBehaviorEnum behavior) const;

@@ -6,6 +6,7 @@
 #include "game/core/config/DeviceConfigMgr.h"
 #include "game/core/config/EvaluationSystemConfigMgr.h"
 #include "game/core/config/FunctionCardConfigMgr.h"
+#include "game/core/config/GuestBadBehaviourConfigMgr.h"
 #include "game/core/config/GuestConfigMgr.h"
 #include "game/core/config/ItemConfigMgr.h"
 #include "game/core/config/MainTaskConfigMgr.h"
@@ -23,6 +24,7 @@ namespace game {
 
 void MainConfigMgr::Init() {
     GuestConfigMgr::Instance().Init();
+    GuestBadBehaviourConfigMgr::Instance().Init();
     DeviceConfigMgr::Instance().Init();
     BuildingConfigMgr::Instance().Init();
     ZoneConfigMgr::Instance().Init();

@@ -11,8 +11,17 @@
 
 namespace game {
 
+namespace {
+
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kAllHeldLine = "BadBehaviorNodeMgr: every misbehaviour spot is held";
+const std::string kNotHeldLine = "未找见要解锁的点位";
+
+}  // namespace
+
 void BadBehaviorNodeMgr::Start() {
     nodeLock.assign(nodeList.size(), false);
+    _free.reserve(nodeList.size());
     if (static_cast<int>(nodeList.size()) < NODE_TOTAL_NUMBER_AFTER_UNLOCK_BUSINESSZONE)
         LogUtil::LogErr("BadBehaviorNodeMgr: the scene has " + std::to_string(nodeList.size()) + " of " +
                         std::to_string(NODE_TOTAL_NUMBER_AFTER_UNLOCK_BUSINESSZONE) + " misbehaviour spots");
@@ -31,11 +40,12 @@ int BadBehaviorNodeMgr::UsableCount() const {
 }
 
 PathFindingNode* BadBehaviorNodeMgr::GetRandomBadBehaviorNode() {
-    std::vector<int> free;
+    std::vector<int>& free = _free;
+    free.clear();
     for (int i = 0; i < UsableCount(); ++i)
         if (!nodeLock[static_cast<size_t>(i)] && nodeList[static_cast<size_t>(i)]) free.push_back(i);
     if (free.empty()) {
-        LogUtil::LogWarn("BadBehaviorNodeMgr: every misbehaviour spot is held");
+        LogUtil::LogWarn(kAllHeldLine);
         return nullptr;
     }
     const int at = free[static_cast<size_t>(RandomUtil::GetRandomIndexInList(free))];
@@ -50,7 +60,7 @@ void BadBehaviorNodeMgr::UnlockNode(PathFindingNode* node) {
             return;
         }
     }
-    LogUtil::Log("未找见要解锁的点位");
+    LogUtil::Log(kNotHeldLine);
 }
 
 }  // namespace game

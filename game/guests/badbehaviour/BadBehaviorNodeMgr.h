@@ -32,6 +32,10 @@ public:
     int GetLengthOfNodeList() const;
     // How many spots can be drawn: the usable count, bounded by the spots the scene has.
     int UsableCount() const;
+
+private:
+    // The free spots of a draw, in a list with room for every spot.
+    std::vector<int> _free;
 };
 
 }  // namespace game

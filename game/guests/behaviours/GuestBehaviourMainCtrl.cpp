@@ -36,6 +36,10 @@ struct Registry {
 constexpr Kind kOwnKinds[] = {Kind::TicketOffice,  Kind::LeasingOffice, Kind::DressingEnter,
                               Kind::DressingLeave, Kind::LeavePark,     Kind::FinalLeaveAndComplete};
 
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kBubbleStartLine = "开始展示气泡";
+const std::string kFallDroppedLine = "因为低级滑雪区没有位置，所以中断负面事件";
+
 bool IsOwn(Kind kind) { return std::find(std::begin(kOwnKinds), std::end(kOwnKinds), kind) != std::end(kOwnKinds); }
 
 template <class Ctrl>
@@ -145,7 +149,7 @@ bool GuestBehaviourMainCtrl::IsBadBehaviour(GuestBehaviorEnum kind) {
 void GuestBehaviourMainCtrl::MaybeStartBubble() {
     if (_guestData->guestBubble == GuestBubbleEnum::None || hasFinishFirstRandomEvent) return;
     if (curBehaviour == Kind::None || !CommonClassExtension::IsRandomEvent(static_cast<int>(curBehaviour))) return;
-    LogUtil::Log("开始展示气泡");
+    LogUtil::Log(kBubbleStartLine);
     hasFinishFirstRandomEvent = true;
     StartGuestBubble();
 }
@@ -243,7 +247,7 @@ void GuestBehaviourMainCtrl::RemoveFallBadBehaviourIfQueueFull() {
     auto& list = _guestData->guestEventList;
     for (int i = static_cast<int>(list.size()) - 1; i >= curGuestEventPhase && i >= 0; --i) {
         if (list[static_cast<size_t>(i)] != Kind::Fall) continue;
-        LogUtil::Log("因为低级滑雪区没有位置，所以中断负面事件");
+        LogUtil::Log(kFallDroppedLine);
         list.erase(list.begin() + i);
         GuestBadBehaviourMgr::Instance().OnBadBehaviourInterrupt(_guest);
         return;

@@ -42,6 +42,10 @@ void GuestBubbleWordView::Place(eng::GameObject* obj, Guest* guest, int life, co
 
 Guest* GuestBubbleWordView::guest() const { return _guest.Get(); }
 
+void GuestBubbleWordView::Awake() {
+    if (eng::TextMesh* t = text.Get()) t->text.reserve(kWordRoom);
+}
+
 void GuestBubbleWordView::Init(Guest* guest, const std::string& word, float duration) {
     _guest = guest;
     _showing = true;

@@ -18,6 +18,8 @@ class GuestBubbleWordView : public eng::Component {
 public:
     static constexpr float kLocalHeight = 1.0f;
     static constexpr float kSidePadding = 0.6f;
+    // Room for the longest words a guest says (its text keeps it), so showing words copies them without growing.
+    static constexpr size_t kWordRoom = 128;
     // The pool the bubbles come from when it was made before play; without one each is made from its template.
     static constexpr const char* kPoolKey = "Gizmos/GuestBubbleWord.prefab";
     eng::Ref<eng::TextMesh> text;
@@ -38,6 +40,7 @@ public:
     Guest* guest() const;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -15,6 +15,7 @@ const std::string kRacing = "racing_machine";
 const std::string kDoll = "doll_machine";
 const std::string kShooting = "shooting_machine";
 const std::string kNone;
+const std::string kNoFreeMachineLine = "没有找到机器 直接不过去了？ ";
 
 }  // namespace
 
@@ -47,7 +48,7 @@ void GuestPlayBehaviourCtrl::MoveToPlayZoneMachineAndPlay() {
     PlayZoneMgr* zone = PlayZoneMgr::instance;
     freeMachineUnit = zone ? zone->GetFreeMachine() : nullptr;
     if (!freeMachineUnit) {
-        LogUtil::LogWarn("没有找到机器 直接不过去了？ ");
+        LogUtil::LogWarn(kNoFreeMachineLine);
         Complete();
         return;
     }

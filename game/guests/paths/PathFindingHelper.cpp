@@ -24,6 +24,13 @@ bool Links(const PathFindingNode& node, const PathFindingNode* target) {
 
 }  // namespace
 
+void PathFindingHelper::KeepRoom(const std::vector<PathFindingNode*>& nodes) {
+    size_t mostLinks = 0;
+    for (const PathFindingNode* node : nodes)
+        if (node) mostLinks = std::max(mostLinks, node->connectNode.size());
+    openList_.reserve(1 + static_cast<size_t>(AStarHelper::kMaxIterations) * mostLinks);
+}
+
 void PathFindingHelper::findPathByAStar(PathFindingNode& startNode, PathFindingNode& endNode, float& distance,
                                         std::vector<PathFindingNode*>& path, const std::string&,
                                         const std::vector<std::string>&) {

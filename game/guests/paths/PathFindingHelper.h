@@ -14,6 +14,9 @@ public:
     static void findPathByAStar(PathFindingNode& startNode, PathFindingNode& endNode, float& distance,
                                 std::vector<PathFindingNode*>& path, const std::string& tag = {},
                                 const std::vector<std::string>& ignoreTags = {});
+    // Room in the open list for the longest search over these nodes: each step takes one node off and puts at most
+    // its links on, so no search grows it in play.
+    static void KeepRoom(const std::vector<PathFindingNode*>& nodes);
     // Whether the last search reached its end node.
     static bool LastSearchReachedEnd() { return lastReached_; }
     // Searches run so far in this process.

@@ -37,6 +37,7 @@ void RemoveFirst(NodeList& list, size_t begin, size_t end, const PathFindingNode
 
 void PathFindingMgr::Awake() {
     PathFindingTraversingHelper::Init();
+    PathFindingHelper::KeepRoom(PathFindingTraversingHelper::Nodes());
     startExits_.reserve(kExitRoom);
     endExits_.reserve(kExitRoom);
     // A path between zones joins three cached pieces.

@@ -10,6 +10,13 @@
 
 namespace game {
 
+namespace {
+
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kToSkiLowLine = "没位置，切换成低级滑雪";
+
+}  // namespace
+
 GuestSkiHighStep1::GuestSkiHighStep1(GuestSkiHighBehaviourCtrl* ctrl) : SkiHighStepBase(ctrl) { _walk.KeepRoom(); }
 
 void GuestSkiHighStep1::Enter() {
@@ -35,7 +42,7 @@ void GuestSkiHighStep1::ArriveAtQueue() {
 }
 
 void GuestSkiHighStep1::SwitchToSkiLow() {
-    LogUtil::Log("没位置，切换成低级滑雪");
+    LogUtil::Log(kToSkiLowLine);
     Guest* guest = GetGuest();
     GuestBehaviourMgr::FixSkiHighBehaviourToSkiLowCauseQueueIsFull(guest->guestData);
     SkiHighZoneMgr* zone = SkiHighZoneMgr::instance;

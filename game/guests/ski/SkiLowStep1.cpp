@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kNoRoomLine = "低级滑雪区没有滑雪的位置。";
+
+}  // namespace
+
 void SkiLowStep1::Enter() {
     GuestSkiLowBehaviourCtrl* ctrl = _behaviourCtrl;
     SkiLowZoneMgr* zone = SkiLowZoneMgr::instance;
@@ -28,7 +35,7 @@ void SkiLowStep1::Enter() {
 
 void SkiLowStep1::ArriveAtQueue(SkiLowZoneBelt* belt) {
     if (belt->TryEnterSkiLowZoneQueue(_behaviourCtrl)) return;
-    LogUtil::Log("低级滑雪区没有滑雪的位置。");
+    LogUtil::Log(kNoRoomLine);
     _behaviourCtrl->GiveUpSlope();
 }
 

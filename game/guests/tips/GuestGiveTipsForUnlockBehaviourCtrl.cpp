@@ -14,6 +14,13 @@
 
 namespace game {
 
+namespace {
+
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kCannotPayLine = "想提示 但是不够钱，这里要离开了";
+
+}  // namespace
+
 void GuestGiveTipsForUnlockBehaviourCtrl::EnterBehaviour() {
     GuestBehaviourCtrlBase::EnterBehaviour();
     TicketZoneMgr* zone = TicketZoneMgr::instance;
@@ -34,7 +41,7 @@ void GuestGiveTipsForUnlockBehaviourCtrl::MoveComplete() {
         return;
     }
     if (!wish->ShouldShowTips()) {
-        LogUtil::Log("想提示 但是不够钱，这里要离开了");
+        LogUtil::Log(kCannotPayLine);
         LeaveWithoutTips();
         return;
     }

@@ -11,6 +11,13 @@
 
 namespace game {
 
+namespace {
+
+// Log lines of ordinary play, made once, so writing them costs no memory.
+const std::string kNoCheckOutLine = "check out fail, result is null";
+
+}  // namespace
+
 void ShoppingStep1::Enter() { MoveToBusinessZoneEnterPoint(); }
 
 void ShoppingStep1::MoveToBusinessZoneEnterPoint() {
@@ -62,7 +69,7 @@ void ShoppingStep1::CheckOut() {
     Guest* guest = _behaviourCtrl->guest();
     std::shared_ptr<GuestHandleWithPosResult> handle = zone ? zone->TryCheckOut(guest) : nullptr;
     if (!handle) {
-        LogUtil::Log("check out fail, result is null");
+        LogUtil::Log(kNoCheckOutLine);
         Leave();
         return;
     }
