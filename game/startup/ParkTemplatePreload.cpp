@@ -90,12 +90,15 @@ struct WarmTemplate {
 };
 
 // Objects over and on guests that come and go all through play, pooled under their template's address: as many as
-// may show at once (the emoji limit; the word, reward and tips bubbles and the tap areas of waiting guests a full
-// park had out at once, with room; the one hot-sell balloon of a cooldown).
+// may show at once (the emoji limit; the reward bubbles of the four guests the common bubbles go to and of the
+// airplane and publicity bubbles each kind may have out; the word and tips bubbles and the tap areas of waiting
+// guests a full park had out at once, with room; the one hot-sell balloon of a cooldown).
+constexpr int kCommonBubbleCarriers = 4;
 constexpr WarmTemplate kPooledTemplates[] = {
     {GuestEmojiRenderer::kPoolKey, GameConfig::maxEmojiNum, &LookUp<GuestEmojiRenderer>},
     {GuestBubbleWordView::kPoolKey, 8, &LookUp<GuestBubbleWordView>},
-    {GuestBubbleView::kPoolKey, 4, &LookUp<GuestBubbleView>},
+    {GuestBubbleView::kPoolKey, kCommonBubbleCarriers + 2 * GameConfig::guestBubbleMaxNumEachType,
+     &LookUp<GuestBubbleView>},
     {GuestBubbleTipsForUnlock::kPoolKey, 2, &LookUp<GuestBubbleTipsForUnlock>},
     {SceneObjClickListener::kPoolKey, 4, &LookUp<SceneObjClickListener>},
     {HotSellAirBall::kPoolKey, 1, &LookUp<HotSellAirBall>},

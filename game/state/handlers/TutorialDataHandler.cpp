@@ -25,7 +25,7 @@ void TutorialDataHandler::SaveLocalData() {
     SaveFileWriter::Save(StoragePathConfig::TUTORIAL_DATA_SAVE_PATH, storage);
 }
 
-bool TutorialDataHandler::CheckHasTutorialPass(const std::string& key) const {
+bool TutorialDataHandler::CheckHasTutorialPass(std::string_view key) const {
     const auto& list = storage.passedTutorialKeyList;
     return std::find(list.begin(), list.end(), key) != list.end();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "game/state/handlers/IDataHandler.h"
 #include "game/state/records/TutorialStorageModel.h"
@@ -17,7 +18,7 @@ public:
     void LoadLocalData() override;
     void SaveLocalData() override;
 
-    bool CheckHasTutorialPass(const std::string& key) const;
+    bool CheckHasTutorialPass(std::string_view key) const;
     // Appends the key (even when already there) and runs the full save.
     void RecordTutorialPass(const std::string& key);
 
