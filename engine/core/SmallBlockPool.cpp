@@ -19,10 +19,12 @@ void SmallBlockPool::Warm() {
     if (warm) return;
     warm = true;
     std::array<void*, kWarmBlocks> blocks{};
-    // Every 8 bytes: the pool rounds a size up to its own classes, so this reaches each of them.
+    // Every 8 bytes: the pool rounds a size up to its own classes, so this reaches each of them. Each size is
+    // asked at the alignment its objects have (a block is never aligned past its size's own step).
     for (std::size_t size = 8; size <= kWarmLargest; size += 8) {
-        for (void*& block : blocks) block = Allocate(size, alignof(std::max_align_t));
-        for (void* block : blocks) Free(block, size, alignof(std::max_align_t));
+        const std::size_t alignment = size % alignof(std::max_align_t) == 0 ? alignof(std::max_align_t) : alignof(void*);
+        for (void*& block : blocks) block = Allocate(size, alignment);
+        for (void* block : blocks) Free(block, size, alignment);
     }
 }
 
