@@ -77,9 +77,7 @@ bool SdlBackend::OpenFonts() {
         return false;
     }
     ttfStarted_ = true;
-    font_ = TTF_OpenFont(kFontPath, kOpeningFontSize);
-    if (font_) fontSize_ = kOpeningFontSize;
-    else Log::Error(std::string("Cannot open font ") + kFontPath + ": " + TTF_GetError());
+    if (!FontOfSize(kOpeningFontSize)) fontFailed_.set();  // logged once: no other size is tried
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -87,7 +85,8 @@ bool SdlBackend::OpenFonts() {
 SdlBackend::~SdlBackend() {
     texts_.Clear();
     for (auto& [id, image] : textures_) SDL_DestroyTexture(image.texture);
-    if (font_) TTF_CloseFont(font_);
+    for (TTF_Font* font : fonts_)
+        if (font) TTF_CloseFont(font);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) SDL_DestroyWindow(window_);
@@ -256,17 +255,19 @@ void SdlBackend::DrawGeometry(const Texture* texture, const Vertex* vertices, in
 }
 
 TTF_Font* SdlBackend::FontOfSize(int pixelSize) {
-    if (!font_ || pixelSize == fontSize_) return font_;
-    if (TTF_SetFontSize(font_, pixelSize) != 0) {
-        Log::Error("Cannot set the font to size " + std::to_string(pixelSize) + ": " + TTF_GetError());
-        return nullptr;
+    const auto size = static_cast<size_t>(std::clamp(pixelSize, 1, kLargestTextSize));
+    if (fonts_[size] || fontFailed_[size]) return fonts_[size];
+    fonts_[size] = TTF_OpenFont(kFontPath, static_cast<int>(size));
+    if (!fonts_[size]) {
+        fontFailed_.set(size);
+        Log::Error(std::string("Cannot open font ") + kFontPath + " at size " + std::to_string(size) + ": " +
+                   TTF_GetError());
     }
-    fontSize_ = pixelSize;
-    return font_;
+    return fonts_[size];
 }
 
 const SdlBackend::TextImage* SdlBackend::TextImageOf(const std::string& utf8, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = std::clamp(pixelSize, 1, kLargestTextSize);
     if (const TextImage* kept = texts_.Find(utf8, pixelSize)) return kept;
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font || utf8.empty()) return nullptr;

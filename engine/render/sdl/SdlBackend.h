@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <bitset>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -67,7 +69,8 @@ private:
 
     SdlBackend(int width, int height);
     bool OpenFonts();
-    // The one font, set to the size; null when it could not be opened.
+    // The font opened at the size (1 to kLargestTextSize), each size once and kept with its own glyphs; null when
+    // it could not be opened.
     TTF_Font* FontOfSize(int pixelSize);
     SDL_Texture* Upload(const Texture& texture);
     // Frees the uploads of textures that no longer exist.
@@ -103,9 +106,11 @@ private:
     std::vector<SDL_Rect> found_;
     // Nodes from the small-block pool, buckets made with the backend: a first upload in play takes no new memory.
     std::pmr::unordered_map<uint64_t, UploadedImage> textures_;
-    // Opened once with the backend; each size is set on it when a text of that size is drawn.
-    TTF_Font* font_ = nullptr;
-    int fontSize_ = 0;
+    // One font per text size, opened when a text of that size is first drawn (the first with the backend, to know
+    // the font is there); a size that would not open is not tried again.
+    static constexpr int kLargestTextSize = 512;
+    std::array<TTF_Font*, kLargestTextSize + 1> fonts_{};
+    std::bitset<kLargestTextSize + 1> fontFailed_;
     TextImageCache texts_;
 };
 
