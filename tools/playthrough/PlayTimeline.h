@@ -116,9 +116,9 @@ private:
         if (!nothingLeft || ZonesOpen() != static_cast<int>(kZones.size())) {
             // Bought something after all: the wait since the last purchase counts again, and the park's
             // completion is told when it comes.
-            if (completeAt_ >= 0)
-                events_.erase(std::find_if(events_.begin(), events_.end(),
-                                           [&](const Event& e) { return e.time == completeAt_ && e.what == kComplete; }));
+            const auto told = std::find_if(events_.begin(), events_.end(),
+                                           [&](const Event& e) { return e.time == completeAt_ && e.what == kComplete; });
+            if (told != events_.end()) events_.erase(told);
             completeAt_ = -1;
             return;
         }
